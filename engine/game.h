@@ -1,0 +1,122 @@
+#pragma once
+// The whole state of a game of Spit and the operations that change it.
+// Every change is drawn at once through the TableView, in the game's order.
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+
+#include "engine/piles.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "engine/table_view.h"
+
+namespace tavik {
+
+// An array indexed First..Last, for tables the game numbers from -1.
+template <typename T, int First, int Last>
+struct OffsetArray {
+  std::array<T, Last - First + 1> values{};
+  T& operator[](int i) {
+    assert(i >= First && i <= Last);
+    return values[i - First];
+  }
+  const T& operator[](int i) const {
+    assert(i >= First && i <= Last);
+    return values[i - First];
+  }
+};
+
+// The computer player answers a human's spit request at once.
+class ComputerHook {
+ public:
+  virtual ~ComputerHook() = default;
+  virtual void ComputerAnswerSpit() = 0;
+};
+
+class Game {
+ public:
+  Game(TableView& view, RandomSource& random);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Settings settings;
+
+  // Cards: CardOrder is always a permutation of 0..51; pile p holds
+  // CardOrder[PileStart[p] .. PileStart[p + 1] - 1], bottom card first.
+  std::array<int16_t, kCardCount> CardOrder{};
+  OffsetArray<int16_t, -1, 24> PileStart{};
+
+  // Per player.
+  std::array<bool, 2> WantsSpit{};
+  std::array<int16_t, 2> SelectedRow{-1, -1};
+  std::array<int16_t, 2> CursorPile{-1, -1};
+  std::array<int32_t, 2> AnimFrame{-1, -1};
+  std::array<int32_t, 2> AnimDelay{};
+
+  // The game as a whole.
+  bool GameInProgress = false;
+  bool Paused = false;
+  bool PlayEnabled = false;
+  int16_t RoundCount = 0;
+  bool RoundStarted = false;
+  bool HallOfFameEligible = false;
+  int16_t SpitCountdown = 0;
+  int16_t RoundWinner = 0;  // p + 1 while player p must pick a play pile
+  bool TableDealtBefore = false;
+
+  // The computer player's memory between its ticks.
+  int16_t ComputerPileParity = 0;
+  bool ComputerProbe = false;
+  int16_t ComputerIdlePasses = 0;
+
+  // Piles and cards.
+  int PileCount(int first, int last = -2) const;
+  int TopCard(int pile) const;     // pile not empty
+  int BottomCard(int pile) const;  // pile not empty
+  void MoveTopCard(int from, int to);
+  void SwapCards(int i, int j);
+  void TransferCard(int from, int to);
+
+  // Control modes and settings.
+  bool IsKeyboardPlayer(int n) const;
+  bool IsMousePlayer(int n) const;
+  int ComputerPlayerIndex() const;
+  bool IsAnimatedBack() const;
+
+  void SetGameInProgress(bool flag);
+  void SetPlayEnabled(bool flag);
+  bool IsTimerEnabled(GameTimer timer) const;
+  void SetTimerEnabled(GameTimer timer, bool enabled);
+
+  // Shuffle and deal.
+  void ShufflePile(int pile);
+  void DealRows();
+  // New Game after any save prompt: unpause, gather, shuffle, split, deal.
+  void StartNewGame();
+
+  // Moves, spit, round end.
+  void RowAction(int player, int row);
+  void PlayAction(int player, int k);
+  void TakePlayPile(int k);
+  void DrawAction(int player);
+  void SpitTimerTick();
+
+  // The Pause menu command: toggles Paused and swaps the overlays.
+  void PauseCommand();
+
+  void SetComputerHook(ComputerHook* hook) { computer_ = hook; }
+  RandomSource& Random() { return random_; }
+  TableView& View() { return view_; }
+
+ private:
+  void EndRoundAfterPlay(int player);
+  void CallComputerAnswerSpit();
+
+  TableView& view_;
+  RandomSource& random_;
+  ComputerHook* computer_ = nullptr;
+  std::array<bool, 3> timerEnabled_{};
+};
+
+}  // namespace tavik

@@ -1,0 +1,56 @@
+#pragma once
+// The green table: a widget backed by an image of its area at the screen's
+// device pixel ratio. Every drawing operation paints into the image at once and
+// puts the changed rectangle on screen; paintEvent only copies the image.
+// Keys and clicks of the players arrive here and go to the game.
+
+#include <QImage>
+#include <QWidget>
+
+#include "table/table_layout.h"
+
+namespace tavik {
+
+class Game;
+
+class TableWidget : public QWidget {
+  Q_OBJECT
+ public:
+  TableWidget(Game& game, TableLayout& layout, QWidget* parent = nullptr);
+
+  // Drawing operations of the table.
+  void RedrawTable();
+  void DrawPileCard(int p, int n);
+  void EraseTopCard(int p);
+  void ToggleReadyMarker(int p);
+  void DrawSpitDigit();
+  void DrawPausedPicture();
+  // One tick of the back animation timer.
+  void AnimateTick();
+  // A full repaint: RedrawTable plus the overlay the state calls for.
+  void PaintTable();
+
+  // Input, already translated to Windows virtual-key codes and pixels.
+  void KeyDown(int keyCode);
+  void MouseDown(int x, int y);
+
+  // The mouse player's cursor picture, at the screen's pixel ratio.
+  QCursor PlayerPointer() const;
+  const QImage& Backing() const { return backing_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  Game& game_;
+  TableLayout& layout_;
+  QImage backing_;
+  double lastMouseX_ = 0;
+  double lastMouseY_ = 0;
+};
+
+}  // namespace tavik
