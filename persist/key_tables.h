@@ -1,0 +1,19 @@
+#pragma once
+// The keys a player may bind, and the default bindings of both players.
+// Codes are Windows virtual-key codes.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/settings.h"
+
+namespace tavik {
+
+// The 96 assignable keys, in the order of the keys dialog's lists.
+extern const std::array<uint8_t, 96> KeyCodeTable;
+// DefaultKeyBindings[player][action].
+extern const std::array<std::array<uint8_t, kKeyActionCount>, 2> DefaultKeyBindings;
+// The value names of the actions in the "Player1Keys" / "Player2Keys" sections.
+extern const std::array<const char*, kKeyActionCount> KeyActionNames;
+
+}  // namespace tavik

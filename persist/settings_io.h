@@ -1,0 +1,29 @@
+#pragma once
+// Reading every setting at start-up and the writers' text forms.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/settings.h"
+#include "persist/settings_store.h"
+
+namespace tavik {
+
+// Fills every setting and both players' key bindings from the store, with the
+// default for each missing value and the range checks afterwards. Never fails.
+void LoadSettings(SettingsStore& store, Settings& settings);
+
+// Keeps a binding that is one of the assignable keys, else gives the default.
+uint8_t EnsureAssignableKey(int binding, uint8_t defaultKey);
+
+// Text forms of stored values.
+std::string FlagText(bool flag);        // "Yes" / "No"
+std::string NumberText(long value);     // plain decimal
+std::string FractionText(float value);  // shortest text of the single value
+
+// The "Window" section, written by the main window when it closes.
+void WriteWindowMaximized(SettingsStore& store, bool maximized);
+void WriteWindowPlacement(SettingsStore& store, int32_t left, int32_t top,
+                          int32_t width, int32_t height);
+
+}  // namespace tavik
