@@ -99,6 +99,8 @@ class Game {
   void RowAction(int player, int row);
   void PlayAction(int player, int k);
   void TakePlayPile(int k);
+  // The play pile (k) a computer round winner takes: the smaller one, its own on a tie.
+  int ComputerPickPile(int player) const;
   void DrawAction(int player);
   void SpitTimerTick();
 
@@ -111,6 +113,8 @@ class Game {
 
  private:
   void EndRoundAfterPlay(int player);
+  // The Pause command without the computer's answer to a standing spit request.
+  void TogglePause();
   void CallComputerAnswerSpit();
 
   TableView& view_;

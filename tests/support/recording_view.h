@@ -66,6 +66,8 @@ class RecordingView : public TableView {
   // Runs while a message is "up", before it is answered: lets a test look at
   // the game's state at that moment, or act as the user would.
   std::function<void(const Message&)> onMessage;
+  // Runs after every recorded line: lets a test look at the game at that call.
+  std::function<void(const std::string&)> onCall;
 
   // Current states set through the interface.
   std::array<bool, 3> timers{};
@@ -187,7 +189,10 @@ class RecordingView : public TableView {
   }
 
  private:
-  void Record(std::string line) { calls.push_back(std::move(line)); }
+  void Record(std::string line) {
+    calls.push_back(std::move(line));
+    if (onCall) onCall(calls.back());
+  }
 
   void Toggle(const std::string& picture) {
     if (!overlays.erase(picture)) overlays.insert(picture);

@@ -1,0 +1,81 @@
+#include "engine/game.h"
+
+namespace tavik {
+
+bool Game::IsKeyboardPlayer(int n) const {
+  const int mode = settings.ControlMode;
+  return mode == 2 || mode == 1 - n || mode == n + 5;
+}
+
+bool Game::IsMousePlayer(int n) const {
+  const int mode = settings.ControlMode;
+  return mode == n || mode == n + 3;
+}
+
+int Game::ComputerPlayerIndex() const {
+  switch (settings.ControlMode) {
+    case 4:
+    case 6:
+      return 0;
+    case 3:
+    case 5:
+      return 1;
+    default:
+      return kNoPlayer;
+  }
+}
+
+bool Game::IsAnimatedBack() const {
+  const int back = settings.DeckBack;
+  return back == 2 || back == 9 || back == 10 || back == 11;
+}
+
+void Game::SetGameInProgress(bool flag) {
+  GameInProgress = flag;
+  view_.SetGameMenuItemsEnabled(flag);
+}
+
+// Input, the computer, the keyboard cursors, the mouse pointer and the back
+// animation go on and off together.
+void Game::SetPlayEnabled(bool flag) {
+  PlayEnabled = flag;
+  if (settings.ControlMode > 2) {
+    SetTimerEnabled(GameTimer::Computer, flag);
+    if (flag) ComputerPileParity = 0;
+  }
+  if (!Paused) view_.SetCustomPointer(flag && (IsMousePlayer(0) || IsMousePlayer(1)));
+  for (int i = 0; i < 2; ++i) {
+    if (flag) {
+      if (IsKeyboardPlayer(i)) {
+        CursorPile[i] = static_cast<int16_t>(i);
+        if (!Paused) view_.DrawPileCard(i, -1);
+      } else {
+        CursorPile[i] = -1;
+      }
+    } else {
+      if (CursorPile[i] != -1) {
+        const int pile = CursorPile[i];
+        CursorPile[i] = -1;
+        view_.DrawPileCard(pile, -1);
+      }
+      AnimFrame[i] = -1;
+      AnimDelay[i] = 0;
+    }
+  }
+  SetTimerEnabled(GameTimer::Animate, flag && IsAnimatedBack());
+}
+
+bool Game::IsTimerEnabled(GameTimer timer) const {
+  return timerEnabled_[static_cast<int>(timer)];
+}
+
+void Game::SetTimerEnabled(GameTimer timer, bool enabled) {
+  timerEnabled_[static_cast<int>(timer)] = enabled;
+  view_.SetTimerEnabled(timer, enabled);
+}
+
+void Game::CallComputerAnswerSpit() {
+  if (settings.ControlMode > 2 && computer_ != nullptr) computer_->ComputerAnswerSpit();
+}
+
+}  // namespace tavik

@@ -1,0 +1,56 @@
+#include "engine/game.h"
+
+namespace tavik {
+
+void Game::RowAction(int player, int row) {
+  if (RoundWinner > 0 || WantsSpit[player]) return;
+  const int selected = SelectedRow[player];
+  const int faceDown = RowPile(player, row, 0);
+  const int faceUp = faceDown + 1;
+  const bool rowEmpty = PileCount(faceDown, faceUp) == 0;
+
+  if (selected == -1) {
+    if (rowEmpty) return;
+    if (PileCount(faceUp) > 0) {
+      SelectedRow[player] = static_cast<int16_t>(row);  // select
+    } else {
+      MoveTopCard(faceDown, faceUp);  // turn up where the card lay: nothing to erase
+    }
+    view_.DrawPileCard(faceUp, -1);
+    return;
+  }
+
+  const int selectedFaceUp = RowPile(player, selected, 1);
+  if (!rowEmpty && PileCount(faceUp) == 0) {
+    RowAction(player, selected);  // deselect
+    RowAction(player, row);       // turn up
+  } else if (!rowEmpty && row == selected) {
+    SelectedRow[player] = -1;  // deselect
+    view_.DrawPileCard(faceUp, -1);
+  } else if (!rowEmpty && Rank(BottomCard(faceUp)) != Rank(BottomCard(selectedFaceUp))) {
+    RowAction(player, selected);  // deselect
+    RowAction(player, row);       // select the other row
+  } else {
+    // Join equal ranks, or move into an empty row; the stack travels card by
+    // card and the selected row keeps its face-down cards.
+    SelectedRow[player] = -1;
+    while (PileCount(selectedFaceUp) > 0) TransferCard(selectedFaceUp, faceUp);
+  }
+}
+
+void Game::PlayAction(int player, int k) {
+  if (RoundWinner > 0) {
+    TakePlayPile(k);
+    return;
+  }
+  const int playPile = kPlayPile1 + k;
+  const int selected = SelectedRow[player];
+  if (selected == -1 || PileCount(playPile) == 0) return;
+  const int rowPile = RowPile(player, selected, 1);
+  if (!AreNeighbours(Rank(TopCard(playPile)), Rank(TopCard(rowPile)))) return;
+  SelectedRow[player] = -1;
+  TransferCard(rowPile, playPile);
+  if (PileCount(RowPile(player, 0, 0), RowPile(player, 4, 1)) == 0) EndRoundAfterPlay(player);
+}
+
+}  // namespace tavik

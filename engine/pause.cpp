@@ -1,0 +1,43 @@
+#include "engine/game.h"
+
+namespace tavik {
+
+void Game::PauseCommand() {
+  TogglePause();
+  if (!Paused) CallComputerAnswerSpit();
+}
+
+void Game::TogglePause() {
+  Paused = !Paused;
+
+  // The pointer shows the mouse player's cursor only while he may act: not
+  // while he lost a round and the winner picks, and not while play is off
+  // (a countdown, a finished game).
+  const bool mouseMayAct =
+      (IsMousePlayer(1) && RoundWinner != 1) || (IsMousePlayer(0) && RoundWinner != 2);
+  view_.SetCustomPointer(!Paused && PlayEnabled && mouseMayAct);
+
+  if (Paused) {
+    for (int pile : CursorPile)
+      if (pile != -1) view_.DrawPileCard(pile, -1);  // drawn paused: the cursor goes
+  }
+  view_.SetPauseCaption(Paused);
+
+  // Both pictures are exclusive-or: the digit and the pause notice swap in a
+  // fixed order so that each is drawn exactly twice.
+  if (SpitCountdown <= 0) {
+    view_.DrawPausedPicture();
+  } else if (Paused) {
+    view_.DrawSpitDigit();
+    view_.DrawPausedPicture();
+  } else {
+    view_.DrawPausedPicture();
+    view_.DrawSpitDigit();
+  }
+  if (Paused) return;
+
+  for (int i = 0; i < 2; ++i)
+    if (RoundWinner != 2 - i && CursorPile[i] != -1) view_.DrawPileCard(CursorPile[i], -1);
+}
+
+}  // namespace tavik

@@ -1,0 +1,72 @@
+#include <string>
+
+#include "engine/game.h"
+
+namespace tavik {
+
+namespace {
+
+Message WinnerMessage(int player, int rounds) {
+  const std::string name = player == 0 ? "Bottom" : "Top";
+  return {"Player " + std::to_string(player + 1) + " (" + name + ") is the winner after " +
+              std::to_string(rounds) + " rounds!",
+          "Congratulations", MessageIcon::Exclamation, MessageButtons::Ok};
+}
+
+}  // namespace
+
+// The smaller play pile, the player's own on a tie.
+int Game::ComputerPickPile(int player) const {
+  return PileCount(kPlayPile1 + player) <= PileCount(kPlayPile2 - player) ? player : 1 - player;
+}
+
+void Game::EndRoundAfterPlay(int p) {
+  const int opponent = 1 - p;
+  if (WantsSpit[opponent]) DrawAction(opponent);  // withdraw the request
+  if (SelectedRow[opponent] != -1) RowAction(opponent, SelectedRow[opponent]);  // deselect
+  RoundStarted = false;
+
+  const bool bothPlayPilesHoldCards = PileCount(kPlayPile1) > 0 && PileCount(kPlayPile2) > 0;
+  if (bothPlayPilesHoldCards || PileCount(p) > 0) {
+    RoundWinner = static_cast<int16_t>(p + 1);
+    if (ComputerPlayerIndex() == p) {
+      PlayAction(p, ComputerPickPile(p));
+    } else if (IsMousePlayer(opponent)) {
+      view_.SetCustomPointer(false);
+    } else if (CursorPile[opponent] != -1) {
+      const int pile = CursorPile[opponent];
+      CursorPile[opponent] = -1;
+      view_.DrawPileCard(pile, -1);
+    }
+    return;
+  }
+
+  SetPlayEnabled(false);
+  view_.ShowMessage(WinnerMessage(p, RoundCount));
+  if (HallOfFameEligible && p == 1 - ComputerPlayerIndex())
+    view_.AddHallOfFameEntry(settings.ComputerSpeed, RoundCount);
+  SetGameInProgress(false);
+}
+
+// The winner's pick lands on his draw pile in reversed order; the loser takes
+// back his rows and the other play pile. Then both draw piles are shuffled and
+// the next round is dealt.
+void Game::TakePlayPile(int k) {
+  if (RoundWinner == 0) return;  // nobody is picking
+  const int winner = RoundWinner - 1;
+  const int loser = 1 - winner;
+  SetPlayEnabled(false);
+  while (PileCount(kPlayPile1 + k) > 0) TransferCard(kPlayPile1 + k, winner);
+  for (int r = 0; r < kRowCount; ++r)
+    for (int faceUp : {1, 0}) {
+      const int pile = RowPile(loser, r, faceUp);
+      while (PileCount(pile) > 0) TransferCard(pile, loser);
+    }
+  while (PileCount(kPlayPile2 - k) > 0) TransferCard(kPlayPile2 - k, loser);
+  RoundWinner = 0;
+  ShufflePile(0);
+  ShufflePile(1);
+  DealRows();
+}
+
+}  // namespace tavik

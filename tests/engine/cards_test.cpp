@@ -1,0 +1,120 @@
+#include <random>
+
+#include "tests/engine/game_fixture.h"
+
+namespace tavik::testing {
+namespace {
+
+using CardsTest = GameTest;
+
+TEST_F(CardsTest, AllCardsStartInTheDeckInCodeOrder) {
+  EXPECT_EQ(game.PileCount(kDeckPile), 52);
+  EXPECT_EQ(game.PileCount(0, kPlayPile2), 0);
+  for (int i = 0; i < kCardCount; ++i) EXPECT_EQ(game.CardOrder[i], i);
+  EXPECT_EQ(game.CursorPile[0], -1);
+  EXPECT_EQ(game.CursorPile[1], -1);
+}
+
+TEST_F(CardsTest, PileCountCoversRangesOfPiles) {
+  Arrange({{0, {1, 2}},
+           {1, {3}},
+           {3, {4}},
+           {10, {5, 6}},
+           {11, {7}},
+           {12, {8}},
+           {22, {9, 10, 11}},
+           {23, {12}}});
+  EXPECT_EQ(game.PileCount(kEndMarker), 0);
+  EXPECT_EQ(game.PileCount(0), 2);
+  EXPECT_EQ(game.PileCount(0, 1), 3);
+  EXPECT_EQ(game.PileCount(22, 23), 4);
+  EXPECT_EQ(game.PileCount(RowPile(0, 0, 0), RowPile(0, 4, 1)), 4);
+  EXPECT_EQ(game.PileCount(RowPile(1, 0, 0), RowPile(1, 4, 1)), 1);
+  EXPECT_EQ(game.PileCount(5), 0);
+  EXPECT_EQ(game.TopCard(22), 11);
+  EXPECT_EQ(game.BottomCard(22), 9);
+}
+
+// Every pile from the deck to play pile 2 holds cards; each move must touch
+// only its two piles and the move back must restore everything.
+TEST_F(CardsTest, MoveTopCardThereAndBackRestoresTheTable) {
+  // Identity order: the deck holds four cards, every other pile two.
+  int at = 0;
+  for (int p = kDeckPile; p <= kPlayPile2; ++p) {
+    game.PileStart[p] = static_cast<int16_t>(at);
+    at += p == kDeckPile ? 4 : 2;
+  }
+  const auto order = game.CardOrder;
+  const auto starts = game.PileStart.values;
+  for (int from = kDeckPile; from <= kPlayPile2; ++from)
+    for (int to = kDeckPile; to <= kPlayPile2; ++to) {
+      SCOPED_TRACE(::testing::Message() << from << " -> " << to);
+      std::array<std::vector<int>, 25> before;
+      for (int p = kDeckPile; p <= kPlayPile2; ++p) before[p + 1] = Cards(p);
+      game.MoveTopCard(from, to);
+      for (int p = kDeckPile; p <= kPlayPile2; ++p) {
+        std::vector<int> expected = before[p + 1];
+        if (from != to && p == from) expected.pop_back();
+        if (from != to && p == to) expected.push_back(before[from + 1].back());
+        ASSERT_EQ(Cards(p), expected) << "pile " << p;
+      }
+      if (from != to) game.MoveTopCard(to, from);
+      ASSERT_EQ(game.CardOrder, order);
+      ASSERT_EQ(game.PileStart.values, starts);
+    }
+}
+
+// A long random walk over a sparse table: onto empty piles, off last cards,
+// far and near, checked against a plain model of the piles.
+TEST_F(CardsTest, MoveTopCardMatchesAModelOfThePiles) {
+  Arrange({{0, {51, 50}}, {7, {3}}, {22, {10, 11, 12}}});
+  std::array<std::vector<int>, 25> model;
+  for (int p = kDeckPile; p <= kPlayPile2; ++p) model[p + 1] = Cards(p);
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> anyPile(kDeckPile, kPlayPile2);
+  for (int step = 0; step < 3000; ++step) {
+    int from;
+    do from = anyPile(rng);
+    while (model[from + 1].empty());
+    const int to = anyPile(rng);
+    game.MoveTopCard(from, to);
+    const int card = model[from + 1].back();
+    model[from + 1].pop_back();
+    model[to + 1].push_back(card);
+    ExpectConsistent();
+    for (int p = kDeckPile; p <= kPlayPile2; ++p) ASSERT_EQ(Cards(p), model[p + 1]) << "step " << step;
+  }
+}
+
+TEST_F(CardsTest, SwapCardsExchangesTwoPlaces) {
+  game.SwapCards(0, 51);
+  EXPECT_EQ(game.CardOrder[0], 51);
+  EXPECT_EQ(game.CardOrder[51], 0);
+  EXPECT_EQ(game.CardOrder[1], 1);
+}
+
+// The erase must see the card still on its pile: it needs its position.
+class ErasePositionView final : public RecordingView {
+ public:
+  void EraseTopCard(int pile) override {
+    RecordingView::EraseTopCard(pile);
+    countsAtErase.push_back(game->PileCount(pile));
+  }
+  const Game* game = nullptr;
+  std::vector<int> countsAtErase;
+};
+
+TEST(TransferCard, ErasesMovesThenRedrawsBothPiles) {
+  ErasePositionView view;
+  SequenceRandom random;
+  Game game(view, random);
+  view.game = &game;
+  game.TransferCard(kDeckPile, 22);
+  EXPECT_EQ(view.calls, (Calls{"EraseTopCard(-1)", "DrawPileCard(-1,-1)", "DrawPileCard(22,-1)"}));
+  EXPECT_EQ(view.countsAtErase, std::vector<int>{52});
+  EXPECT_EQ(game.PileCount(22), 1);
+  EXPECT_EQ(game.TopCard(22), 51);
+}
+
+}  // namespace
+}  // namespace tavik::testing

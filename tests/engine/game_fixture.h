@@ -1,0 +1,95 @@
+#pragma once
+// A game wired to a recording view, and ways to lay out any table directly.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "engine/game.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/sequence_random.h"
+
+namespace tavik::testing {
+
+// rank 1 = A .. 13 = K; suit 0..3.
+constexpr int Card(int rank, int suit = 0) { return (rank - 1) * 4 + suit; }
+
+using Layout = std::initializer_list<std::pair<int, std::vector<int>>>;
+
+// Answers a spit request the way the computer player does when it has
+// nothing else to do: it joins at once.
+class JoiningComputer final : public ComputerHook {
+ public:
+  JoiningComputer(Game& game, int player) : game_(game), player_(player) {}
+  void ComputerAnswerSpit() override {
+    ++calls;
+    if (!game_.WantsSpit[player_] && game_.WantsSpit[1 - player_]) game_.DrawAction(player_);
+  }
+  int calls = 0;
+
+ private:
+  Game& game_;
+  int player_;
+};
+
+class GameTest : public ::testing::Test {
+ protected:
+  GameTest() { view.Watch(game); }
+
+  // Puts the listed cards on their piles, bottom card first. Every other card
+  // goes to restPile in code order (the deck unless told).
+  void Arrange(Layout piles, int restPile = kDeckPile) {
+    std::array<std::vector<int>, 25> content;
+    std::vector<bool> used(kCardCount, false);
+    for (const auto& [pile, cards] : piles) {
+      for (int c : cards) {
+        ASSERT_FALSE(used[c]) << "card " << c << " laid out twice";
+        used[c] = true;
+      }
+      content[pile + 1] = cards;
+    }
+    for (int c = 0; c < kCardCount; ++c)
+      if (!used[c]) content[restPile + 1].push_back(c);
+    int at = 0;
+    for (int p = kDeckPile; p <= kPlayPile2; ++p) {
+      game.PileStart[p] = static_cast<int16_t>(at);
+      for (int c : content[p + 1]) game.CardOrder[at++] = static_cast<int16_t>(c);
+    }
+  }
+
+  // A running game with play enabled, as after a deal; the record starts empty.
+  void StartPlay(int controlMode = 2) {
+    game.settings.ControlMode = static_cast<int16_t>(controlMode);
+    game.SetGameInProgress(true);
+    game.SetPlayEnabled(true);
+    view.Clear();
+  }
+
+  std::vector<int> Cards(int pile) const {
+    std::vector<int> cards;
+    for (int i = game.PileStart[pile]; i < game.PileStart[pile + 1]; ++i)
+      cards.push_back(game.CardOrder[i]);
+    return cards;
+  }
+
+  // CardOrder a permutation, PileStart fixed at both ends and never falling.
+  void ExpectConsistent() const {
+    std::vector<int16_t> order(game.CardOrder.begin(), game.CardOrder.end());
+    std::sort(order.begin(), order.end());
+    for (int i = 0; i < kCardCount; ++i) ASSERT_EQ(order[i], i);
+    ASSERT_EQ(game.PileStart[kDeckPile], 0);
+    ASSERT_EQ(game.PileStart[kEndMarker], kCardCount);
+    for (int p = kDeckPile; p < kEndMarker; ++p) ASSERT_LE(game.PileStart[p], game.PileStart[p + 1]);
+  }
+
+  RecordingView view;
+  SequenceRandom random{{0.1, 0.7, 0.4, 0.9, 0.25, 0.55}};
+  Game game{view, random};
+};
+
+using Calls = std::vector<std::string>;
+
+}  // namespace tavik::testing
