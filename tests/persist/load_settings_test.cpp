@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "persist/key_tables.h"
+#include "persist/settings_io.h"
+#include "tests/persist/memory_store.h"
+
+namespace tavik {
+namespace {
+
+Settings Load(MemoryStore& store) {
+  Settings settings;
+  LoadSettings(store, settings);
+  return settings;
+}
+
+TEST(LoadSettings, EmptyStoreGivesTheDefaults) {
+  MemoryStore store;
+  const Settings s = Load(store);
+  EXPECT_EQ(s.DeckBack, 0);
+  EXPECT_EQ(s.ControlMode, 0);
+  EXPECT_EQ(s.PlayerCursor[0], 0);
+  EXPECT_EQ(s.PlayerCursor[1], 1);
+  EXPECT_FALSE(s.SavePrompts);
+  EXPECT_EQ(s.ComputerSpeed, 800);
+  EXPECT_TRUE(s.SpitDelay);
+  EXPECT_EQ(s.ShuffleTimes, 1000);
+  EXPECT_EQ(s.FaceDownGap, 1.0f / 24.0f);
+  EXPECT_EQ(s.FaceUpGap, 1.0f / 6.0f);
+  EXPECT_FALSE(s.WindowMaximized);
+  EXPECT_EQ(s.WindowLeft, -1);
+  EXPECT_EQ(s.WindowTop, -1);
+  EXPECT_EQ(s.WindowWidth, 0);
+  EXPECT_EQ(s.WindowHeight, 0);
+  EXPECT_EQ(s.KeyBindings, DefaultKeyBindings);
+}
+
+TEST(LoadSettings, ReadsEveryValueOnceWithItsDefaultTextAndChangesNothing) {
+  using Read = std::tuple<std::string, std::string, std::string>;
+  std::vector<Read> expected = {
+      {"Settings", "Deck", "-1"},        {"Window", "Maximized", "No"},
+      {"Window", "Left", "-1"},          {"Window", "Top", "-1"},
+      {"Window", "Width", "0"},          {"Window", "Height", "0"},
+      {"Settings", "Controls", "-1"},    {"Settings", "Cursor1", "-1"},
+      {"Settings", "Cursor2", "-1"},     {"Settings", "SavePrompts", "No"},
+      {"Settings", "Speed", "-1"},       {"Settings", "FaceDownGap", "-1"},
+      {"Settings", "FaceUpGap", "-1"},   {"Settings", "SpitDelay", "Yes"},
+      {"Settings", "ShuffleTimes", "-1"},
+  };
+  const char* names[] = {"Left", "Right", "Up",   "Down", "Select", "Draw", "Row1",
+                         "Row2", "Row3",  "Row4", "Row5", "Play1",  "Play2"};
+  for (const char* section : {"Player1Keys", "Player2Keys"})
+    for (const char* name : names) expected.emplace_back(section, name, "0");
+
+  MemoryStore store;
+  Load(store);
+  EXPECT_EQ(store.reads, expected);
+  EXPECT_TRUE(store.writes.empty());
+  EXPECT_TRUE(store.deletedSections.empty());
+}
+
+// One stored value (or its absence) and what one setting becomes.
+struct EdgeCase {
+  const char* section;
+  const char* name;
+  std::optional<std::string> text;  // nullopt: the value is missing
+  double (*setting)(const Settings&);
+  double expected;
+};
+
+double Deck(const Settings& s) { return s.DeckBack; }
+double Controls(const Settings& s) { return s.ControlMode; }
+double Cursor1(const Settings& s) { return s.PlayerCursor[0]; }
+double Cursor2(const Settings& s) { return s.PlayerCursor[1]; }
+double SavePrompts(const Settings& s) { return s.SavePrompts; }
+double SpitDelay(const Settings& s) { return s.SpitDelay; }
+double Speed(const Settings& s) { return s.ComputerSpeed; }
+double Shuffles(const Settings& s) { return s.ShuffleTimes; }
+double DownGap(const Settings& s) { return s.FaceDownGap; }
+double UpGap(const Settings& s) { return s.FaceUpGap; }
+double Maximized(const Settings& s) { return s.WindowMaximized; }
+double Left(const Settings& s) { return s.WindowLeft; }
+double Top(const Settings& s) { return s.WindowTop; }
+double Width(const Settings& s) { return s.WindowWidth; }
+double P1Row3(const Settings& s) { return s.KeyBindings[0][kRow3]; }
+double P1Select(const Settings& s) { return s.KeyBindings[0][kSelect]; }
+double P2Left(const Settings& s) { return s.KeyBindings[1][kLeft]; }
+double P2Play2(const Settings& s) { return s.KeyBindings[1][kPlay2]; }
+
+const double kDownGapDefault = 1.0f / 24.0f;
+const double kUpGapDefault = 1.0f / 6.0f;
+
+TEST(LoadSettings, RepairsDamagedAndHandEditedValues) {
+  const EdgeCase cases[] = {
+      {"Settings", "Deck", "12", Deck, 11},
+      {"Settings", "Deck", "13", Deck, 0},
+      {"Settings", "Deck", "0", Deck, 0},
+      {"Settings", "Deck", "1", Deck, 0},
+      {"Settings", "Deck", "abc", Deck, 0},
+      {"Settings", "Deck", " 7 ", Deck, 6},
+      {"Settings", "Deck", "6.6", Deck, 6},
+      {"Settings", "Deck", "-32768", Deck, 0},
+      {"Settings", "Controls", "7", Controls, 0},
+      {"Settings", "Controls", "-1", Controls, 0},
+      {"Settings", "Controls", "6", Controls, 6},
+      {"Settings", "Cursor2", "6", Cursor2, 5},
+      {"Settings", "Cursor2", "7", Cursor2, 1},
+      {"Settings", "Cursor2", "0", Cursor2, 1},
+      {"Settings", "Cursor2", "x", Cursor2, 0},
+      {"Settings", "Cursor1", "0", Cursor1, 0},
+      {"Settings", "Cursor1", "4", Cursor1, 3},
+      {"Settings", "SpitDelay", "yes", SpitDelay, 1},
+      {"Settings", "SpitDelay", "", SpitDelay, 0},
+      {"Settings", "SpitDelay", std::nullopt, SpitDelay, 1},
+      {"Settings", "SpitDelay", "No", SpitDelay, 0},
+      {"Settings", "SavePrompts", std::nullopt, SavePrompts, 0},
+      {"Settings", "SavePrompts", "Y", SavePrompts, 1},
+      {"Settings", "Speed", "999", Speed, 999},
+      {"Settings", "Speed", "1000", Speed, 800},
+      {"Settings", "Speed", "0", Speed, 0},
+      {"Settings", "Speed", "abc", Speed, 0},
+      {"Settings", "Speed", "12abc", Speed, 0},
+      {"Settings", "Speed", "70000", Speed, 0},  // beyond 16 bits: does not convert
+      {"Settings", "Speed", "-1", Speed, 800},
+      {"Settings", "ShuffleTimes", "5000", Shuffles, 5000},
+      {"Settings", "ShuffleTimes", "-3", Shuffles, 1000},
+      {"Settings", "ShuffleTimes", "x", Shuffles, 0},
+      {"Settings", "ShuffleTimes", "32768", Shuffles, 0},
+      {"Settings", "FaceUpGap", "1", UpGap, 1.0},
+      {"Settings", "FaceUpGap", "1.0001", UpGap, kUpGapDefault},
+      {"Settings", "FaceUpGap", "0.04", UpGap, 0.04f},
+      {"Settings", "FaceUpGap", "-0.01", UpGap, kUpGapDefault},
+      {"Settings", "FaceUpGap", "1e-2", UpGap, 0},
+      {"Settings", "FaceDownGap", "0", DownGap, 0},
+      {"Settings", "FaceDownGap", "2", DownGap, kDownGapDefault},
+      {"Settings", "FaceDownGap", "0,5", DownGap, 0},
+      // A double, but too large for the single-precision setting.
+      {"Settings", "FaceDownGap", "1" + std::string(39, '0'), DownGap, 0},
+      {"Window", "Maximized", "yes", Maximized, 1},
+      {"Window", "Maximized", "Nope", Maximized, 0},
+      {"Window", "Left", "-5", Left, -5},
+      {"Window", "Left", "2147483648", Left, 0},
+      {"Window", "Top", std::nullopt, Top, -1},
+      {"Window", "Width", "123456", Width, 123456},
+      {"Player2Keys", "Left", "65", P2Left, 65},
+      {"Player2Keys", "Left", "7", P2Left, 37},
+      {"Player2Keys", "Left", "300", P2Left, 37},
+      {"Player2Keys", "Left", "-1", P2Left, 37},
+      {"Player2Keys", "Left", "", P2Left, 37},
+      {"Player2Keys", "Play2", "12", P2Play2, 188},
+      {"Player1Keys", "Row3", "0", P1Row3, 51},
+      {"Player1Keys", "Select", "222", P1Select, 222},
+  };
+  for (const EdgeCase& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + "/" + c.name + "=" + c.text.value_or("<missing>"));
+    MemoryStore store;
+    if (c.text) store.values[{c.section, c.name}] = *c.text;
+    EXPECT_EQ(c.setting(Load(store)), c.expected);
+  }
+}
+
+TEST(LoadSettings, KeepsDuplicateKeys) {
+  MemoryStore store;
+  store.values[{"Player1Keys", "Left"}] = "65";
+  store.values[{"Player1Keys", "Right"}] = "65";
+  store.values[{"Player2Keys", "Select"}] = "65";
+  const Settings s = Load(store);
+  EXPECT_EQ(s.KeyBindings[0][kLeft], 65);
+  EXPECT_EQ(s.KeyBindings[0][kRight], 65);
+  EXPECT_EQ(s.KeyBindings[1][kSelect], 65);
+}
+
+// A value that does not convert gives 0, whatever the setting held before,
+// and only then do the range checks apply.
+TEST(LoadSettings, EveryValueDamagedGivesZeroBeforeTheChecks) {
+  MemoryStore store;
+  for (const char* name : {"Deck", "Controls", "Cursor1", "Cursor2", "SavePrompts", "Speed",
+                           "SpitDelay", "ShuffleTimes", "FaceDownGap", "FaceUpGap"})
+    store.values[{"Settings", name}] = "junk";
+  for (const char* name : {"Maximized", "Left", "Top", "Width", "Height"})
+    store.values[{"Window", name}] = "junk";
+  for (const char* section : {"Player1Keys", "Player2Keys"})
+    for (const char* name : KeyActionNames) store.values[{section, name}] = "junk";
+
+  Settings s;
+  s.DeckBack = 5;
+  s.ComputerSpeed = 500;
+  s.ShuffleTimes = 7;
+  s.FaceUpGap = 0.5f;
+  s.WindowLeft = 100;
+  s.PlayerCursor = {3, 3};
+  s.SpitDelay = true;
+  LoadSettings(store, s);
+
+  EXPECT_EQ(s.DeckBack, 0);
+  EXPECT_EQ(s.ControlMode, 0);
+  EXPECT_EQ(s.PlayerCursor[0], 0);
+  EXPECT_EQ(s.PlayerCursor[1], 0);
+  EXPECT_FALSE(s.SavePrompts);
+  EXPECT_EQ(s.ComputerSpeed, 0);
+  EXPECT_FALSE(s.SpitDelay);
+  EXPECT_EQ(s.ShuffleTimes, 0);
+  EXPECT_EQ(s.FaceDownGap, 0.0f);
+  EXPECT_EQ(s.FaceUpGap, 0.0f);
+  EXPECT_FALSE(s.WindowMaximized);
+  EXPECT_EQ(s.WindowLeft, 0);
+  EXPECT_EQ(s.WindowTop, 0);
+  EXPECT_EQ(s.WindowWidth, 0);
+  EXPECT_EQ(s.WindowHeight, 0);
+  EXPECT_EQ(s.KeyBindings, DefaultKeyBindings);
+}
+
+}  // namespace
+}  // namespace tavik

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <random>
+#include <string>
+
+#include "persist/key_tables.h"
+#include "persist/settings_io.h"
+#include "persist/settings_store.h"
+
+namespace tavik {
+namespace {
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  std::string Path() const { return dir_.filePath("Spit.ini").toStdString(); }
+
+  void WriteRaw(const QByteArray& content) const {
+    QFile file(QString::fromStdString(Path()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+  QByteArray ReadRaw() const {
+    QFile file(QString::fromStdString(Path()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  QStringList FilesInDir() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+  Settings LoadFromFile() const {
+    Settings settings;
+    LoadSettings(*OpenSettingsFile(Path()), settings);
+    return settings;
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(SettingsFile, ReadGivesBackExactlyWhatWasWritten) {
+  const std::string texts[] = {
+      "",          "0",          "-1",           "Yes",        " padded ",   "a,b",
+      "a, b",      "@Variant(x)", "@@x",         "semi;colon", "quote\"d",   "back\\slash",
+      "equals=sign", "#hash",    "tab\tin",      "line\nbreak", "ünïcode",   "[Section]",
+  };
+  {
+    auto store = OpenSettingsFile(Path());
+    for (size_t i = 0; i < std::size(texts); ++i)
+      store->Write("Settings", "Value" + std::to_string(i), texts[i]);
+  }
+  auto store = OpenSettingsFile(Path());
+  for (size_t i = 0; i < std::size(texts); ++i)
+    EXPECT_EQ(store->Read("Settings", "Value" + std::to_string(i), "default"), texts[i]) << i;
+  EXPECT_EQ(store->Read("Settings", "Missing", "default"), "default");
+  EXPECT_EQ(store->Read("Nowhere", "Value0", "-1"), "-1");
+}
+
+TEST_F(SettingsFile, WritesReachTheFileAtOnce) {
+  auto store = OpenSettingsFile(Path());
+  store->Write("Settings", "Speed", "500");
+  EXPECT_TRUE(ReadRaw().contains("Speed=500")) << ReadRaw().toStdString();
+}
+
+TEST_F(SettingsFile, DeleteSectionRemovesTheWholeSectionOnly) {
+  {
+    auto store = OpenSettingsFile(Path());
+    store->Write("SaveGame3", "Name", "first");
+    store->Write("SaveGame3", "Rounds", "4");
+    store->Write("SaveGame30", "Name", "other");
+    store->Write("SaveGame4", "Name", "next");
+    store->DeleteSection("SaveGame3");
+    EXPECT_EQ(store->Read("SaveGame3", "Name", "none"), "none");
+  }
+  auto store = OpenSettingsFile(Path());
+  EXPECT_EQ(store->Read("SaveGame3", "Name", "none"), "none");
+  EXPECT_EQ(store->Read("SaveGame3", "Rounds", "none"), "none");
+  EXPECT_EQ(store->Read("SaveGame30", "Name", "none"), "other");
+  EXPECT_EQ(store->Read("SaveGame4", "Name", "none"), "next");
+}
+
+TEST_F(SettingsFile, WindowPlacementRoundTrips) {
+  {
+    auto store = OpenSettingsFile(Path());
+    WriteWindowMaximized(*store, true);
+    WriteWindowPlacement(*store, -15, 30, 12000, 9000);
+    EXPECT_EQ(store->Read("Window", "Maximized", ""), "Yes");
+    EXPECT_EQ(store->Read("Window", "Left", ""), "-15");
+  }
+  const Settings s = LoadFromFile();
+  EXPECT_TRUE(s.WindowMaximized);
+  EXPECT_EQ(s.WindowLeft, -15);
+  EXPECT_EQ(s.WindowTop, 30);
+  EXPECT_EQ(s.WindowWidth, 12000);
+  EXPECT_EQ(s.WindowHeight, 9000);
+}
+
+// By hand, an unquoted comma turns a value into a list; it still reads as text.
+TEST_F(SettingsFile, HandEditedValuesLoad) {
+  WriteRaw(
+      "[Settings]\n"
+      "Speed=500, 600\n"
+      "SpitDelay=yes, please\n"
+      "Deck= 5 \n"
+      "Cursor1=\"3\"\n"
+      "FaceUpGap=0.25\n"
+      "shuffletimes=5\n"
+      "[Player2Keys]\n"
+      "Left=65\n");
+  EXPECT_EQ(OpenSettingsFile(Path())->Read("Settings", "Speed", ""), "500,600");
+  const Settings s = LoadFromFile();
+  EXPECT_EQ(s.ComputerSpeed, 0);
+  EXPECT_TRUE(s.SpitDelay);
+  EXPECT_EQ(s.DeckBack, 4);
+  EXPECT_EQ(s.PlayerCursor[0], 2);
+  EXPECT_EQ(s.FaceUpGap, 0.25f);
+  EXPECT_EQ(s.ShuffleTimes, 1000);  // names are matched exactly
+  EXPECT_EQ(s.KeyBindings[1][kLeft], 65);
+}
+
+bool EverySettingInRange(const Settings& s) {
+  bool keys = true;
+  for (const auto& player : s.KeyBindings)
+    for (uint8_t code : player)
+      keys = keys && std::find(KeyCodeTable.begin(), KeyCodeTable.end(), code) != KeyCodeTable.end();
+  return keys && s.DeckBack >= 0 && s.DeckBack <= 11 && s.ControlMode >= 0 && s.ControlMode <= 6 &&
+         s.PlayerCursor[0] >= 0 && s.PlayerCursor[0] <= 5 && s.PlayerCursor[1] >= 0 &&
+         s.PlayerCursor[1] <= 5 && s.ComputerSpeed >= 0 && s.ComputerSpeed <= 999 &&
+         s.ShuffleTimes >= 0 && s.FaceDownGap >= 0 && s.FaceDownGap <= 1 && s.FaceUpGap >= 0 &&
+         s.FaceUpGap <= 1;
+}
+
+QByteArray BinaryJunk() {
+  std::mt19937 random(7);
+  QByteArray junk;
+  for (int i = 0; i < 8192; ++i) junk.append(static_cast<char>(random() & 0xff));
+  return junk;
+}
+
+const char kNulsAndBadUtf8[] = "\xef\xbb\xbf[Settings]\r\nSpeed=\xff\xfe\r\nDeck=\0\0\0\r\n";
+
+// A damaged file never stops the program, and loading never writes to it.
+TEST_F(SettingsFile, CorruptFilesLoadWithoutAWrite) {
+  Settings defaults;
+  {
+    QTemporaryDir empty;
+    LoadSettings(*OpenSettingsFile(empty.filePath("none.ini").toStdString()), defaults);
+  }
+  const QByteArray contents[] = {
+      BinaryJunk(),
+      QByteArray("[Settings\nSpeed\n=5\n[[]]\nDeck==\n\"unterminated\nFaceUpGap=\"0.5\n]\n"),
+      QByteArray("[Settings]\nSpeed=@Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff)\n"
+                 "Deck=@ByteArray(\nControls=@Invalid()\nCursor1=@Variant(\n"
+                 "FaceUpGap=@Rect(1 2 3 4)\n"),
+      QByteArray(kNulsAndBadUtf8, sizeof kNulsAndBadUtf8 - 1),
+      QByteArray(100000, '['),
+  };
+  int n = 0;
+  for (const QByteArray& content : contents) {
+    SCOPED_TRACE(n++);
+    WriteRaw(content);
+    const Settings s = LoadFromFile();
+    EXPECT_TRUE(EverySettingInRange(s));
+    EXPECT_EQ(ReadRaw(), content);
+    EXPECT_EQ(FilesInDir(), QStringList{"Spit.ini"});
+  }
+  WriteRaw(BinaryJunk());
+  const Settings fromJunk = LoadFromFile();
+  EXPECT_EQ(fromJunk.ComputerSpeed, defaults.ComputerSpeed);
+  EXPECT_EQ(fromJunk.FaceUpGap, defaults.FaceUpGap);
+  EXPECT_EQ(fromJunk.SpitDelay, defaults.SpitDelay);
+  EXPECT_EQ(fromJunk.KeyBindings, defaults.KeyBindings);
+}
+
+#ifndef Q_OS_WIN
+// On Windows the user's store is the registry; elsewhere a file that tests can move.
+TEST(UserSettingsStore, LivesUnderTavikSoftwareSpit) {
+  QTemporaryDir config;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+  OpenUserSettingsStore()->Write("Settings", "Speed", "500");
+  QFile file(config.filePath("Tavik Software/Spit.conf"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray content = file.readAll();
+  EXPECT_TRUE(content.contains("[Settings]")) << content.toStdString();
+  EXPECT_TRUE(content.contains("Speed=500")) << content.toStdString();
+  EXPECT_EQ(OpenUserSettingsStore()->Read("Settings", "Speed", ""), "500");
+}
+#endif
+
+}  // namespace
+}  // namespace tavik
