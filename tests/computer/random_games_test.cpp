@@ -1,0 +1,245 @@
+// Whole games in every control mode: random players throw legal and illegal
+// actions at the engine, the computer plays its side where one plays, and the
+// spit countdown ticks whenever it runs. After every step the state must hold
+// together, and every game must end, won or drawn, within a bound.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "computer/computer_player.h"
+#include "tests/computer/table_setup.h"
+#include "tests/support/recording_view.h"
+
+namespace tavik {
+namespace {
+
+constexpr int kGamesPerMode = 200;
+constexpr long kMaxStepsPerGame = 50000;  // the longest game seen takes about 15,000
+constexpr double kNoise = 0.15;  // share of actions with random arguments
+
+int FaceDownCount(const Game& g, int p, int r) { return g.PileCount(RowPile(p, r, 0)); }
+int FaceUpCount(const Game& g, int p, int r) { return g.PileCount(RowPile(p, r, 1)); }
+int FaceUpRank(const Game& g, int p, int r) { return Rank(g.BottomCard(RowPile(p, r, 1))); }
+int RowCards(const Game& g, int p) { return g.PileCount(RowPile(p, 0, 0), RowPile(p, 4, 1)); }
+
+bool Fits(const Game& g, int p, int r, int pp) {
+  return FaceUpCount(g, p, r) > 0 && g.PileCount(pp) > 0 &&
+         AreNeighbours(FaceUpRank(g, p, r), Rank(g.TopCard(pp)));
+}
+
+enum class Kind { Row, Play, Draw };
+struct Action {
+  Kind kind;
+  int arg;
+};
+
+// A human stand-in: mostly a move that gets somewhere, now and then any action.
+class RandomPlayer {
+ public:
+  explicit RandomPlayer(std::mt19937& rng) : rng_(rng) {}
+
+  void Act(Game& game, int p) {
+    const std::optional<Action> action = Chance(kNoise) ? AnyAction() : UsefulAction(game, p);
+    if (!action) return;  // waiting for the spit
+    switch (action->kind) {
+      case Kind::Row: game.RowAction(p, action->arg); break;
+      case Kind::Play: game.PlayAction(p, action->arg); break;
+      case Kind::Draw: game.DrawAction(p); break;
+    }
+  }
+
+ private:
+  bool Chance(double share) { return std::uniform_real_distribution<double>(0, 1)(rng_) < share; }
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+  Action AnyAction() {
+    const int kind = Below(10);
+    if (kind < 9) return {kind % 2 ? Kind::Row : Kind::Play, kind % 2 ? Below(kRowCount) : Below(2)};
+    return {Kind::Draw, 0};
+  }
+
+  std::optional<Action> UsefulAction(const Game& g, int p) {
+    if (g.RoundWinner > 0) return Action{Kind::Play, Below(2)};  // the pick
+    if (g.WantsSpit[p]) return std::nullopt;
+    moves_.clear();
+    const int s = g.SelectedRow[p];
+    int empty = -1;
+    for (int r = 0; r < kRowCount; ++r)
+      if (FaceUpCount(g, p, r) + FaceDownCount(g, p, r) == 0) empty = r;
+    if (s != -1) {
+      for (int k = 0; k < 2; ++k)
+        if (Fits(g, p, s, kPlayPile1 + k)) moves_.push_back({Kind::Play, k});
+      if (empty != -1 && FaceDownCount(g, p, s) > 0) moves_.push_back({Kind::Row, empty});
+    }
+    for (int r = 0; r < kRowCount; ++r) {
+      if (r == s) continue;
+      const bool up = FaceUpCount(g, p, r) > 0;
+      if (!up && FaceDownCount(g, p, r) > 0) moves_.push_back({Kind::Row, r});  // turn up
+      if (up && (Fits(g, p, r, kPlayPile1) || Fits(g, p, r, kPlayPile2)))
+        moves_.push_back({Kind::Row, r});  // select to play
+      if (up && s != -1 && FaceUpRank(g, p, r) == FaceUpRank(g, p, s))
+        moves_.push_back({Kind::Row, r});  // join the selected stack
+      if (up && s == -1 && empty != -1 && FaceDownCount(g, p, r) > 0)
+        moves_.push_back({Kind::Row, r});  // select to uncover
+      if (up && s == -1)
+        for (int o = 0; o < kRowCount; ++o)
+          if (o != r && FaceUpCount(g, p, o) > 0 && FaceUpRank(g, p, o) == FaceUpRank(g, p, r))
+            moves_.push_back({Kind::Row, r});  // select to join
+    }
+    if (moves_.empty()) return Action{Kind::Draw, 0};
+    return moves_[Below(static_cast<int>(moves_.size()))];
+  }
+
+  std::mt19937& rng_;
+  std::vector<Action> moves_;
+};
+
+// Everything that must hold between two steps; empty when it does.
+std::string CheckState(const Game& g) {
+  std::array<bool, kCardCount> seen{};
+  for (int16_t code : g.CardOrder) {
+    if (code < 0 || code >= kCardCount || seen[code]) return "CardOrder is not a permutation";
+    seen[code] = true;
+  }
+  if (g.PileStart[kDeckPile] != 0 || g.PileStart[kEndMarker] != kCardCount)
+    return "PileStart(-1) or PileStart(24) moved";
+  for (int p = kDeckPile; p < kEndMarker; ++p)
+    if (g.PileStart[p] > g.PileStart[p + 1]) return "PileStart decreases after pile " + std::to_string(p);
+  if (g.PileCount(kDeckPile) != 0) return "the deck pile holds cards";
+
+  for (int p = 0; p < 2; ++p) {
+    for (int r = 0; r < kRowCount; ++r) {
+      const int up = RowPile(p, r, 1);
+      if (FaceDownCount(g, p, r) > 4) return "a face-down pile holds more than 4 cards";
+      if (FaceUpCount(g, p, r) > 4) return "a face-up pile holds more than 4 cards";
+      for (int i = g.PileStart[up]; i < g.PileStart[up + 1]; ++i)
+        if (Rank(g.CardOrder[i]) != Rank(g.CardOrder[g.PileStart[up]])) return "a face-up pile mixes ranks";
+    }
+    const int s = g.SelectedRow[p];
+    if (s < -1 || s >= kRowCount) return "SelectedRow out of range";
+    if (s != -1 && FaceUpCount(g, p, s) == 0) return "a selected row has no face-up card";
+    if (g.WantsSpit[p] && s != -1) return "a player asking for the spit has a selection";
+  }
+
+  if (g.RoundWinner < 0 || g.RoundWinner > 2) return "RoundWinner out of range";
+  if (g.RoundWinner > 0 && RowCards(g, g.RoundWinner - 1) != 0) return "the round winner holds row cards";
+  const int c = g.ComputerPlayerIndex();
+  if (c != kNoPlayer && g.RoundWinner == c + 1) return "the computer did not pick at once";
+
+  const bool countdown = g.SpitCountdown >= 1 && g.SpitCountdown <= 3;
+  if (g.IsTimerEnabled(GameTimer::Spit) != countdown) return "the spit timer and SpitCountdown disagree";
+  if (countdown && (!g.WantsSpit[0] || !g.WantsSpit[1] || g.PlayEnabled))
+    return "a countdown runs without both requests, or with play enabled";
+  if (g.GameInProgress && !g.PlayEnabled && !countdown) return "play disabled in a running game";
+  if (g.GameInProgress && g.RoundWinner == 0 && !g.RoundStarted && g.PileCount(kPlayPile1, kPlayPile2) != 0)
+    return "a play pile holds cards before the round's first spit";
+
+  if (g.ComputerProbe) return "a probe outlived its event";
+  if (g.ComputerIdlePasses < 0 || g.ComputerIdlePasses > 2) return "ComputerIdlePasses out of range";
+  if (g.ComputerPileParity < 0 || g.ComputerPileParity > 1) return "ComputerPileParity out of range";
+  if (c != kNoPlayer && g.IsTimerEnabled(GameTimer::Computer) != g.PlayEnabled)
+    return "the computer timer does not follow play";
+  return {};
+}
+
+// How a finished game ended must match its cards and the hall of fame.
+std::string CheckEnd(const Game& g, const testing::RecordingView& view) {
+  if (view.messages.size() != 1) return std::to_string(view.messages.size()) + " messages in one game";
+  const Message& message = view.messages.front();
+  if (message.title == "Losers") {
+    if (g.PileCount(0, 1) != 0) return "a draw with cards in a draw pile";
+    return view.hallOfFame.empty() ? "" : "a hall of fame entry after a draw";
+  }
+  if (message.title != "Congratulations") return "unexpected message " + message.title;
+  const int winner = message.text[7] - '1';
+  if (RowCards(g, winner) != 0 || g.PileCount(winner) != 0) return "the winner still holds cards";
+  if (g.PileCount(kPlayPile1) != 0 && g.PileCount(kPlayPile2) != 0) return "won with both play piles full";
+  const int c = g.ComputerPlayerIndex();
+  const bool humanBeatComputer = c != kNoPlayer && winner == 1 - c;
+  if (view.hallOfFame.size() != (humanBeatComputer ? 1u : 0u)) return "wrong hall of fame offers";
+  if (humanBeatComputer &&
+      view.hallOfFame.front() != std::make_pair(static_cast<int>(g.settings.ComputerSpeed),
+                                                static_cast<int>(g.RoundCount)))
+    return "wrong hall of fame entry";
+  return {};
+}
+
+struct ModeStats {
+  long games = 0, steps = 0, maxSteps = 0, rounds = 0, maxRounds = 0;
+  long wins[2] = {0, 0};
+  long draws = 0;
+};
+
+class RandomGamesTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomGamesTest, EveryGameStaysSoundAndEnds) {
+  const int mode = GetParam();
+  std::mt19937 rng(0x5eed0000u + static_cast<uint32_t>(mode));
+  MtRandom shuffleRandom(0x5eed1000u + static_cast<uint32_t>(mode));
+  testing::RecordingView view;
+  Game game(view, shuffleRandom);
+  ComputerPlayer computer(game);
+  RandomPlayer player(rng);
+  game.settings.ControlMode = static_cast<int16_t>(mode);
+  game.settings.ComputerSpeed = 800;
+  game.settings.ShuffleTimes = 1000;
+  const int c = game.ComputerPlayerIndex();
+  ModeStats stats;
+
+  for (int n = 0; n < kGamesPerMode; ++n) {
+    game.settings.SpitDelay = n % 2 == 1;
+    view.Clear();
+    game.StartNewGame();
+    long steps = 0;
+    while (game.GameInProgress) {
+      ASSERT_LT(++steps, kMaxStepsPerGame) << "mode " << mode << " game " << n << " does not end";
+      if (!game.PlayEnabled) {
+        ASSERT_TRUE(game.IsTimerEnabled(GameTimer::Spit)) << "stuck: play off, no countdown";
+        game.SpitTimerTick();
+      } else {
+        const int p = std::uniform_int_distribution<int>(0, 1)(rng);
+        if (p == c) {
+          computer.OnTimerTick();
+        } else if (game.RoundWinner == 0 || game.RoundWinner == p + 1) {
+          player.Act(game, p);  // the input layer ignores the loser during the pick
+        }
+      }
+      const std::string fault = CheckState(game);
+      ASSERT_TRUE(fault.empty()) << fault << "\nmode " << mode << " game " << n << " step " << steps
+                                 << "\nP1 " << testing::DescribeRows(game, 0) << "\nP2 "
+                                 << testing::DescribeRows(game, 1);
+    }
+    const std::string fault = CheckEnd(game, view);
+    ASSERT_TRUE(fault.empty()) << fault << " (mode " << mode << " game " << n << ")";
+
+    ++stats.games;
+    stats.steps += steps;
+    stats.maxSteps = std::max(stats.maxSteps, steps);
+    stats.rounds += game.RoundCount;
+    stats.maxRounds = std::max<long>(stats.maxRounds, game.RoundCount);
+    if (view.messages.front().title == "Losers") {
+      ++stats.draws;
+    } else {
+      ++stats.wins[view.messages.front().text[7] - '1'];
+    }
+  }
+  std::cout << "mode " << mode << ": " << stats.games << " games, steps mean "
+            << stats.steps / stats.games << " max " << stats.maxSteps << ", rounds mean "
+            << static_cast<double>(stats.rounds) / static_cast<double>(stats.games) << " max "
+            << stats.maxRounds << ", won by P1 " << stats.wins[0] << " P2 " << stats.wins[1]
+            << ", drawn " << stats.draws << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllControlModes, RandomGamesTest, ::testing::Range(0, 7),
+                         [](const auto& info) { return "Mode" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace tavik

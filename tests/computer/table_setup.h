@@ -1,0 +1,84 @@
+#pragma once
+// Lays out a table for a test: cards named by rank ("A", "2".."10", "J", "Q",
+// "K") are put on the given piles, bottom card first; every other card goes to
+// the bottom of one spare pile. Also describes a player's rows as text.
+
+#include <array>
+#include <cassert>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/piles.h"
+
+namespace tavik::testing {
+
+inline int RankOf(const std::string& name) {
+  static const std::array<const char*, 13> kNames = {"A", "2", "3",  "4", "5", "6", "7",
+                                                     "8", "9", "10", "J", "Q", "K"};
+  for (int r = 0; r < 13; ++r)
+    if (name == kNames[r]) return r;
+  assert(false && "unknown card name");
+  return -1;
+}
+
+inline std::string RankName(int rank) {
+  static const std::array<const char*, 13> kNames = {"A", "2", "3",  "4", "5", "6", "7",
+                                                     "8", "9", "10", "J", "Q", "K"};
+  return kNames[rank];
+}
+
+using PileCards = std::map<int, std::vector<std::string>>;
+
+inline void LayTable(Game& game, const PileCards& piles, int sparePile = kDeckPile) {
+  std::array<int, 13> suitsUsed{};
+  std::array<bool, kCardCount> used{};
+  std::map<int, std::vector<int>> codes;
+  for (const auto& [pile, names] : piles) {
+    for (const std::string& name : names) {
+      const int rank = RankOf(name);
+      assert(suitsUsed[rank] < 4 && "more than four cards of one rank");
+      const int code = rank * 4 + suitsUsed[rank]++;
+      used[code] = true;
+      codes[pile].push_back(code);
+    }
+  }
+  std::vector<int> spare;
+  for (int code = 0; code < kCardCount; ++code)
+    if (!used[code]) spare.push_back(code);
+  codes[sparePile].insert(codes[sparePile].begin(), spare.begin(), spare.end());
+
+  int next = 0;
+  for (int pile = kDeckPile; pile <= kPlayPile2; ++pile) {
+    game.PileStart[pile] = static_cast<int16_t>(next);
+    for (int code : codes[pile]) game.CardOrder[next++] = static_cast<int16_t>(code);
+  }
+  game.PileStart[kEndMarker] = kCardCount;
+}
+
+// Row r of a player as "<face-down count>/<face-up ranks>", rows separated by
+// spaces, then the selection and the spit request: "0/7,7 1/- 0/- 0/- 1/9 sel=-1 spit=0".
+inline std::string DescribeRows(const Game& game, int player) {
+  std::string text;
+  for (int r = 0; r < kRowCount; ++r) {
+    const int down = RowPile(player, r, 0);
+    const int up = RowPile(player, r, 1);
+    text += std::to_string(game.PileCount(down)) + "/";
+    if (game.PileCount(up) == 0) text += "-";
+    for (int i = game.PileStart[up]; i < game.PileStart[up + 1]; ++i) {
+      if (i > game.PileStart[up]) text += ",";
+      text += RankName(game.CardOrder[i] / 4);
+    }
+    text += " ";
+  }
+  text += "sel=" + std::to_string(game.SelectedRow[player]);
+  text += " spit=" + std::to_string(game.WantsSpit[player] ? 1 : 0);
+  return text;
+}
+
+inline std::string TopName(const Game& game, int pile) {
+  return game.PileCount(pile) == 0 ? "-" : RankName(Rank(game.TopCard(pile)));
+}
+
+}  // namespace tavik::testing
