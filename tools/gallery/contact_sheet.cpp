@@ -1,0 +1,48 @@
+#include "tools/gallery/contact_sheet.h"
+
+#include <QFont>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr int kGap = 6;
+constexpr int kTitleHeight = 16;
+const QColor kTable(0x00, 0x80, 0x00);
+
+QFont labelFont(int pixelSize, bool bold) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+QImage makeContactSheet(const QString& heading, QSize cell, const std::vector<SheetRow>& rows,
+                        double pixelRatio) {
+  int columns = 0;
+  for (const SheetRow& row : rows) columns = std::max(columns, row.cells);
+  const int width = kGap + columns * (cell.width() + kGap);
+  const int height = kTitleHeight + 6 +
+                     static_cast<int>(rows.size()) * (kTitleHeight + cell.height() + kGap);
+  QImage sheet(QSize(width, height) * pixelRatio, QImage::Format_RGB32);
+  sheet.setDevicePixelRatio(pixelRatio);
+  sheet.fill(kTable);
+  QPainter painter(&sheet);
+  painter.setPen(Qt::white);
+  painter.setFont(labelFont(13, true));
+  painter.drawText(QRect(kGap, 2, width, kTitleHeight + 2), Qt::AlignLeft | Qt::AlignVCenter,
+                   heading);
+  painter.setFont(labelFont(11, false));
+  int y = kTitleHeight + 6;
+  for (const SheetRow& row : rows) {
+    painter.setPen(QColor(0xdd, 0xf0, 0xdd));
+    painter.drawText(QRect(kGap, y, width, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     row.title);
+    y += kTitleHeight;
+    for (int i = 0; i < row.cells; ++i) row.draw(&painter, i, kGap + i * (cell.width() + kGap), y);
+    y += cell.height() + kGap;
+  }
+  return sheet;
+}
