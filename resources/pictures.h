@@ -1,0 +1,42 @@
+#pragma once
+// The pictures the program carries, loaded by their names:
+// - "SPIT_1" .. "SPIT_3" and "PAUSED": the spit countdown digits (119 x 147)
+//   and the pause notice (410 x 147), one bit per pixel, white on black, for
+//   combining with the table by exclusive-or;
+// - "CURSOR_0" .. "CURSOR_5": a player's target in blue, cyan, green, yellow,
+//   red and magenta, 32 x 32 with clear parts, pointing with pixel (16, 16);
+// - "CONTROL_0" .. "CONTROL_2": mouse, keyboard and computer, black line
+//   drawings of 32 x 32 on a clear ground;
+// and the program icon.
+
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+namespace tavik {
+
+// A one-bit picture as QImage::Format_Mono with colour 0 black and colour 1
+// white; a null image for a name that is not one of them.
+QImage LoadBitmapPicture(const QString& name);
+
+// A 32 x 32 picture with clear parts as QImage::Format_ARGB32; a null image
+// for a name that is not one of them.
+QImage LoadIconPicture(const QString& name);
+
+// How the window system reads the hotspot of a pointer made from a picture:
+// X11 takes it in pixels of the picture, the others in device-independent
+// pixels of a picture that carries its pixel ratio.
+enum class HotSpotUnits { PicturePixels, DeviceIndependentPixels };
+HotSpotUnits PlatformHotSpotUnits();
+
+// The mouse pointer made from cursor picture 0..5 ("CURSOR_0" ..), sharp at
+// the screen's device pixel ratio and pointing with the middle of the target.
+// Any other picture number gives the standard arrow.
+QCursor PlayerCursorPointer(int pictureIndex, qreal devicePixelRatio,
+                            HotSpotUnits units = PlatformHotSpotUnits());
+
+// The program icon at every size a desktop asks for, 16 to 256 pixels.
+QIcon ProgramIcon();
+
+}  // namespace tavik
