@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -17,7 +16,7 @@ namespace tavik::testing {
 // rank 1 = A .. 13 = K; suit 0..3.
 constexpr int Card(int rank, int suit = 0) { return (rank - 1) * 4 + suit; }
 
-using Layout = std::initializer_list<std::pair<int, std::vector<int>>>;
+using Layout = std::vector<std::pair<int, std::vector<int>>>;
 
 // Answers a spit request the way the computer player does when it has
 // nothing else to do: it joins at once.
@@ -41,7 +40,7 @@ class GameTest : public ::testing::Test {
 
   // Puts the listed cards on their piles, bottom card first. Every other card
   // goes to restPile in code order (the deck unless told).
-  void Arrange(Layout piles, int restPile = kDeckPile) {
+  void Arrange(const Layout& piles, int restPile = kDeckPile) {
     std::array<std::vector<int>, 25> content;
     std::vector<bool> used(kCardCount, false);
     for (const auto& [pile, cards] : piles) {
@@ -60,11 +59,13 @@ class GameTest : public ::testing::Test {
     }
   }
 
-  // A running game with play enabled, as after a deal; the record starts empty.
+  // A running game with play enabled and the table repainted, as after a
+  // loaded game; the record starts empty.
   void StartPlay(int controlMode = 2) {
     game.settings.ControlMode = static_cast<int16_t>(controlMode);
     game.SetGameInProgress(true);
     game.SetPlayEnabled(true);
+    view.RedrawTable();
     view.Clear();
   }
 

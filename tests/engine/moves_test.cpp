@@ -1,0 +1,163 @@
+#include "tests/engine/game_fixture.h"
+
+namespace tavik::testing {
+namespace {
+
+// Player 0's rows: row r is face-down pile 2 + 2r under face-up pile 3 + 2r.
+constexpr int kFive0 = Card(5, 0), kFive1 = Card(5, 1), kFive2 = Card(5, 2);
+constexpr int kNine = Card(9, 0);
+constexpr int kDownA = Card(2, 0), kDownB = Card(3, 0);
+
+struct RowCase {
+  const char* name;
+  Layout layout;
+  int selected;
+  bool wantsSpit;
+  int row;
+  Layout after;  // the listed piles' cards afterwards
+  int selectedAfter;
+  Calls calls;
+};
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
+const RowCase kRowCases[] = {
+    {"SelectsAFaceUpRow", {{5, {kFive0}}}, -1, false, 1, {{5, {kFive0}}}, 1, {"DrawPileCard(5,-1)"}},
+    {"DeselectsTheSameRow", {{5, {kFive0}}}, 1, false, 1, {{5, {kFive0}}}, -1, {"DrawPileCard(5,-1)"}},
+    {"TurnsUpTheTopFaceDownCard",
+     {{6, {kDownA, kDownB}}},
+     -1, false, 2,
+     {{6, {kDownA}}, {7, {kDownB}}},
+     -1,
+     {"DrawPileCard(7,-1)"}},
+    {"IgnoresAnEmptyRowWithNothingSelected", {{5, {kFive0}}}, -1, false, 3, {{5, {kFive0}}, {9, {}}}, -1, {}},
+    {"ReselectsARowOfAnotherRank",
+     {{5, {kFive0}}, {9, {kNine}}},
+     1, false, 3,
+     {{5, {kFive0}}, {9, {kNine}}},
+     3,
+     {"DrawPileCard(5,-1)", "DrawPileCard(9,-1)"}},
+    {"JoinsEqualRanks",
+     {{5, {kFive0}}, {9, {kFive1, kFive2}}},
+     1, false, 3,
+     {{5, {}}, {9, {kFive1, kFive2, kFive0}}},
+     -1,
+     {"EraseTopCard(5)", "DrawPileCard(5,-1)", "DrawPileCard(9,-1)"}},
+    {"DeselectsThenTurnsUpARowWithoutAFaceUpCard",
+     {{5, {kFive0}}, {8, {kDownA, kDownB}}},
+     1, false, 3,
+     {{5, {kFive0}}, {8, {kDownA}}, {9, {kDownB}}},
+     -1,
+     {"DrawPileCard(5,-1)", "DrawPileCard(9,-1)"}},
+    {"MovesTheStackIntoAnEmptyRowCardByCard",
+     {{4, {kDownA}}, {5, {kFive0, kFive1}}},
+     1, false, 4,
+     {{4, {kDownA}}, {5, {}}, {10, {}}, {11, {kFive1, kFive0}}},
+     -1,
+     {"EraseTopCard(5)", "DrawPileCard(5,-1)", "DrawPileCard(11,-1)", "EraseTopCard(5)",
+      "DrawPileCard(5,-1)", "DrawPileCard(11,-1)"}},
+    {"SpitRequestBlocksSelecting", {{5, {kFive0}}}, -1, true, 1, {{5, {kFive0}}}, -1, {}},
+    {"SpitRequestBlocksTurningUp", {{6, {kDownA}}}, -1, true, 2, {{6, {kDownA}}, {7, {}}}, -1, {}},
+};
+
+class RowActionTest : public GameTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(RowActionTest, ChangesRowsAndRedrawsThem) {
+  const RowCase& c = GetParam();
+  Arrange(c.layout);
+  game.SelectedRow[0] = static_cast<int16_t>(c.selected);
+  game.WantsSpit[0] = c.wantsSpit;
+  game.RowAction(0, c.row);
+  for (const auto& [pile, cards] : c.after) EXPECT_EQ(Cards(pile), cards) << "pile " << pile;
+  EXPECT_EQ(game.SelectedRow[0], c.selectedAfter);
+  EXPECT_EQ(view.calls, c.calls);
+  ExpectConsistent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RowActionTest, ::testing::ValuesIn(kRowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using MovesTest = GameTest;
+
+TEST_F(MovesTest, RowActionAddressesTheActingPlayersOwnRows) {
+  Arrange({{5, {kFive0}}, {15, {kNine}}});
+  game.RowAction(1, 1);
+  EXPECT_EQ(game.SelectedRow, (std::array<int16_t, 2>{-1, 1}));
+  EXPECT_EQ(view.calls, Calls{"DrawPileCard(15,-1)"});
+}
+
+TEST_F(MovesTest, NothingMovesWhileARoundWinnerPicks) {
+  Arrange({{5, {kFive0}}, {6, {kDownA}}, {22, {kNine}}});
+  game.RoundWinner = 1;
+  game.RowAction(0, 1);
+  game.RowAction(0, 2);
+  game.DrawAction(0);
+  EXPECT_EQ(game.SelectedRow[0], -1);
+  EXPECT_FALSE(game.WantsSpit[0]);
+  EXPECT_TRUE(view.calls.empty());
+}
+
+struct PlayCase {
+  int playRank, rowRank;
+  bool accepted;
+};
+
+void PrintTo(const PlayCase& c, std::ostream* os) {
+  *os << c.rowRank << " onto " << c.playRank << (c.accepted ? " accepted" : " refused");
+}
+
+class PlayActionTest : public GameTest, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(PlayActionTest, PlaysOnlyNeighbourRanks) {
+  const PlayCase& c = GetParam();
+  const int onPile = Card(c.playRank, 1), played = Card(c.rowRank, 2);
+  Arrange({{3, {played}}, {10, {kDownA}}, {22, {onPile}}});
+  game.SelectedRow[0] = 0;
+  game.PlayAction(0, 0);
+  if (c.accepted) {
+    EXPECT_EQ(Cards(22), (std::vector<int>{onPile, played}));
+    EXPECT_EQ(game.SelectedRow[0], -1);
+    EXPECT_EQ(view.calls, (Calls{"EraseTopCard(3)", "DrawPileCard(3,-1)", "DrawPileCard(22,-1)"}));
+  } else {
+    EXPECT_EQ(Cards(3), std::vector<int>{played});
+    EXPECT_EQ(game.SelectedRow[0], 0);  // the selection stays
+    EXPECT_TRUE(view.calls.empty());
+  }
+  EXPECT_EQ(game.RoundWinner, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranks, PlayActionTest,
+                         ::testing::Values(PlayCase{1, 13, true},  // K onto A
+                                           PlayCase{13, 1, true},  // A onto K
+                                           PlayCase{6, 7, true}, PlayCase{8, 7, true},
+                                           PlayCase{1, 2, true}, PlayCase{7, 7, false},
+                                           PlayCase{9, 7, false}, PlayCase{12, 1, false},
+                                           PlayCase{1, 12, false}),
+                         [](const auto& info) {
+                           const PlayCase& c = info.param;
+                           return "Rank" + std::to_string(c.rowRank) + "Onto" +
+                                  std::to_string(c.playRank);
+                         });
+
+TEST_F(MovesTest, PlayNeedsASelectionAndAStartedPlayPile) {
+  Arrange({{3, {Card(7)}}, {10, {kDownA}}, {23, {Card(8)}}});
+  game.PlayAction(0, 1);  // nothing selected
+  game.SelectedRow[0] = 0;
+  game.PlayAction(0, 0);  // pile 22 empty
+  EXPECT_EQ(Cards(3), std::vector<int>{Card(7)});
+  EXPECT_TRUE(view.calls.empty());
+  game.PlayAction(0, 1);  // either player may use either play pile
+  EXPECT_EQ(Cards(23), (std::vector<int>{Card(8), Card(7)}));
+}
+
+TEST_F(MovesTest, PlayingTheStackTopLeavesTheRestOfTheStack) {
+  Arrange({{13, {Card(7, 0), Card(7, 1)}}, {22, {Card(6)}}});
+  game.SelectedRow[1] = 0;
+  game.PlayAction(1, 0);
+  EXPECT_EQ(Cards(13), std::vector<int>{Card(7, 0)});
+  EXPECT_EQ(game.TopCard(22), Card(7, 1));
+  EXPECT_EQ(game.RoundWinner, 0);
+}
+
+}  // namespace
+}  // namespace tavik::testing
