@@ -2,8 +2,8 @@
 // The computer player: one side of the table played through the same three
 // operations a human uses (RowAction, PlayAction, DrawAction), one action per
 // tick of its timer. Its memory between ticks (ComputerPileParity,
-// ComputerProbe, ComputerIdlePasses) lives in the Game, so saved games and
-// the options dialog see it too.
+// ComputerProbe, ComputerIdlePasses) lives in the Game, whose SetPlayEnabled
+// resets the pile parity.
 
 #include "engine/game.h"
 

@@ -105,9 +105,9 @@ struct Position {
   int16_t RoundCount, RoundWinner, SpitCountdown, ComputerPileParity, ComputerIdlePasses;
 
   static Position Of(const Game& g) {
-    return {g.CardOrder,      g.PileStart,   g.WantsSpit,    g.SelectedRow,        g.GameInProgress,
-            g.PlayEnabled,    g.RoundStarted, g.RoundCount,  g.RoundWinner,        g.SpitCountdown,
-            g.ComputerPileParity, g.ComputerIdlePasses};
+    return {g.CardOrder,      g.PileStart,     g.WantsSpit,          g.SelectedRow,
+            g.GameInProgress, g.PlayEnabled,   g.RoundStarted,       g.RoundCount,
+            g.RoundWinner,    g.SpitCountdown, g.ComputerPileParity, g.ComputerIdlePasses};
   }
 
   void RestoreTo(Game& g) const {
@@ -174,9 +174,11 @@ void BM_WholeGame(benchmark::State& state) {
     steps += gameSteps;
     rounds += table.game.RoundCount;
   }
-  state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+  state.counters["games_per_s"] =
+      benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
   state.counters["steps_per_game"] = static_cast<double>(steps) / static_cast<double>(games);
-  state.counters["computer_moves_per_game"] = static_cast<double>(computerMoves) / static_cast<double>(games);
+  state.counters["computer_moves_per_game"] =
+      static_cast<double>(computerMoves) / static_cast<double>(games);
   state.counters["rounds_per_game"] = static_cast<double>(rounds) / static_cast<double>(games);
 }
 BENCHMARK(BM_WholeGame)->Unit(benchmark::kMicrosecond);

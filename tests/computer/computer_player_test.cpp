@@ -108,7 +108,7 @@ TEST_P(ComputerPlayerTest, JoinsEqualStacksUncoveringTheRowWithMoreFaceDownCards
          {FaceUp(c, 4), {"10"}}});
 
   const std::vector<std::string> ticks = {
-      "0/3 0/9 0/7 2/9 0/10 sel=3 spit=0",    // selects row 3
+      "0/3 0/9 0/7 2/9 0/10 sel=3 spit=0",     // selects row 3
       "0/3 0/9,9 0/7 2/- 0/10 sel=-1 spit=0",  // moves its 9 onto row 1
       "0/3 0/9,9 0/7 1/J 0/10 sel=-1 spit=0",  // turns up row 3's top card
   };
@@ -132,15 +132,15 @@ TEST_P(ComputerPlayerTest, ArrangesItsRowsAtTheStartOfARoundThenAsksForTheSpit) 
   game.RoundStarted = false;
 
   const std::vector<std::string> ticks = {
-      "0/7 1/7 2/- 0/- 1/9 sel=1 spit=0",      // selects the 7 over a face-down card
-      "0/7,7 1/- 2/- 0/- 1/9 sel=-1 spit=0",   // joins it onto row 0
-      "0/7,7 0/3 2/- 0/- 1/9 sel=-1 spit=0",   // turns up row 1
-      "0/7,7 0/3 1/5 0/- 1/9 sel=-1 spit=0",   // turns up row 2
-      "0/7,7 0/3 1/5 0/- 1/9 sel=2 spit=0",    // empty row 3: selects the lowest row with most face-down cards
-      "0/7,7 0/3 1/- 0/5 1/9 sel=-1 spit=0",   // moves the 5 into row 3
-      "0/7,7 0/3 0/J 0/5 1/9 sel=-1 spit=0",   // turns up row 2
-      "0/7,7 0/3 0/J 0/5 1/9 sel=-1 spit=1",   // nothing left: asks for the spit
-      "0/7,7 0/3 0/J 0/5 1/9 sel=-1 spit=1",   // and waits for it
+      "0/7 1/7 2/- 0/- 1/9 sel=1 spit=0",     // selects the 7 over a face-down card
+      "0/7,7 1/- 2/- 0/- 1/9 sel=-1 spit=0",  // joins it onto row 0
+      "0/7,7 0/3 2/- 0/- 1/9 sel=-1 spit=0",  // turns up row 1
+      "0/7,7 0/3 1/5 0/- 1/9 sel=-1 spit=0",  // turns up row 2
+      "0/7,7 0/3 1/5 0/- 1/9 sel=2 spit=0",   // empty row 3: selects the lowest deepest row
+      "0/7,7 0/3 1/- 0/5 1/9 sel=-1 spit=0",  // moves the 5 into row 3
+      "0/7,7 0/3 0/J 0/5 1/9 sel=-1 spit=0",  // turns up row 2
+      "0/7,7 0/3 0/J 0/5 1/9 sel=-1 spit=1",  // nothing left: asks for the spit
+      "0/7,7 0/3 0/J 0/5 1/9 sel=-1 spit=1",  // and waits for it
   };
   for (size_t i = 0; i < ticks.size(); ++i) {
     computer.OnTimerTick();
@@ -242,8 +242,8 @@ TEST_P(ComputerPlayerTest, AsksForTheSpitOnlyWhenTheOpponentCannotMoveEither) {
        {{0, {"2"}}, {1, {"9"}}, {3, {"9"}}, {5, {"10"}}, {7, {"J"}}, {9, {"8"}}},
        false},
       {"two equal stacks and an empty row without face-down cards", {{1, {"9"}}, {3, {"9"}}}, true},
-      {"only a stuck face-down card", {{0, {"2"}}, {1, {"8"}}, {3, {"10"}}, {5, {"J"}}, {7, {"3"}},
-                                       {9, {"7"}}},
+      {"only a stuck face-down card",
+       {{0, {"2"}}, {1, {"8"}}, {3, {"10"}}, {5, {"J"}}, {7, {"3"}}, {9, {"7"}}},
        true},
   };
   for (const OpponentCase& test : cases) {
@@ -309,7 +309,8 @@ TEST_P(ComputerPlayerTest, PicksTheSmallerPlayPileAndItsOwnOnATie) {
     EXPECT_EQ(ComputerCards(), 2 + static_cast<int>(pickedCodes.size())) << name;
     for (int code : pickedCodes) {
       const int pile = PileOf(code);
-      EXPECT_TRUE(pile == c || PileOwner(pile) == c) << name << ": card " << code << " on pile " << pile;
+      EXPECT_TRUE(pile == c || PileOwner(pile) == c)
+          << name << ": card " << code << " on pile " << pile;
     }
   }
 }

@@ -22,8 +22,8 @@ namespace tavik {
 namespace {
 
 constexpr int kGamesPerMode = 200;
-constexpr long kMaxStepsPerGame = 50000;  // the longest game seen takes about 15,000
-constexpr double kNoise = 0.15;  // share of actions with random arguments
+constexpr long kMaxStepsPerGame = 50000;  // the longest seen takes about 15,000
+constexpr double kNoise = 0.15;           // share of actions with random arguments
 
 int FaceDownCount(const Game& g, int p, int r) { return g.PileCount(RowPile(p, r, 0)); }
 int FaceUpCount(const Game& g, int p, int r) { return g.PileCount(RowPile(p, r, 1)); }
@@ -50,9 +50,15 @@ class RandomPlayer {
     const std::optional<Action> action = Chance(kNoise) ? AnyAction() : UsefulAction(game, p);
     if (!action) return;  // waiting for the spit
     switch (action->kind) {
-      case Kind::Row: game.RowAction(p, action->arg); break;
-      case Kind::Play: game.PlayAction(p, action->arg); break;
-      case Kind::Draw: game.DrawAction(p); break;
+      case Kind::Row:
+        game.RowAction(p, action->arg);
+        break;
+      case Kind::Play:
+        game.PlayAction(p, action->arg);
+        break;
+      case Kind::Draw:
+        game.DrawAction(p);
+        break;
     }
   }
 
@@ -62,7 +68,8 @@ class RandomPlayer {
 
   Action AnyAction() {
     const int kind = Below(10);
-    if (kind < 9) return {kind % 2 ? Kind::Row : Kind::Play, kind % 2 ? Below(kRowCount) : Below(2)};
+    if (kind < 9)
+      return {kind % 2 ? Kind::Row : Kind::Play, kind % 2 ? Below(kRowCount) : Below(2)};
     return {Kind::Draw, 0};
   }
 
@@ -112,7 +119,8 @@ std::string CheckState(const Game& g) {
   if (g.PileStart[kDeckPile] != 0 || g.PileStart[kEndMarker] != kCardCount)
     return "PileStart(-1) or PileStart(24) moved";
   for (int p = kDeckPile; p < kEndMarker; ++p)
-    if (g.PileStart[p] > g.PileStart[p + 1]) return "PileStart decreases after pile " + std::to_string(p);
+    if (g.PileStart[p] > g.PileStart[p + 1])
+      return "PileStart decreases after pile " + std::to_string(p);
   if (g.PileCount(kDeckPile) != 0) return "the deck pile holds cards";
 
   for (int p = 0; p < 2; ++p) {
@@ -121,7 +129,8 @@ std::string CheckState(const Game& g) {
       if (FaceDownCount(g, p, r) > 4) return "a face-down pile holds more than 4 cards";
       if (FaceUpCount(g, p, r) > 4) return "a face-up pile holds more than 4 cards";
       for (int i = g.PileStart[up]; i < g.PileStart[up + 1]; ++i)
-        if (Rank(g.CardOrder[i]) != Rank(g.CardOrder[g.PileStart[up]])) return "a face-up pile mixes ranks";
+        if (Rank(g.CardOrder[i]) != Rank(g.CardOrder[g.PileStart[up]]))
+          return "a face-up pile mixes ranks";
     }
     const int s = g.SelectedRow[p];
     if (s < -1 || s >= kRowCount) return "SelectedRow out of range";
@@ -130,21 +139,26 @@ std::string CheckState(const Game& g) {
   }
 
   if (g.RoundWinner < 0 || g.RoundWinner > 2) return "RoundWinner out of range";
-  if (g.RoundWinner > 0 && RowCards(g, g.RoundWinner - 1) != 0) return "the round winner holds row cards";
+  if (g.RoundWinner > 0 && RowCards(g, g.RoundWinner - 1) != 0)
+    return "the round winner holds row cards";
   const int c = g.ComputerPlayerIndex();
   if (c != kNoPlayer && g.RoundWinner == c + 1) return "the computer did not pick at once";
 
   const bool countdown = g.SpitCountdown >= 1 && g.SpitCountdown <= 3;
-  if (g.IsTimerEnabled(GameTimer::Spit) != countdown) return "the spit timer and SpitCountdown disagree";
+  if (g.IsTimerEnabled(GameTimer::Spit) != countdown)
+    return "the spit timer and SpitCountdown disagree";
   if (countdown && (!g.WantsSpit[0] || !g.WantsSpit[1] || g.PlayEnabled))
     return "a countdown runs without both requests, or with play enabled";
   if (g.GameInProgress && !g.PlayEnabled && !countdown) return "play disabled in a running game";
-  if (g.GameInProgress && g.RoundWinner == 0 && !g.RoundStarted && g.PileCount(kPlayPile1, kPlayPile2) != 0)
+  if (g.GameInProgress && g.RoundWinner == 0 && !g.RoundStarted &&
+      g.PileCount(kPlayPile1, kPlayPile2) != 0)
     return "a play pile holds cards before the round's first spit";
 
   if (g.ComputerProbe) return "a probe outlived its event";
-  if (g.ComputerIdlePasses < 0 || g.ComputerIdlePasses > 2) return "ComputerIdlePasses out of range";
-  if (g.ComputerPileParity < 0 || g.ComputerPileParity > 1) return "ComputerPileParity out of range";
+  if (g.ComputerIdlePasses < 0 || g.ComputerIdlePasses > 2)
+    return "ComputerIdlePasses out of range";
+  if (g.ComputerPileParity < 0 || g.ComputerPileParity > 1)
+    return "ComputerPileParity out of range";
   if (c != kNoPlayer && g.IsTimerEnabled(GameTimer::Computer) != g.PlayEnabled)
     return "the computer timer does not follow play";
   return {};
@@ -152,7 +166,8 @@ std::string CheckState(const Game& g) {
 
 // How a finished game ended must match its cards and the hall of fame.
 std::string CheckEnd(const Game& g, const testing::RecordingView& view) {
-  if (view.messages.size() != 1) return std::to_string(view.messages.size()) + " messages in one game";
+  if (view.messages.size() != 1)
+    return std::to_string(view.messages.size()) + " messages in one game";
   const Message& message = view.messages.front();
   if (message.title == "Losers") {
     if (g.PileCount(0, 1) != 0) return "a draw with cards in a draw pile";
@@ -161,7 +176,8 @@ std::string CheckEnd(const Game& g, const testing::RecordingView& view) {
   if (message.title != "Congratulations") return "unexpected message " + message.title;
   const int winner = message.text[7] - '1';
   if (RowCards(g, winner) != 0 || g.PileCount(winner) != 0) return "the winner still holds cards";
-  if (g.PileCount(kPlayPile1) != 0 && g.PileCount(kPlayPile2) != 0) return "won with both play piles full";
+  if (g.PileCount(kPlayPile1) != 0 && g.PileCount(kPlayPile2) != 0)
+    return "won with both play piles full";
   const int c = g.ComputerPlayerIndex();
   const bool humanBeatComputer = c != kNoPlayer && winner == 1 - c;
   if (view.hallOfFame.size() != (humanBeatComputer ? 1u : 0u)) return "wrong hall of fame offers";
