@@ -5,7 +5,8 @@
 
 namespace cards32 {
 
-double cornerRadius(QSizeF size) { return std::max(2.0, size.width() * 0.07); }
+// Never so small that the corner pixel itself would be touched.
+double cornerRadius(QSizeF size) { return std::max(3.5, size.width() * 0.07); }
 
 QPainterPath cardOutline(QSizeF size) {
   QPainterPath path;

@@ -1,5 +1,5 @@
 #pragma once
-// The look of a card in the selected stack: the face in negative inside a
+// The look of a card in the selected stack: the face tinted gold inside a
 // strong border, so the stack stands out while every card still reads.
 
 #include <QImage>

@@ -1,0 +1,56 @@
+// The place of an empty pile is drawn on the colour it is given (the
+// table's colour, 0x00BBGGRR) with an outline that still shows on it.
+#include <gtest/gtest.h>
+
+#include "cards32/cards32.h"
+#include "surface.h"
+
+namespace {
+
+using cards32_test::Surface;
+
+struct PlaceCase {
+  uint32_t colour;  // as the game passes it
+  QColor expected;
+};
+
+class EmptyPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(EmptyPlace, FillsItsRectangleWithTheColourGivenAndShowsAnOutline) {
+  const PlaceCase place = GetParam();
+  for (double ratio : {1.0, 2.0}) {
+    Surface surface(QSize(90, 110), ratio);
+    surface.paint([&](QPainter* p) { return cdtDraw(p, 5, 6, 53, 1, place.colour); });
+    const QImage& image = surface.image;
+    auto at = [&](double x, double y) { return image.pixelColor(x * ratio, y * ratio); };
+    EXPECT_EQ(at(5, 6), place.expected);                // corner
+    EXPECT_EQ(at(5 + 70, 6 + 95), place.expected);      // opposite corner
+    EXPECT_EQ(at(5 + 35, 6 + 48), place.expected);      // middle
+    int outline = 0;
+    for (int x = 0; x < 71 * ratio; ++x)
+      outline += image.pixelColor(5 * ratio + x, (6 + 48) * ratio) != place.expected;
+    EXPECT_GT(outline, 0) << "no outline across the middle";
+    // Quiet: the outline is a small part of the place.
+    EXPECT_LT(outline, 10 * ratio);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, EmptyPlace,
+    ::testing::Values(PlaceCase{0x008000, QColor(0, 128, 0)},  // the table
+                      PlaceCase{0x0000ff, QColor(255, 0, 0)},  // red is the low byte
+                      PlaceCase{0xff0000, QColor(0, 0, 255)},
+                      PlaceCase{0x000000, QColor(0, 0, 0)},
+                      PlaceCase{0xffffff, QColor(255, 255, 255)},
+                      PlaceCase{0x00563412, QColor(0x12, 0x34, 0x56)}));
+
+TEST(EmptyPlaceSize, FollowsTheSizeAsked) {
+  Surface surface(QSize(60, 60));
+  surface.paint([](QPainter* p) { return cdtDrawExt(p, 2, 3, 35, 48, 53, 1, 0x008000); });
+  EXPECT_EQ(surface.image.pixelColor(2, 3), QColor(0, 128, 0));
+  EXPECT_EQ(surface.image.pixelColor(36, 50), QColor(0, 128, 0));
+  EXPECT_EQ(surface.image.pixelColor(37, 50), cards32_test::kUntouched);
+  EXPECT_EQ(surface.image.pixelColor(36, 51), cards32_test::kUntouched);
+}
+
+}  // namespace
