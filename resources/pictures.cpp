@@ -29,6 +29,7 @@ QImage BlackAndWhite(const QImage& picture) {
   const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
   QImage bits(rgb.size(), QImage::Format_Mono);
   bits.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+  bits.fill(0);
   for (int y = 0; y < rgb.height(); ++y)
     for (int x = 0; x < rgb.width(); ++x) bits.setPixel(x, y, qGray(rgb.pixel(x, y)) >= 128 ? 1 : 0);
   return bits;

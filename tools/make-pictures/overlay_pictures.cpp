@@ -18,6 +18,7 @@ constexpr qreal kMaxStretch = 1.3;
 QImage ToOneBit(const QImage& grey) {
   QImage bits(grey.size(), QImage::Format_Mono);
   bits.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+  bits.fill(0);
   for (int y = 0; y < grey.height(); ++y)
     for (int x = 0; x < grey.width(); ++x)
       bits.setPixel(x, y, qGray(grey.pixel(x, y)) >= 128 ? 1 : 0);
