@@ -132,10 +132,10 @@ struct Table {
   Game game{view, random};
   ComputerPlayer computer{game};
 
-  Table() {
+  explicit Table(int shuffleTimes) {
     game.settings.ControlMode = kComputerAtTop;
     game.settings.ComputerSpeed = 800;
-    game.settings.ShuffleTimes = 1000;
+    game.settings.ShuffleTimes = static_cast<int16_t>(shuffleTimes);
     game.settings.SpitDelay = false;
   }
 
@@ -162,7 +162,7 @@ struct Table {
 };
 
 void BM_WholeGame(benchmark::State& state) {
-  Table table;
+  Table table(static_cast<int>(state.range(0)));
   long games = 0, steps = 0, computerMoves = 0, rounds = 0;
   for (auto _ : state) {
     long gameSteps = 0;
@@ -181,7 +181,9 @@ void BM_WholeGame(benchmark::State& state) {
       static_cast<double>(computerMoves) / static_cast<double>(games);
   state.counters["rounds_per_game"] = static_cast<double>(rounds) / static_cast<double>(games);
 }
-BENCHMARK(BM_WholeGame)->Unit(benchmark::kMicrosecond);
+// The argument is ShuffleTimes: the default 1000, and 0 to show what the
+// end-of-round shuffles cost.
+BENCHMARK(BM_WholeGame)->Arg(1000)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // Positions met by the computer in real games, replayed one move at a time.
 std::vector<Position> CollectPositions(Table& table, size_t count) {
@@ -193,7 +195,7 @@ std::vector<Position> CollectPositions(Table& table, size_t count) {
 }
 
 void BM_ComputerMove(benchmark::State& state) {
-  Table table;
+  Table table(static_cast<int>(state.range(0)));
   const std::vector<Position> positions = CollectPositions(table, 20000);
   size_t next = 0;
   for (auto _ : state) {
@@ -203,11 +205,11 @@ void BM_ComputerMove(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ComputerMove);
+BENCHMARK(BM_ComputerMove)->Arg(1000)->Arg(0);
 
 // The restore alone, to subtract from BM_ComputerMove.
 void BM_RestorePosition(benchmark::State& state) {
-  Table table;
+  Table table(static_cast<int>(state.range(0)));
   const std::vector<Position> positions = CollectPositions(table, 20000);
   size_t next = 0;
   for (auto _ : state) {
@@ -216,7 +218,7 @@ void BM_RestorePosition(benchmark::State& state) {
     next = (next + 1) % positions.size();
   }
 }
-BENCHMARK(BM_RestorePosition);
+BENCHMARK(BM_RestorePosition)->Arg(1000);
 
 }  // namespace
 }  // namespace tavik
