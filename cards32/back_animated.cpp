@@ -28,12 +28,12 @@ const QPointF kHub(28, 28);
 void paintSail(QPainter& p) {
   // One arm pointing up from the hub, its lattice sail on the right.
   p.setPen(QPen(QColor(0x5a, 0x3c, 0x24), 1.2));
-  p.drawLine(QPointF(0, 0), QPointF(0, -16.5));
-  const QRectF sail(0.6, -16, 5, 12.5);
+  p.drawLine(QPointF(0, 0), QPointF(0, -17));
+  const QRectF sail(0.6, -16.8, 6.2, 13.2);
   p.setBrush(QColor(0xfa, 0xf3, 0xe0));
-  p.setPen(QPen(QColor(0x7a, 0x5a, 0x3a), 0.6));
+  p.setPen(QPen(QColor(0x7a, 0x5a, 0x3a), 0.7));
   p.drawRect(sail);
-  for (double y = sail.top() + 2.5; y < sail.bottom(); y += 2.5)
+  for (double y = sail.top() + 3.3; y < sail.bottom(); y += 3.3)
     p.drawLine(QPointF(sail.left(), y), QPointF(sail.right(), y));
   p.drawLine(QPointF(sail.center().x(), sail.top()), QPointF(sail.center().x(), sail.bottom()));
 }

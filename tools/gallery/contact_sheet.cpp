@@ -21,11 +21,13 @@ QFont labelFont(int pixelSize, bool bold) {
 
 QImage makeContactSheet(const QString& heading, QSize cell, const std::vector<SheetRow>& rows,
                         double pixelRatio) {
-  int columns = 0;
-  for (const SheetRow& row : rows) columns = std::max(columns, row.cells);
-  const int width = kGap + columns * (cell.width() + kGap);
-  const int height = kTitleHeight + 6 +
-                     static_cast<int>(rows.size()) * (kTitleHeight + cell.height() + kGap);
+  auto cellOf = [&](const SheetRow& row) { return row.cell.isEmpty() ? cell : row.cell; };
+  int width = 0;
+  int height = kTitleHeight + 6;
+  for (const SheetRow& row : rows) {
+    width = std::max(width, kGap + row.cells * (cellOf(row).width() + kGap));
+    height += kTitleHeight + cellOf(row).height() + kGap;
+  }
   QImage sheet(QSize(width, height) * pixelRatio, QImage::Format_RGB32);
   sheet.setDevicePixelRatio(pixelRatio);
   sheet.fill(kTable);
@@ -41,8 +43,9 @@ QImage makeContactSheet(const QString& heading, QSize cell, const std::vector<Sh
     painter.drawText(QRect(kGap, y, width, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      row.title);
     y += kTitleHeight;
-    for (int i = 0; i < row.cells; ++i) row.draw(&painter, i, kGap + i * (cell.width() + kGap), y);
-    y += cell.height() + kGap;
+    const QSize size = cellOf(row);
+    for (int i = 0; i < row.cells; ++i) row.draw(&painter, i, kGap + i * (size.width() + kGap), y);
+    y += size.height() + kGap;
   }
   return sheet;
 }

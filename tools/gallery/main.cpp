@@ -1,6 +1,7 @@
 // card-gallery OUTPUT_DIR: writes contact sheets of the card library's
 // pictures (every face plain and selected, every back, every animation
-// frame, the empty place) at pixel ratio 1 and 2 and at the dialogs' size.
+// frame, the empty place) at pixel ratio 1 and 2 and at the dialogs' size,
+// and of the program's own pictures.
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include "cards32/back_designs.h"
 #include "cards32/cards32.h"
 #include "tools/gallery/contact_sheet.h"
+#include "tools/gallery/pictures_sheet.h"
 
 namespace {
 
@@ -68,14 +70,22 @@ std::vector<SheetRow> overviewRows(QSize size) {
   std::vector<SheetRow> rows;
   for (int suit = 0; suit < 4; ++suit) rows.push_back(faceRow(suit, 0, size));
   rows.push_back(backRow(size));
-  rows.push_back({"A selected stack, and the places of empty piles", 6,
+  // Plain and selected side by side; the empty place plain and inverted,
+  // as the table marks a player who asked for the spit.
+  rows.push_back({"Plain and selected; the place of an empty pile, plain and marked ready", 6,
                   [=](QPainter* p, int i, int x, int y) {
-                    if (i < 4)
-                      cdtDrawExt(p, x, y, size.width(), size.height(), 4 * (12 - i) + 2, 2,
-                                 0xffffff);
-                    else
-                      cdtDrawExt(p, x, y, size.width(), size.height(), cards32::kEmptyPlace, 1,
-                                 kTableColour);
+                    const int w = size.width(), h = size.height();
+                    if (i < 4) {
+                      cdtDrawExt(p, x, y, w, h, i < 2 ? 50 : 27, i % 2 ? 2 : 0, 0xffffff);
+                      return;
+                    }
+                    cdtDrawExt(p, x, y, w, h, cards32::kEmptyPlace, 1, kTableColour);
+                    if (i == 5) {
+                      p->save();
+                      p->setCompositionMode(QPainter::RasterOp_NotDestination);
+                      p->fillRect(QRect(x, y, w, h), Qt::black);
+                      p->restore();
+                    }
                   }});
   return rows;
 }
@@ -118,6 +128,10 @@ int main(int argc, char** argv) {
   }
   ok &= save(makeContactSheet("Tavik Spit cards", card, overviewRows(card), 1.0), dir,
              "cards.png");
+  for (double ratio : {1.0, 2.0})
+    ok &= save(makeContactSheet(QString("Program pictures, pixel ratio %1").arg(ratio), card,
+                                pictureRows(), ratio),
+               dir, QString("pictures-ratio%1.png").arg(ratio));
   cdtTerm();
   return ok ? 0 : 1;
 }
