@@ -1,0 +1,86 @@
+// Main: refuses a second copy, checks the card size, reads the settings,
+// seeds the one random generator, lays out the table and shows the window.
+// The program then lives in the window's events and ends when it closes.
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <string>
+
+#include "cards32/cards32.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "persist/settings_io.h"
+#include "persist/settings_store.h"
+#include "table/frm_main.h"
+#include "table/message_boxes.h"
+#include "table/table_layout.h"
+
+namespace tavik {
+namespace {
+
+constexpr int kSmallestCard = 32;
+
+QString InstanceLockPath() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+      .filePath(QStringLiteral("tavik-spit.lock"));
+}
+
+// False only when another copy holds the lock. A lock that cannot be made at
+// all (no runtime directory) does not keep the game from starting.
+bool TakeInstanceLock(QLockFile& lock) {
+  // The holder's life decides, not the lock's age: a running copy keeps it
+  // for hours, a crashed copy's lock is taken over at once.
+  lock.setStaleLockTime(0);
+  return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
+}
+
+Message AlreadyRunningMessage() {
+  return {"Tavik Spit is all ready running.", "Error", MessageIcon::Critical, MessageButtons::Ok};
+}
+
+Message CardSizeMessage(int width, int height) {
+  return {"The card dimensions (" + std::to_string(width) + "," + std::to_string(height) +
+              ") returned by 'Cards32.dll' are invalid (they are too small).\n"
+              "Try replacing the card DLL file (Cards32.dll), Sorry :(",
+          "Error", MessageIcon::Critical, MessageButtons::Ok};
+}
+
+int Main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Tavik Software"));
+  QApplication::setApplicationName(QStringLiteral("Spit"));
+
+  QLockFile instanceLock(InstanceLockPath());
+  if (!TakeInstanceLock(instanceLock)) {
+    ShowMessageBox(nullptr, AlreadyRunningMessage());
+    return EXIT_FAILURE;
+  }
+
+  int cardWidth = 0;
+  int cardHeight = 0;
+  cdtInit(&cardWidth, &cardHeight);
+  if (cardWidth < kSmallestCard || cardHeight < kSmallestCard) {
+    ShowMessageBox(nullptr, CardSizeMessage(cardWidth, cardHeight));
+    cdtTerm();
+    return EXIT_FAILURE;
+  }
+
+  const std::unique_ptr<SettingsStore> store = OpenUserSettingsStore();
+  Settings settings;
+  LoadSettings(*store, settings);
+  MtRandom random(SecondsSinceMidnight());
+  TableLayout layout(cardWidth, cardHeight);
+
+  FrmMain window(settings, random, layout, *store);
+  window.LoadAndShow();
+  return app.exec();
+}
+
+}  // namespace
+}  // namespace tavik
+
+int main(int argc, char** argv) { return tavik::Main(argc, argv); }

@@ -1,0 +1,348 @@
+#include "table/frm_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QWindow>
+
+#include "cards32/cards32.h"
+#include "persist/settings_io.h"
+#include "persist/settings_store.h"
+#include "resources/pictures.h"
+#include "table/help_window.h"
+#include "table/key_translation.h"
+#include "table/message_boxes.h"
+#include "table/table_layout.h"
+#include "table/table_widget.h"
+
+namespace tavik {
+namespace {
+
+// A lone Alt press must reach the players (it can be bound to an action), so
+// the menu bar does not take the focus for it; Alt+letter still opens menus.
+class NoAltNavigationStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+int Pixels(int32_t formUnits) { return qRound(formUnits / double(kFormUnitsPerPixel)); }
+int32_t FormUnits(int pixels) { return pixels * kFormUnitsPerPixel; }
+
+}  // namespace
+
+// One item of the menu: a separator when caption is "-". Items without a
+// command are in place for the dialogs that come with their own windows.
+struct FrmMain::MenuCommand {
+  const char* name;
+  const char* caption;
+  QKeySequence shortcut;
+  bool enabled;
+  void (FrmMain::*command)();
+};
+
+FrmMain::FrmMain(const Settings& settings, RandomSource& random, TableLayout& layout,
+                 SettingsStore& store, QWidget* parent)
+    : QMainWindow(parent),
+      game_(*this, random),
+      computer_(game_),
+      layout_(layout),
+      store_(store) {
+  game_.settings = settings;
+  setWindowTitle(QStringLiteral("Tavik Spit"));
+  setWindowIcon(ProgramIcon());
+  table_ = new TableWidget(game_, layout_, this);
+  setCentralWidget(table_);
+  table_->setFocus();
+  BuildMenu();
+  BuildTimers();
+  // The window sees every key before anything in it does.
+  qApp->installEventFilter(this);
+}
+
+FrmMain::~FrmMain() { qApp->removeEventFilter(this); }
+
+void FrmMain::BuildMenu() {
+  auto* style = new NoAltNavigationStyle;
+  style->setParent(this);
+  menuBar()->setStyle(style);
+
+  const MenuCommand game[] = {
+      {"mnuFileNew", "&New Game", QKeySequence(Qt::Key_F2), true, &FrmMain::NewGameCommand},
+      {"mnuFilePause", "&Pause", QKeySequence(Qt::Key_F3), false, &FrmMain::PauseCommand},
+      {"mnuFileSave", "&Save Game...", QKeySequence(Qt::CTRL | Qt::Key_S), false, nullptr},
+      {"mnuFileLoad", "&Load Game...", QKeySequence(Qt::CTRL | Qt::Key_L), true, nullptr},
+      {"mnuFileSeperater1", "-", {}, true, nullptr},
+      {"mnuFileHalloffame", "&Hall of Fame...", QKeySequence(Qt::CTRL | Qt::Key_H), true, nullptr},
+      {"mnuFileDeck", "&Deck...", QKeySequence(Qt::CTRL | Qt::Key_D), true, nullptr},
+      {"mnuFileOptions", "&Options...", QKeySequence(Qt::CTRL | Qt::Key_O), true, nullptr},
+      {"mnuFileKeys", "&Keys...", QKeySequence(Qt::CTRL | Qt::Key_K), true, nullptr},
+      {"mnuFileSeperater2", "-", {}, true, nullptr},
+      {"mnuFileExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), true, &FrmMain::ExitCommand},
+  };
+  const MenuCommand help[] = {
+      {"mnuHelpHelp", "&Help...     F1", {}, true, &FrmMain::HelpCommand},
+      {"mnuHelpSeperater", "-", {}, true, nullptr},
+      {"mnuHelpAbout", "&About...", {}, true, nullptr},
+  };
+  const auto addMenu = [this](const char* name, const char* caption, const auto& items) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
+    menu->menuAction()->setObjectName(QString::fromUtf8(name));
+    for (const MenuCommand& item : items) {
+      QAction* action = qstrcmp(item.caption, "-") == 0
+                            ? menu->addSeparator()
+                            : menu->addAction(QString::fromUtf8(item.caption));
+      action->setObjectName(QString::fromUtf8(item.name));
+      action->setShortcut(item.shortcut);
+      action->setEnabled(item.enabled);
+      if (item.command != nullptr) connect(action, &QAction::triggered, this, item.command);
+    }
+  };
+  addMenu("mnuFile", "&Game", game);
+  addMenu("mnuHelp", "&Help", help);
+  mnuFilePause_ = findChild<QAction*>(QStringLiteral("mnuFilePause"));
+  mnuFileSave_ = findChild<QAction*>(QStringLiteral("mnuFileSave"));
+}
+
+void FrmMain::BuildTimers() {
+  tmrAnimate_.setInterval(200);
+  tmrSpit_.setInterval(1000);
+  connect(&tmrAnimate_, &QTimer::timeout, table_, &TableWidget::AnimateTick);
+  connect(&tmrSpit_, &QTimer::timeout, this, [this] { game_.SpitTimerTick(); });
+  connect(&tmrComputer_, &QTimer::timeout, this, [this] { computer_.OnTimerTick(); });
+}
+
+void FrmMain::SetComputerInterval() {
+  tmrComputer_.setInterval(10000 - 10 * game_.settings.ComputerSpeed);
+}
+
+// ---- Load and Unload ------------------------------------------------------
+
+void FrmMain::LoadAndShow() {
+  Load();
+  show();
+  NoteFrame();
+}
+
+void FrmMain::Load() {
+  const Settings& settings = game_.settings;
+  const QSize screen = QGuiApplication::primaryScreen()->size();
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  const bool leftFits = settings.WindowLeft >= 0 && settings.WindowLeft < FormUnits(screen.width());
+  const bool topFits = settings.WindowTop >= 0 && settings.WindowTop < FormUnits(screen.height());
+  // A stored edge off the screen is left to the default place on its axis.
+  if (leftFits || topFits) {
+    move(leftFits ? Pixels(settings.WindowLeft) : available.left(),
+         topFits ? Pixels(settings.WindowTop) : available.top());
+  }
+  // A stored size of nothing, or too small for the table, gives the smallest
+  // window that holds the table.
+  const QSize stored(Pixels(settings.WindowWidth), Pixels(settings.WindowHeight));
+  resize(stored.expandedTo(QSize(layout_.MinClientWidth(),
+                                 layout_.MinClientHeight(game_) + menuBar()->sizeHint().height())));
+  if (!stored.isEmpty()) pendingOuterSize_ = stored;
+  if (settings.WindowMaximized) setWindowState(windowState() | Qt::WindowMaximized);
+  SetComputerInterval();
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+  if (!unloading_) Unload();
+  event->accept();
+}
+
+void FrmMain::Unload() {
+  // Nothing may draw once the card library is gone.
+  for (GameTimer timer : {GameTimer::Animate, GameTimer::Spit, GameTimer::Computer})
+    TimerOf(timer).stop();
+  if (help_ != nullptr) help_->close();
+  cdtTerm();
+  WriteWindowMaximized(store_, game_.settings.WindowMaximized);
+  // The placement stored is that of the normal state whatever the state now,
+  // and no resize may repaint the table from here on.
+  unloading_ = true;
+  const QRect frame = NormalFrameGeometry();
+  WriteWindowPlacement(store_, FormUnits(frame.left()), FormUnits(frame.top()),
+                       FormUnits(frame.width()), FormUnits(frame.height()));
+}
+
+QRect FrmMain::NormalFrameGeometry() const {
+  return normalGeometry().marginsAdded(normalFrame_);
+}
+
+// ---- Resize ---------------------------------------------------------------
+
+void FrmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  NoteFrame();
+  ResizeTable();
+}
+
+void FrmMain::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  NoteFrame();
+}
+
+void FrmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The window system may report a new state apart from the resize it causes.
+  if (event->type() == QEvent::WindowStateChange) NoteWindowState();
+}
+
+void FrmMain::ResizeTable(bool gapsChanged) {
+  const QSize client = table_->size();
+  if (ignoreNextResize_) {
+    ignoreNextResize_ = false;
+    // Only the size asked for is skipped: the window system may deliver
+    // another one first, or settle elsewhere.
+    if (client == requestedClient_) return;
+  }
+  NoteWindowState();
+  const int columnGap = layout_.NewColumnGap(client.width());
+  const int rowGap = layout_.NewRowGap(game_, client.height());
+  if (!gapsChanged && columnGap == layout_.ColumnGap && rowGap == layout_.RowGap) return;
+
+  const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized |
+                                         Qt::WindowFullScreen));
+  QSize grow(0, 0);
+  if (columnGap < layout_.MinColumnGap) {
+    layout_.ColumnGap = layout_.MinColumnGap;
+    if (normal) grow.setWidth(layout_.MinClientWidth() - client.width());
+  } else {
+    layout_.ColumnGap = static_cast<int16_t>(columnGap);
+  }
+  if (rowGap < 1) {
+    layout_.RowGap = 1;
+    if (normal) grow.setHeight(layout_.MinClientHeight(game_) - client.height());
+  } else {
+    layout_.RowGap = static_cast<int16_t>(rowGap);
+  }
+  if (!grow.isNull()) {
+    ignoreNextResize_ = true;
+    requestedClient_ = client + grow;
+    resize(size() + grow);
+  }
+  if (!unloading_) table_->PaintTable();
+}
+
+void FrmMain::NoteWindowState() {
+  if (isMaximized()) {
+    game_.settings.WindowMaximized = true;
+  } else if (!isMinimized() && !isFullScreen()) {
+    game_.settings.WindowMaximized = false;
+  }
+}
+
+void FrmMain::NoteFrame() {
+  if (!isVisible() || windowState() & (Qt::WindowMinimized | Qt::WindowMaximized |
+                                       Qt::WindowFullScreen))
+    return;
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull()) return;
+  normalFrame_ = frame;
+  if (pendingOuterSize_.isValid()) {
+    const QSize outer = pendingOuterSize_;
+    pendingOuterSize_ = QSize();
+    resize(outer.shrunkBy(frame));
+  }
+}
+
+// ---- Keys -----------------------------------------------------------------
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  // Keys meant for an open menu, a dialog or another window are theirs.
+  if (widget == nullptr || widget->window() != this || QApplication::activePopupWidget() ||
+      QApplication::activeModalWidget())
+    return false;
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  if (key.key() == Qt::Key_F1) ShowHelp();
+  if (const int code = VirtualKeyCode(key); code != 0) table_->KeyDown(code);
+  return true;
+}
+
+bool FrmMain::focusNextPrevChild(bool) { return false; }
+
+// ---- Menu commands --------------------------------------------------------
+
+void FrmMain::NewGameCommand() { game_.StartNewGame(); }
+
+void FrmMain::PauseCommand() { game_.PauseCommand(); }
+
+// Help is the F1 key, as if typed: it opens the help and also reaches the
+// players, who may have F1 bound.
+void FrmMain::HelpCommand() {
+  QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+}
+
+void FrmMain::ExitCommand() { close(); }
+
+void FrmMain::ShowHelp() {
+  if (help_ == nullptr) help_ = new HelpWindow(this);
+  help_->ShowStartPage();
+}
+
+// ---- TableView ------------------------------------------------------------
+
+void FrmMain::DrawPileCard(int pile, int n) { table_->DrawPileCard(pile, n); }
+void FrmMain::EraseTopCard(int pile) { table_->EraseTopCard(pile); }
+void FrmMain::ToggleReadyMarker(int pile) { table_->ToggleReadyMarker(pile); }
+void FrmMain::DrawSpitDigit() { table_->DrawSpitDigit(); }
+void FrmMain::DrawPausedPicture() { table_->DrawPausedPicture(); }
+void FrmMain::RedrawTable() { table_->PaintTable(); }
+
+QTimer& FrmMain::TimerOf(GameTimer timer) {
+  switch (timer) {
+    case GameTimer::Animate: return tmrAnimate_;
+    case GameTimer::Spit: return tmrSpit_;
+    case GameTimer::Computer: break;
+  }
+  return tmrComputer_;
+}
+
+const QTimer& FrmMain::TimerOf(GameTimer timer) const {
+  return const_cast<FrmMain*>(this)->TimerOf(timer);
+}
+
+bool FrmMain::IsTimerRunning(GameTimer timer) const { return TimerOf(timer).isActive(); }
+
+// Switching on a running timer keeps its rhythm, as the window's timers do.
+void FrmMain::SetTimerEnabled(GameTimer timer, bool enabled) {
+  QTimer& t = TimerOf(timer);
+  if (!enabled) {
+    t.stop();
+  } else if (!t.isActive()) {
+    t.start();
+  }
+}
+
+void FrmMain::SetCustomPointer(bool custom) {
+  table_->setCursor(custom ? table_->PlayerPointer() : QCursor(Qt::ArrowCursor));
+}
+
+void FrmMain::SetGameMenuItemsEnabled(bool enabled) {
+  mnuFileSave_->setEnabled(enabled);
+  mnuFilePause_->setEnabled(enabled);
+}
+
+void FrmMain::SetPauseCaption(bool paused) {
+  mnuFilePause_->setText(paused ? QStringLiteral("Un&pause") : QStringLiteral("&Pause"));
+}
+
+MessageAnswer FrmMain::ShowMessage(const Message& message) {
+  return ShowMessageBox(this, message);
+}
+
+// The hall of fame and its dialog come with their own window.
+void FrmMain::AddHallOfFameEntry(int, int) {}
+
+}  // namespace tavik

@@ -1,0 +1,117 @@
+#pragma once
+// frmMain: the program's one main window. The green table is its client area;
+// above it the menu. The window owns the game, the computer player and the
+// three timers, carries every menu command, sees every key first, keeps the
+// table's gaps in step with its size and stores its placement when it closes.
+
+#include <QMainWindow>
+#include <QMargins>
+#include <QSize>
+#include <QTimer>
+
+#include "computer/computer_player.h"
+#include "engine/game.h"
+#include "engine/table_view.h"
+
+class QAction;
+
+namespace tavik {
+
+class HelpWindow;
+class SettingsStore;
+class TableLayout;
+class TableWidget;
+
+// The stored window placement is in form units: 15 to a logical pixel.
+constexpr int kFormUnitsPerPixel = 15;
+
+class FrmMain : public QMainWindow, public TableView {
+  Q_OBJECT
+ public:
+  // `settings` are the loaded ones; `store` receives the placement at exit.
+  FrmMain(const Settings& settings, RandomSource& random, TableLayout& layout,
+          SettingsStore& store, QWidget* parent = nullptr);
+  ~FrmMain() override;
+
+  // The Load event, then the window is shown.
+  void LoadAndShow();
+
+  // The Resize handling of the table. The options dialog calls it with
+  // gapsChanged after a change of the row spreads, to lay out and repaint
+  // even when the gaps come out unchanged.
+  void ResizeTable(bool gapsChanged = false);
+
+  // tmrComputer's interval follows ComputerSpeed.
+  void SetComputerInterval();
+
+  Game& GameState() { return game_; }
+  TableWidget& Table() { return *table_; }
+  bool IsTimerRunning(GameTimer timer) const;
+
+  // TableView: what the game does on screen.
+  void DrawPileCard(int pile, int n) override;
+  void EraseTopCard(int pile) override;
+  void ToggleReadyMarker(int pile) override;
+  void DrawSpitDigit() override;
+  void DrawPausedPicture() override;
+  void RedrawTable() override;
+  void SetTimerEnabled(GameTimer timer, bool enabled) override;
+  void SetCustomPointer(bool custom) override;
+  void SetGameMenuItemsEnabled(bool enabled) override;
+  void SetPauseCaption(bool paused) override;
+  MessageAnswer ShowMessage(const Message& message) override;
+  void AddHallOfFameEntry(int speed, int rounds) override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Tab belongs to the players, never to focus changes.
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  struct MenuCommand;
+  void BuildMenu();
+  void BuildTimers();
+  void Load();
+  void Unload();
+
+  // Menu commands.
+  void NewGameCommand();
+  void PauseCommand();
+  void HelpCommand();
+  void ExitCommand();
+
+  void ShowHelp();
+  void NoteWindowState();
+  void NoteFrame();
+  QRect NormalFrameGeometry() const;
+  QTimer& TimerOf(GameTimer timer);
+  const QTimer& TimerOf(GameTimer timer) const;
+
+  Game game_;
+  ComputerPlayer computer_;
+  TableLayout& layout_;
+  SettingsStore& store_;
+  TableWidget* table_ = nullptr;
+  HelpWindow* help_ = nullptr;
+  QAction* mnuFilePause_ = nullptr;
+  QAction* mnuFileSave_ = nullptr;
+
+  QTimer tmrAnimate_;
+  QTimer tmrSpit_;
+  QTimer tmrComputer_;
+
+  bool ignoreNextResize_ = false;
+  QSize requestedClient_;  // the table size asked for with ignoreNextResize_
+  bool unloading_ = false;
+  // Stored sizes are outer sizes, but a window manager frames the window only
+  // once it is shown: until then the stored size stands for the client area,
+  // and it is corrected once the frame is known.
+  QSize pendingOuterSize_;
+  QMargins normalFrame_;  // the frame of the normal state, once seen
+};
+
+}  // namespace tavik

@@ -1,0 +1,67 @@
+#include "table/message_boxes.h"
+
+#include <QMessageBox>
+#include <QString>
+
+namespace tavik {
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// The buttons of each choice, in the order they stand in the box.
+QList<QMessageBox::StandardButton> BoxButtons(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok: return {QMessageBox::Ok};
+    case MessageButtons::YesNo: return {QMessageBox::Yes, QMessageBox::No};
+    case MessageButtons::YesNoCancel:
+      return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case MessageButtons::OkCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
+  }
+  return {QMessageBox::Ok};
+}
+
+MessageAnswer AnswerOf(int button) {
+  switch (button) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Cancel: return MessageAnswer::Cancel;
+    default: return MessageAnswer::Ok;
+  }
+}
+
+// Closing a box without a button counts as its way out.
+MessageAnswer EscapeAnswer(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+    case MessageButtons::OkCancel: return MessageAnswer::Cancel;
+    case MessageButtons::Ok: break;
+  }
+  return MessageAnswer::Ok;
+}
+
+}  // namespace
+
+MessageAnswer ShowMessageBox(QWidget* parent, const Message& message) {
+  QMessageBox box(parent);
+  box.setIcon(BoxIcon(message.icon));
+  box.setWindowTitle(QString::fromStdString(message.title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QString::fromStdString(message.text));
+  const QList<QMessageBox::StandardButton> buttons = BoxButtons(message.buttons);
+  for (QMessageBox::StandardButton button : buttons) box.addButton(button);
+  box.setDefaultButton(buttons.front());
+  const int pressed = box.exec();
+  if (box.clickedButton() == nullptr) return EscapeAnswer(message.buttons);
+  return AnswerOf(pressed);
+}
+
+}  // namespace tavik

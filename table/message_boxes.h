@@ -1,0 +1,16 @@
+#pragma once
+// The one place where the program's message boxes are built, so that every
+// box shows its fixed text, title, icon and buttons the same way, and tests
+// can find and answer them as the modal widget of the moment.
+
+#include "engine/message.h"
+
+class QWidget;
+
+namespace tavik {
+
+// Shows the box modally over parent (nullptr before the window exists) and
+// returns the button pressed. The first button is the default one.
+MessageAnswer ShowMessageBox(QWidget* parent, const Message& message);
+
+}  // namespace tavik

@@ -1,0 +1,356 @@
+// The main window, offscreen: its menu, the pause caption, the placement it
+// stores at exit and restores at start, the table's resize clamps, the New
+// Game key and the keys that must reach the players whatever has the focus.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+#include "cards32/cards32.h"
+#include "engine/piles.h"
+#include "persist/settings_io.h"
+#include "persist/settings_store.h"
+#include "table/frm_main.h"
+#include "table/help_window.h"
+#include "table/table_layout.h"
+#include "table/table_widget.h"
+
+namespace tavik {
+namespace {
+
+constexpr int kCardWidth = 71;
+constexpr int kCardHeight = 96;
+// The smallest table for these cards with the default row spreads.
+constexpr int kMinTableWidth = 7 * kCardWidth + 8 * 1 + 102;
+constexpr int kMinTableHeight = 471;  // (8/24 + 3 + 6/6) x 96 + 55
+
+class FrmMainTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int width = 0;
+    int height = 0;
+    cdtInit(&width, &height);
+    ASSERT_TRUE(dir_.isValid());
+    store_ = OpenSettingsFile(dir_.filePath("Spit.conf").toStdString());
+    // Two keyboard players and no shuffling: every deal is the same.
+    Write("Settings", "Controls", "2");
+    Write("Settings", "ShuffleTimes", "0");
+  }
+
+  void Write(const char* section, const char* name, const std::string& text) {
+    store_->Write(section, name, text);
+  }
+  std::string Stored(const char* name) { return store_->Read("Window", name, "(none)"); }
+
+  // Loads the settings as the program does, then opens the window.
+  FrmMain& Open(TableLayout* layout = nullptr) {
+    Settings settings;
+    LoadSettings(*store_, settings);
+    window_ = std::make_unique<FrmMain>(settings, random_, layout ? *layout : layout_, *store_);
+    window_->LoadAndShow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    return *window_;
+  }
+
+  QAction* Item(const char* name) { return window_->findChild<QAction*>(name); }
+  Game& game() { return window_->GameState(); }
+  QSize TableSize() { return window_->Table().size(); }
+
+  void Deal() {
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    ASSERT_TRUE(game().GameInProgress);
+  }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<SettingsStore> store_;
+  MtRandom random_{7};
+  TableLayout layout_{kCardWidth, kCardHeight};
+  std::unique_ptr<FrmMain> window_;
+};
+
+// ---- Menu -------------------------------------------------------------------
+
+struct MenuItemCase {
+  const char* name;
+  const char* caption;
+  QKeySequence shortcut;
+  bool enabled;
+};
+
+TEST_F(FrmMainTest, MenuHasEveryCaptionShortcutAndStartState) {
+  Open();
+  const MenuItemCase items[] = {
+      {"mnuFile", "&Game", {}, true},
+      {"mnuFileNew", "&New Game", QKeySequence(Qt::Key_F2), true},
+      {"mnuFilePause", "&Pause", QKeySequence(Qt::Key_F3), false},
+      {"mnuFileSave", "&Save Game...", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+      {"mnuFileLoad", "&Load Game...", QKeySequence(Qt::CTRL | Qt::Key_L), true},
+      {"mnuFileHalloffame", "&Hall of Fame...", QKeySequence(Qt::CTRL | Qt::Key_H), true},
+      {"mnuFileDeck", "&Deck...", QKeySequence(Qt::CTRL | Qt::Key_D), true},
+      {"mnuFileOptions", "&Options...", QKeySequence(Qt::CTRL | Qt::Key_O), true},
+      {"mnuFileKeys", "&Keys...", QKeySequence(Qt::CTRL | Qt::Key_K), true},
+      {"mnuFileExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), true},
+      {"mnuHelp", "&Help", {}, true},
+      {"mnuHelpHelp", "&Help...     F1", {}, true},
+      {"mnuHelpAbout", "&About...", {}, true},
+  };
+  for (const MenuItemCase& item : items) {
+    SCOPED_TRACE(item.name);
+    QAction* action = Item(item.name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text().toStdString(), item.caption);
+    EXPECT_EQ(action->shortcut(), item.shortcut);
+    EXPECT_EQ(action->isEnabled(), item.enabled);
+  }
+  for (const char* separator : {"mnuFileSeperater1", "mnuFileSeperater2", "mnuHelpSeperater"}) {
+    ASSERT_NE(Item(separator), nullptr) << separator;
+    EXPECT_TRUE(Item(separator)->isSeparator()) << separator;
+  }
+  EXPECT_EQ(window_->windowTitle(), "Tavik Spit");
+  EXPECT_EQ(window_->menuBar()->actions().size(), 2);
+}
+
+TEST_F(FrmMainTest, PauseCaptionFollowsThePauseCommand) {
+  Open();
+  Deal();
+  QAction* pause = Item("mnuFilePause");
+  EXPECT_TRUE(pause->isEnabled());
+  EXPECT_TRUE(Item("mnuFileSave")->isEnabled());
+
+  QTest::keyClick(window_.get(), Qt::Key_F3);
+  EXPECT_TRUE(game().Paused);
+  EXPECT_EQ(pause->text(), "Un&pause");
+
+  pause->trigger();
+  EXPECT_FALSE(game().Paused);
+  EXPECT_EQ(pause->text(), "&Pause");
+}
+
+TEST_F(FrmMainTest, DialogCommandsDoNotPauseBeforeTheirDialogsExist) {
+  Open();
+  Deal();
+  for (const char* name : {"mnuFileHalloffame", "mnuFileDeck", "mnuFileOptions", "mnuFileKeys",
+                           "mnuHelpAbout", "mnuFileSave", "mnuFileLoad"}) {
+    Item(name)->trigger();
+    EXPECT_FALSE(game().Paused) << name;
+  }
+}
+
+// ---- New Game and keys --------------------------------------------------------
+
+TEST_F(FrmMainTest, F2DealsANewGame) {
+  Open();
+  Deal();
+  EXPECT_TRUE(game().PlayEnabled);
+  EXPECT_EQ(game().PileCount(0), 11);
+  EXPECT_EQ(game().PileCount(1), 11);
+  // Unshuffled, player 1's face-up cards are 1, 11, 19, 25, 29.
+  const int faceUp[] = {1, 11, 19, 25, 29};
+  for (int r = 0; r < kRowCount; ++r) EXPECT_EQ(game().TopCard(RowPile(0, r, 1)), faceUp[r]);
+  // Keyboard players start on their own draw piles.
+  EXPECT_EQ(game().CursorPile[0], 0);
+  EXPECT_EQ(game().CursorPile[1], 1);
+}
+
+TEST_F(FrmMainTest, KeysReachThePlayersWhateverHasTheFocus) {
+  Open();
+  Deal();
+  window_->menuBar()->setFocus();
+  // Player 1's Right on the keypad: from his draw pile to play pile 2.
+  QTest::keyClick(window_->menuBar(), Qt::Key_6, Qt::KeypadModifier);
+  EXPECT_EQ(game().CursorPile[0], kPlayPile2);
+  // Tab is his Draw key: back to the draw pile, and the focus stays put.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(game().CursorPile[0], 0);
+  EXPECT_EQ(QApplication::focusWidget(), window_->menuBar());
+  // Player 2's Up (the up arrow) from his draw pile goes to his row 1.
+  QTest::keyClick(&window_->Table(), Qt::Key_Up);
+  EXPECT_EQ(game().CursorPile[1], RowPile(1, 0, 1));
+}
+
+TEST_F(FrmMainTest, LoneAltReachesThePlayerWhoBoundIt) {
+  Write("Player2Keys", "Right", "18");
+  Open();
+  Deal();
+  QTest::keyClick(&window_->Table(), Qt::Key_Alt);
+  EXPECT_EQ(game().CursorPile[1], kPlayPile2);
+  EXPECT_NE(QApplication::focusWidget(), window_->menuBar());
+}
+
+TEST_F(FrmMainTest, F1OpensTheHelpAndReachesThePlayers) {
+  Write("Player2Keys", "Right", "112");
+  Open();
+  Deal();
+  QTest::keyClick(&window_->Table(), Qt::Key_F1);
+  auto* help = window_->findChild<HelpWindow*>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_FALSE(help->toPlainText().isEmpty());
+  EXPECT_EQ(game().CursorPile[1], kPlayPile2);
+
+  // The Help command is F1 as if typed.
+  help->close();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  Item("mnuHelpHelp")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(game().CursorPile[1], kPlayPile1);  // Right again, from play pile 2
+}
+
+TEST_F(FrmMainTest, KeysAreIgnoredBeforeTheFirstDeal) {
+  Open();
+  QTest::keyClick(&window_->Table(), Qt::Key_Up);
+  EXPECT_EQ(game().CursorPile[1], -1);
+  EXPECT_FALSE(game().GameInProgress);
+}
+
+// ---- Timers -------------------------------------------------------------------
+
+TEST_F(FrmMainTest, NoTimerRunsWithNothingToDo) {
+  Open();
+  Deal();
+  for (GameTimer timer : {GameTimer::Animate, GameTimer::Spit, GameTimer::Computer})
+    EXPECT_FALSE(window_->IsTimerRunning(timer));
+}
+
+TEST_F(FrmMainTest, AnimatedBackAndComputerRunTheirTimers) {
+  Write("Settings", "Deck", "3");      // back 2, animated
+  Write("Settings", "Controls", "3");  // the computer plays Player 2
+  Write("Settings", "Speed", "999");
+  Open();
+  EXPECT_FALSE(window_->IsTimerRunning(GameTimer::Animate));
+  Deal();
+  EXPECT_TRUE(window_->IsTimerRunning(GameTimer::Animate));
+  EXPECT_TRUE(window_->IsTimerRunning(GameTimer::Computer));
+  // At speed 999 the computer arranges its rows and asks for the spit at once.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return game().WantsSpit[1]; }, 2000));
+}
+
+// ---- Placement ------------------------------------------------------------------
+
+TEST_F(FrmMainTest, FirstStartOpensAtTheSmallestTable) {
+  Open();
+  EXPECT_EQ(TableSize(), QSize(kMinTableWidth, kMinTableHeight));
+  EXPECT_EQ(layout_.ColumnGap, 1);
+  EXPECT_EQ(layout_.RowGap, 1);
+}
+
+TEST_F(FrmMainTest, PlacementIsStoredAtExitInFormUnits) {
+  Open();
+  window_->setGeometry(40, 30, 700, 560);
+  // The outer edges and size, frame included.
+  const QRect frame = window_->frameGeometry();
+  QTest::keyClick(window_.get(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(Stored("Maximized"), "No");
+  EXPECT_EQ(Stored("Left"), std::to_string(15 * frame.left()));
+  EXPECT_EQ(Stored("Top"), std::to_string(15 * frame.top()));
+  EXPECT_EQ(Stored("Width"), std::to_string(15 * frame.width()));
+  EXPECT_EQ(Stored("Height"), std::to_string(15 * frame.height()));
+}
+
+TEST_F(FrmMainTest, PlacementIsRestoredAtStart) {
+  Write("Window", "Left", "600");
+  Write("Window", "Top", "450");
+  Write("Window", "Width", "10500");
+  Write("Window", "Height", "8400");
+  Open();
+  EXPECT_EQ(window_->frameGeometry(), QRect(40, 30, 700, 560));
+  EXPECT_FALSE(window_->isMaximized());
+  // Stored again unchanged at exit.
+  window_->close();
+  EXPECT_EQ(Stored("Left"), "600");
+  EXPECT_EQ(Stored("Top"), "450");
+  EXPECT_EQ(Stored("Width"), "10500");
+  EXPECT_EQ(Stored("Height"), "8400");
+}
+
+TEST_F(FrmMainTest, EdgeOffTheScreenIsNotApplied) {
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  Write("Window", "Left", std::to_string(15 * QGuiApplication::primaryScreen()->size().width()));
+  Write("Window", "Top", "450");
+  Write("Window", "Width", "10500");
+  Write("Window", "Height", "8400");
+  Open();
+  EXPECT_EQ(window_->frameGeometry(), QRect(available.left(), 30, 700, 560));
+}
+
+TEST_F(FrmMainTest, MaximizedWindowReopensMaximizedWithItsNormalPlacementStored) {
+  Write("Window", "Maximized", "Yes");
+  Write("Window", "Left", "600");
+  Write("Window", "Top", "450");
+  Write("Window", "Width", "10500");
+  Write("Window", "Height", "8400");
+  Open();
+  EXPECT_TRUE(window_->isMaximized());
+  EXPECT_TRUE(game().settings.WindowMaximized);
+  window_->close();
+  EXPECT_EQ(Stored("Maximized"), "Yes");
+  EXPECT_EQ(Stored("Left"), "600");
+  EXPECT_EQ(Stored("Top"), "450");
+  EXPECT_EQ(Stored("Width"), "10500");
+  EXPECT_EQ(Stored("Height"), "8400");
+}
+
+TEST_F(FrmMainTest, RestoringTheNormalStateIsStoredAsNotMaximized) {
+  Write("Window", "Maximized", "Yes");
+  Open();
+  window_->showNormal();
+  QTest::qWait(10);
+  EXPECT_FALSE(game().settings.WindowMaximized);
+  window_->close();
+  EXPECT_EQ(Stored("Maximized"), "No");
+}
+
+// ---- Resize -----------------------------------------------------------------------
+
+TEST_F(FrmMainTest, NarrowOrLowWindowSnapsBackToTheSmallestTable) {
+  Open();
+  window_->resize(900, 700);
+  ASSERT_GT(layout_.ColumnGap, 1);
+  ASSERT_GT(layout_.RowGap, 1);
+
+  window_->resize(300, window_->height());
+  EXPECT_EQ(TableSize().width(), kMinTableWidth);
+  EXPECT_EQ(layout_.ColumnGap, 1);
+
+  window_->resize(window_->width(), 200);
+  EXPECT_EQ(TableSize().height(), kMinTableHeight);
+  EXPECT_EQ(layout_.RowGap, 1);
+}
+
+TEST_F(FrmMainTest, GapsTakeTheSpareRoom) {
+  Open();
+  const int chrome = window_->height() - TableSize().height();
+  window_->resize(700, 500 + chrome);
+  ASSERT_EQ(TableSize(), QSize(700, 500));
+  EXPECT_EQ(layout_.ColumnGap, (700 - 7 * kCardWidth - 102) / 8);
+  EXPECT_EQ(layout_.RowGap, (500 - 51 - 416) / 4);
+}
+
+TEST_F(FrmMainTest, MaximizedWindowIsNeverResizedEvenWhenTooSmall) {
+  // Cards so big that the smallest table outgrows the whole screen.
+  TableLayout bigCards(400, 500);
+  Open(&bigCards);
+  window_->showMaximized();
+  QTest::qWait(10);
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  EXPECT_LE(window_->frameGeometry().width(), screen.width());
+  EXPECT_EQ(bigCards.ColumnGap, bigCards.MinColumnGap);
+  EXPECT_EQ(bigCards.RowGap, 1);
+  EXPECT_TRUE(game().settings.WindowMaximized);
+}
+
+}  // namespace
+}  // namespace tavik
