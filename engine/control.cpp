@@ -65,9 +65,7 @@ void Game::SetPlayEnabled(bool flag) {
   SetTimerEnabled(GameTimer::Animate, flag && IsAnimatedBack());
 }
 
-bool Game::IsTimerEnabled(GameTimer timer) const {
-  return timerEnabled_[static_cast<int>(timer)];
-}
+bool Game::IsTimerEnabled(GameTimer timer) const { return timerEnabled_[static_cast<int>(timer)]; }
 
 void Game::SetTimerEnabled(GameTimer timer, bool enabled) {
   timerEnabled_[static_cast<int>(timer)] = enabled;

@@ -82,7 +82,8 @@ TEST_F(CardsTest, MoveTopCardMatchesAModelOfThePiles) {
     model[from + 1].pop_back();
     model[to + 1].push_back(card);
     ExpectConsistent();
-    for (int p = kDeckPile; p <= kPlayPile2; ++p) ASSERT_EQ(Cards(p), model[p + 1]) << "step " << step;
+    for (int p = kDeckPile; p <= kPlayPile2; ++p)
+      ASSERT_EQ(Cards(p), model[p + 1]) << "step " << step;
   }
 }
 

@@ -26,8 +26,7 @@ TEST_F(DealTest, UnshuffledFirstGameDealsFromCodeOrder) {
   for (int p = 0; p < 2; ++p) {
     SCOPED_TRACE(p);
     const int shift = p;  // player 0 got the odd codes, player 1 the even ones
-    const std::vector<std::vector<int>> down = {
-        {}, {3}, {5, 13}, {7, 15, 21}, {9, 17, 23, 27}};
+    const std::vector<std::vector<int>> down = {{}, {3}, {5, 13}, {7, 15, 21}, {9, 17, 23, 27}};
     const std::vector<int> up = {1, 11, 19, 25, 29};
     for (int r = 0; r < kRowCount; ++r) {
       std::vector<int> expectedDown;

@@ -83,7 +83,8 @@ class GameTest : public ::testing::Test {
     for (int i = 0; i < kCardCount; ++i) ASSERT_EQ(order[i], i);
     ASSERT_EQ(game.PileStart[kDeckPile], 0);
     ASSERT_EQ(game.PileStart[kEndMarker], kCardCount);
-    for (int p = kDeckPile; p < kEndMarker; ++p) ASSERT_LE(game.PileStart[p], game.PileStart[p + 1]);
+    for (int p = kDeckPile; p < kEndMarker; ++p)
+      ASSERT_LE(game.PileStart[p], game.PileStart[p + 1]);
   }
 
   RecordingView view;

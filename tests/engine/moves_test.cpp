@@ -21,16 +21,23 @@ struct RowCase {
 
 void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
+// clang-format off
 const RowCase kRowCases[] = {
-    {"SelectsAFaceUpRow", {{5, {kFive0}}}, -1, false, 1, {{5, {kFive0}}}, 1, {"DrawPileCard(5,-1)"}},
-    {"DeselectsTheSameRow", {{5, {kFive0}}}, 1, false, 1, {{5, {kFive0}}}, -1, {"DrawPileCard(5,-1)"}},
+    {"SelectsAFaceUpRow",
+     {{5, {kFive0}}}, -1, false, 1,
+     {{5, {kFive0}}}, 1, {"DrawPileCard(5,-1)"}},
+    {"DeselectsTheSameRow",
+     {{5, {kFive0}}}, 1, false, 1,
+     {{5, {kFive0}}}, -1, {"DrawPileCard(5,-1)"}},
     {"TurnsUpTheTopFaceDownCard",
      {{6, {kDownA, kDownB}}},
      -1, false, 2,
      {{6, {kDownA}}, {7, {kDownB}}},
      -1,
      {"DrawPileCard(7,-1)"}},
-    {"IgnoresAnEmptyRowWithNothingSelected", {{5, {kFive0}}}, -1, false, 3, {{5, {kFive0}}, {9, {}}}, -1, {}},
+    {"IgnoresAnEmptyRowWithNothingSelected",
+     {{5, {kFive0}}}, -1, false, 3,
+     {{5, {kFive0}}, {9, {}}}, -1, {}},
     {"ReselectsARowOfAnotherRank",
      {{5, {kFive0}}, {9, {kNine}}},
      1, false, 3,
@@ -57,8 +64,11 @@ const RowCase kRowCases[] = {
      {"EraseTopCard(5)", "DrawPileCard(5,-1)", "DrawPileCard(11,-1)", "EraseTopCard(5)",
       "DrawPileCard(5,-1)", "DrawPileCard(11,-1)"}},
     {"SpitRequestBlocksSelecting", {{5, {kFive0}}}, -1, true, 1, {{5, {kFive0}}}, -1, {}},
-    {"SpitRequestBlocksTurningUp", {{6, {kDownA}}}, -1, true, 2, {{6, {kDownA}}, {7, {}}}, -1, {}},
+    {"SpitRequestBlocksTurningUp",
+     {{6, {kDownA}}}, -1, true, 2,
+     {{6, {kDownA}}, {7, {}}}, -1, {}},
 };
+// clang-format on
 
 class RowActionTest : public GameTest, public ::testing::WithParamInterface<RowCase> {};
 

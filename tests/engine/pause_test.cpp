@@ -6,7 +6,11 @@ namespace {
 class PauseTest : public GameTest {
  protected:
   void Table(int controlMode) {
-    Arrange({{0, {Card(2, 0)}}, {1, {Card(2, 1)}}, {3, {Card(5, 0)}}, {13, {Card(9, 1)}}, {23, {Card(7, 2)}}});
+    Arrange({{0, {Card(2, 0)}},
+             {1, {Card(2, 1)}},
+             {3, {Card(5, 0)}},
+             {13, {Card(9, 1)}},
+             {23, {Card(7, 2)}}});
     StartPlay(controlMode);
   }
 };
@@ -42,10 +46,12 @@ TEST_F(PauseTest, TheCountdownDigitAndThePausePictureSwapInOrder) {
   view.Clear();
 
   game.PauseCommand();
-  EXPECT_EQ(view.CallsSince(view.calls.size() - 2), (Calls{"DrawSpitDigit(2)", "DrawPausedPicture"}));
+  EXPECT_EQ(view.CallsSince(view.calls.size() - 2),
+            (Calls{"DrawSpitDigit(2)", "DrawPausedPicture"}));
   EXPECT_EQ(view.overlays, std::set<std::string>{"PAUSED"});
   game.PauseCommand();
-  EXPECT_EQ(view.CallsSince(view.calls.size() - 2), (Calls{"DrawPausedPicture", "DrawSpitDigit(2)"}));
+  EXPECT_EQ(view.CallsSince(view.calls.size() - 2),
+            (Calls{"DrawPausedPicture", "DrawSpitDigit(2)"}));
   EXPECT_EQ(view.overlays, std::set<std::string>{"SPIT_2"});
 }
 
@@ -55,8 +61,8 @@ TEST_F(PauseTest, UnpausingShowsTheMousePointerOnlyToAMousePlayerWhoMayAct) {
     bool playEnabled, pointer;
   };
   const Case cases[] = {
-      {0, 0, true, true},   {0, 2, true, false}, {0, 1, true, true},   {1, 1, true, false},
-      {1, 2, true, true},   {2, 0, true, false}, {3, 0, false, false},  // countdown running
+      {0, 0, true, true}, {0, 2, true, false}, {0, 1, true, true},   {1, 1, true, false},
+      {1, 2, true, true}, {2, 0, true, false}, {3, 0, false, false},  // countdown running
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " winner " << c.roundWinner);

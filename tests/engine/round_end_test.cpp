@@ -137,6 +137,16 @@ TEST_F(RoundEndTest, EmptyingTheRowsWithBothPlayPilesFullEndsOnlyTheRound) {
   EXPECT_EQ(drawPiles[1], std::vector<int>{kOtherPlayPile});
 }
 
+TEST_F(RoundEndTest, TakingAPileWhenNobodyPicksChangesNothing) {
+  LastCardFor(0, true, true);
+  const auto order = game.CardOrder;
+  const auto starts = game.PileStart.values;
+  game.TakePlayPile(1);
+  EXPECT_EQ(game.CardOrder, order);
+  EXPECT_EQ(game.PileStart.values, starts);
+  EXPECT_TRUE(view.calls.empty());
+}
+
 TEST(ComputerPick, TakesTheSmallerPileOrItsOwnOnATie) {
   struct Case {
     int player, count22, count23, k;
@@ -167,7 +177,8 @@ TEST_F(RoundEndTest, AComputerRoundWinnerPicksAtOnce) {
   SnapshotDrawPilesBeforeTheDeal();
   PlayLastCard(0);
   ASSERT_TRUE(dealt);
-  EXPECT_EQ(drawPiles[0], (std::vector<int>{kWinnerDraw, Card(4, 3), Card(3, 2), Card(2, 2), Card(1, 2)}));
+  EXPECT_EQ(drawPiles[0],
+            (std::vector<int>{kWinnerDraw, Card(4, 3), Card(3, 2), Card(2, 2), Card(1, 2)}));
   EXPECT_EQ(game.RoundWinner, 0);
   EXPECT_TRUE(game.PlayEnabled);
   EXPECT_TRUE(view.TimerOn(GameTimer::Computer));
@@ -249,7 +260,7 @@ TEST_F(RoundEndTest, TheLosersPointerOrCursorShowsHeMayNotAct) {
   const Case cases[] = {
       {0, 1, false, {-1, 1}},  // mouse loser: the arrow
       {1, 0, false, {0, -1}},  // mouse loser
-      {1, 1, true, {-1, -1}},  // keyboard loser: his cursor goes, the mouse winner keeps his pointer
+      {1, 1, true, {-1, -1}},  // keyboard loser: his cursor goes; the mouse winner's pointer stays
       {3, 0, true, {-1, -1}},  // the computer lost: nothing to hide
   };
   for (const Case& c : cases) {

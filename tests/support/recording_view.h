@@ -27,29 +27,40 @@ namespace tavik::testing {
 
 inline const char* TimerName(GameTimer timer) {
   switch (timer) {
-    case GameTimer::Animate: return "Animate";
-    case GameTimer::Spit: return "Spit";
-    case GameTimer::Computer: return "Computer";
+    case GameTimer::Animate:
+      return "Animate";
+    case GameTimer::Spit:
+      return "Spit";
+    case GameTimer::Computer:
+      return "Computer";
   }
   return "?";
 }
 
 inline const char* IconName(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Critical: return "Critical";
-    case MessageIcon::Question: return "Question";
-    case MessageIcon::Exclamation: return "Exclamation";
-    case MessageIcon::Information: return "Information";
+    case MessageIcon::Critical:
+      return "Critical";
+    case MessageIcon::Question:
+      return "Question";
+    case MessageIcon::Exclamation:
+      return "Exclamation";
+    case MessageIcon::Information:
+      return "Information";
   }
   return "?";
 }
 
 inline const char* ButtonsName(MessageButtons buttons) {
   switch (buttons) {
-    case MessageButtons::Ok: return "Ok";
-    case MessageButtons::YesNo: return "YesNo";
-    case MessageButtons::YesNoCancel: return "YesNoCancel";
-    case MessageButtons::OkCancel: return "OkCancel";
+    case MessageButtons::Ok:
+      return "Ok";
+    case MessageButtons::YesNo:
+      return "YesNo";
+    case MessageButtons::YesNoCancel:
+      return "YesNoCancel";
+    case MessageButtons::OkCancel:
+      return "OkCancel";
   }
   return "?";
 }
@@ -76,8 +87,8 @@ class RecordingView : public TableView {
   bool pauseCaptionUnpause = false;  // true: "Un&pause"
 
   // The screen model, kept only while a game is watched.
-  std::set<std::string> overlays;      // "SPIT_3", "PAUSED"...: pictures now on the table
-  std::array<bool, 2> readyMarker{};   // draw pile p shown inverted
+  std::set<std::string> overlays;            // "SPIT_3", "PAUSED"...: pictures now on the table
+  std::array<bool, 2> readyMarker{};         // draw pile p shown inverted
   std::array<int, 2> cursorShownAt{-1, -1};  // the pile whose card shows player j's cursor
 
   void Watch(const Game& game) { game_ = &game; }
