@@ -1,6 +1,10 @@
 #pragma once
 // Where every pile lies on the table, in logical pixels of the table's area.
 // Positions are recomputed from the gaps and the game's state at every call.
+//
+// Arithmetic follows the game's own rules: positions and gaps are 16-bit,
+// the gap fractions are single precision, a fractional value becomes an
+// integer by rounding half to even, Int() is floor and `\` truncates.
 
 #include <cstdint>
 
@@ -21,6 +25,7 @@ struct TableSize {
 
 class TableLayout {
  public:
+  // Starts with the smallest gaps: ColumnGap = MinColumnGap, RowGap = 1.
   TableLayout(int cardWidth, int cardHeight);
 
   int CardWidth;
@@ -32,15 +37,21 @@ class TableLayout {
   int16_t ColumnX(int c) const;
   int16_t RowY(const Game& game, int r) const;
   Position PileOrigin(const Game& game, int p) const;
-  Position CardPos(const Game& game, int p, int n) const;
+  Position CardPos(const Game& game, int p, int n) const;  // n < 0: the top card
   bool HitPile(const Game& game, int x, int y, int p) const;
+
+  // The vertical step between two cards of a row pile, face up or face down.
+  int16_t RowStep(const Game& game, bool faceUp) const;
 
   // The gaps a client area of this size asks for (may be below the minimums).
   int NewColumnGap(int clientWidth) const;
   int NewRowGap(const Game& game, int clientHeight) const;
-  // The smallest client area that holds the table with the current gaps clamped.
-  int MinClientWidth() const;  // 7 x CardWidth + 102 + 8 x ColumnGap
-  int MinClientHeight(const Game& game) const;  // ... + 51 + 4 x RowGap
+  // The smallest client area that holds the table with the current gaps:
+  // 7 x CardWidth + 102 + 8 x ColumnGap wide, and
+  // (8 x FaceDownGap + 3 + 6 x FaceUpGap) x CardHeight + 51 + 4 x RowGap high,
+  // rounded up to a whole pixel so the bottom row is never cut.
+  int MinClientWidth() const;
+  int MinClientHeight(const Game& game) const;
 };
 
 bool PointInRect(int16_t x, int16_t y, int16_t left, int16_t top, int16_t right,

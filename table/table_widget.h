@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <chrono>
 
+#include "table/table_canvas.h"
 #include "table/table_layout.h"
 
 namespace tavik {
@@ -34,9 +36,14 @@ class TableWidget : public QWidget {
   void KeyDown(int keyCode);
   void MouseDown(int x, int y);
 
-  // The mouse player's cursor picture, at the screen's pixel ratio.
+  // The mouse player's cursor picture, at the screen's pixel ratio; the
+  // arrow when nobody plays with the mouse.
   QCursor PlayerPointer() const;
-  const QImage& Backing() const { return backing_; }
+  const QImage& Backing() const { return canvas_.Image(); }
+
+  // While play is off (a deal, the gathering at a round's end) each card is
+  // put on screen at once and held this long, so the eye follows the cards.
+  void SetDealPause(std::chrono::microseconds pause) { dealPause_ = pause; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -46,9 +53,15 @@ class TableWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  void FitImage();
+  // Puts what the last operation changed on screen.
+  void ShowChanges();
+  void ShowCardMoved();
+
   Game& game_;
   TableLayout& layout_;
-  QImage backing_;
+  TableCanvas canvas_;
+  std::chrono::microseconds dealPause_{3000};
   double lastMouseX_ = 0;
   double lastMouseY_ = 0;
 };

@@ -1,0 +1,170 @@
+#include "table/player_input.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "engine/game.h"
+#include "table/table_layout.h"
+
+namespace tavik {
+
+namespace {
+
+// The places a keyboard cursor can be on, seen from its player.
+enum Place : uint8_t { kAtDraw, kAtRow0, kAtRow1, kAtRow2, kAtRow3, kAtRow4, kAt22, kAt23 };
+constexpr int kPlaceCount = 8;
+
+using MovesFrom = std::array<Place, kPlaceCount>;
+using DirectionMoves = std::array<MovesFrom, 4>;  // Left, Right, Up, Down
+
+// kCursorMoves[player][direction][place the cursor is on]: where it goes.
+// Left and Right walk the rows and step off either end onto the draw pile,
+// which cycles through the middle row. Up and Down jump from a row to the
+// nearer play pile and from a play pile back to row 3 (from 22) or row 1
+// (from 23); from the draw pile the key toward the player's own rows goes to
+// the nearest row.
+constexpr std::array<DirectionMoves, 2> kCursorMoves = {{
+    // Player 1, at the bottom.
+    {{
+        // draw      row 0     row 1     row 2     row 3     row 4     22        23
+        {{kAt22,    kAtDraw,  kAtRow0,  kAtRow1,  kAtRow2,  kAtRow3,  kAt23,    kAtDraw}},  // Left
+        {{kAt23,    kAtRow1,  kAtRow2,  kAtRow3,  kAtRow4,  kAtDraw,  kAtDraw,  kAt22}},  // Right
+        {{kAt22,    kAt23,    kAt23,    kAt22,    kAt22,    kAt22,    kAtRow3,  kAtRow1}},  // Up
+        {{kAtRow4,  kAt23,    kAt23,    kAt22,    kAt22,    kAt22,    kAtRow3,  kAtRow1}},  // Down
+    }},
+    // Player 2, at the top.
+    {{
+        // draw      row 0     row 1     row 2     row 3     row 4     22        23
+        {{kAt22,    kAtDraw,  kAtRow0,  kAtRow1,  kAtRow2,  kAtRow3,  kAt23,    kAtDraw}},  // Left
+        {{kAt23,    kAtRow1,  kAtRow2,  kAtRow3,  kAtRow4,  kAtDraw,  kAtDraw,  kAt22}},  // Right
+        {{kAtRow0,  kAt23,    kAt23,    kAt23,    kAt22,    kAt22,    kAtRow3,  kAtRow1}},  // Up
+        {{kAt23,    kAt23,    kAt23,    kAt23,    kAt22,    kAt22,    kAtRow3,  kAtRow1}},  // Down
+    }},
+}};
+
+// The order in which a key is compared with a player's bindings: the first
+// equal binding decides, so a key bound twice does the earlier action.
+constexpr std::array<KeyAction, kKeyActionCount> kKeyOrder = {
+    kLeft, kRight, kUp, kDown, kDraw, kRow1, kRow2, kRow3, kRow4, kRow5, kPlay1, kPlay2, kSelect};
+
+Place PlaceOfPile(int pile) {
+  switch (PileKind(pile)) {
+    case kKindDraw: return kAtDraw;
+    case kKindRow: return static_cast<Place>(kAtRow0 + PileRow(pile));
+    default: return pile == kPlayPile1 ? kAt22 : kAt23;
+  }
+}
+
+int PileOfPlace(int player, Place place) {
+  switch (place) {
+    case kAtDraw: return player;
+    case kAt22: return kPlayPile1;
+    case kAt23: return kPlayPile2;
+    default: return RowPile(player, place - kAtRow0, 1);
+  }
+}
+
+// Where a pile key (Draw, Row1..Row5, Play1, Play2) puts the cursor.
+int PileKeyTarget(int player, KeyAction action) {
+  switch (action) {
+    case kDraw: return player;
+    case kPlay1: return kPlayPile1;
+    case kPlay2: return kPlayPile2;
+    default: return RowPile(player, action - kRow1, 1);
+  }
+}
+
+// Keys and clicks count only while play is on and the game is not paused.
+// Checked again before each player: the first player's action may end play
+// (a countdown, a won game), and the second must not act on the table then.
+bool AcceptsInput(const Game& game) { return game.PlayEnabled && !game.Paused; }
+
+// While a round winner picks a play pile, the other player may not act.
+bool PickExcludes(const Game& game, int player) { return game.RoundWinner == 2 - player; }
+
+void Select(Game& game, int player, int pile) {
+  if (pile == -1) return;
+  switch (PileKind(pile)) {
+    case kKindDraw: game.DrawAction(player); break;
+    case kKindRow: game.RowAction(player, PileRow(pile)); break;
+    default: game.PlayAction(player, PileOwner(pile)); break;
+  }
+}
+
+void KeyDownForPlayer(Game& game, int player, int keyCode) {
+  const int before = game.CursorPile[player];
+  const auto& bindings = game.settings.KeyBindings[player];
+  const auto action = std::find_if(kKeyOrder.begin(), kKeyOrder.end(),
+                                   [&](KeyAction a) { return bindings[a] == keyCode; });
+  if (action == kKeyOrder.end()) return;
+
+  switch (*action) {
+    case kLeft:
+    case kRight:
+    case kUp:
+    case kDown:
+      game.CursorPile[player] = static_cast<int16_t>(CursorAfterDirection(player, before, *action));
+      break;
+    case kSelect:
+      Select(game, player, before);
+      break;
+    default:
+      game.CursorPile[player] = static_cast<int16_t>(PileKeyTarget(player, *action));
+      break;
+  }
+
+  // The cursor is part of the card it sits on: redraw the card it left and
+  // the card it reached.
+  const int after = game.CursorPile[player];
+  if (after == before) return;
+  if (before != -1) game.View().DrawPileCard(before, -1);
+  if (after != -1) game.View().DrawPileCard(after, -1);
+}
+
+}  // namespace
+
+int CursorAfterDirection(int player, int cursorPile, KeyAction direction) {
+  if (cursorPile == -1) return -1;
+  const Place from = PlaceOfPile(cursorPile);
+  return PileOfPlace(player, kCursorMoves[player][direction - kLeft][from]);
+}
+
+void PlayerKeyDown(Game& game, int keyCode) {
+  if (keyCode <= 0) return;  // a key the game has no code for
+  for (int i = 0; i < 2; ++i) {
+    if (!AcceptsInput(game)) return;
+    if (!game.IsKeyboardPlayer(i) || PickExcludes(game, i)) continue;
+    KeyDownForPlayer(game, i, keyCode);
+  }
+}
+
+void PlayerMouseDown(Game& game, const TableLayout& layout, int x, int y) {
+  for (int i = 0; i < 2; ++i) {
+    if (!AcceptsInput(game)) return;
+    if (!game.IsMousePlayer(i) || PickExcludes(game, i)) continue;
+    if (layout.HitPile(game, x, y, i)) {
+      game.DrawAction(i);
+      return;
+    }
+    for (int k = 0; k < 2; ++k) {
+      if (layout.HitPile(game, x, y, kPlayPile1 + k)) {
+        game.PlayAction(i, k);
+        return;
+      }
+    }
+    // A row is hit through its face-down pile, which also marks the place of
+    // an empty row, or through its face-up cards.
+    for (int r = 0; r < kRowCount; ++r) {
+      const int faceDown = RowPile(i, r, 0);
+      const int faceUp = RowPile(i, r, 1);
+      if (layout.HitPile(game, x, y, faceDown) ||
+          (game.PileCount(faceUp) > 0 && layout.HitPile(game, x, y, faceUp))) {
+        game.RowAction(i, r);
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace tavik

@@ -1,0 +1,26 @@
+#pragma once
+// What the players' keys and clicks do to the game. A keyboard player steers
+// a cursor over his own piles and acts on the pile under it with Select; the
+// mouse player clicks his piles directly. The rules are the game's: input only
+// chooses which of DrawAction, RowAction and PlayAction to call.
+
+#include "engine/settings.h"
+
+namespace tavik {
+
+class Game;
+class TableLayout;
+
+// Where a direction key (kLeft, kRight, kUp, kDown) takes the player's cursor
+// from the pile it is on. A cursor of -1 stays -1.
+int CursorAfterDirection(int player, int cursorPile, KeyAction direction);
+
+// A key press, as a Windows virtual-key code, for every keyboard player that
+// has it bound: Player 1 first, then Player 2. Moved cursors are redrawn
+// through the game's TableView.
+void PlayerKeyDown(Game& game, int keyCode);
+
+// A click at whole pixels of the table, for the mouse player.
+void PlayerMouseDown(Game& game, const TableLayout& layout, int x, int y);
+
+}  // namespace tavik

@@ -1,0 +1,63 @@
+#pragma once
+// The picture of the table. Every drawing operation paints into one opaque
+// image at the screen's device pixel ratio and notes the area it changed, so
+// the widget can put exactly that area on screen. Drawing is decided by the
+// game's state alone: a full redraw rebuilds the table from it.
+
+#include <QImage>
+#include <QRegion>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "table/table_layout.h"
+
+class QPainter;
+
+namespace tavik {
+
+class Game;
+
+// The table's colour as the card library takes colours, 0x00BBGGRR.
+constexpr uint32_t kTableColour = 0x00008000;
+
+class TableCanvas {
+ public:
+  TableCanvas(Game& game, const TableLayout& layout);
+
+  // A new size at the same ratio keeps what is drawn where old and new
+  // overlap and shows the table's colour elsewhere; a new ratio starts clear.
+  void Resize(QSize size, qreal devicePixelRatio);
+  const QImage& Image() const { return image_; }
+  // The area changed since the last call, in logical pixels.
+  QRegion TakeChanged();
+
+  void RedrawTable();
+  void DrawPileCard(int p, int n);
+  void EraseTopCard(int p);
+  void ToggleReadyMarker(int p);
+  void DrawSpitDigit();
+  void DrawPausedPicture();
+  void AnimateDrawPile(int player);
+  // One tick of the back animation: advances the frames of both draw piles.
+  void AnimateTick();
+  // The whole table and the picture the state calls for on top of it.
+  void PaintTable();
+
+ private:
+  void DrawPileCard(QPainter& painter, int p, int n);
+  void ToggleReadyMarker(QPainter& painter, int p);
+  void AnimateDrawPile(QPainter& painter, int player);
+  void DrawCursor(QPainter& painter, int player, Position card);
+  void XorPicture(const QString& name, const QRect& target);
+  // The players whose cursor shows on card n of pile p.
+  std::array<bool, 2> CursorsOn(int p, bool topCard) const;
+  QRect CardRect(Position card) const;
+
+  Game& game_;
+  const TableLayout& layout_;
+  QImage image_;
+  QRegion changed_;
+};
+
+}  // namespace tavik

@@ -1,0 +1,154 @@
+#include "table/table_widget.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+#include <thread>
+
+#include "engine/game.h"
+#include "resources/pictures.h"
+#include "table/player_input.h"
+
+namespace tavik {
+
+namespace {
+
+// Mouse positions become whole pixels by rounding half to even.
+int WholePixel(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace
+
+TableWidget::TableWidget(Game& game, TableLayout& layout, QWidget* parent)
+    : QWidget(parent), game_(game), layout_(layout), canvas_(game, layout) {
+  // The image covers every pixel: nothing needs clearing before a paint.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  FitImage();
+}
+
+// The image always covers the widget at its current pixel ratio, also before
+// a hidden widget has had its resize event. A new size keeps the picture; a
+// new ratio draws the table again, sharp.
+void TableWidget::FitImage() {
+  const QImage& image = canvas_.Image();
+  const qreal ratio = devicePixelRatioF();
+  const bool newRatio = image.devicePixelRatio() != ratio;
+  if (!newRatio && image.deviceIndependentSize().toSize() == size()) return;
+  const bool redraw = newRatio && !image.isNull();
+  canvas_.Resize(size(), ratio);
+  if (redraw) canvas_.PaintTable();
+  canvas_.TakeChanged();
+}
+
+void TableWidget::ShowChanges() {
+  const QRegion changed = canvas_.TakeChanged();
+  if (changed.isEmpty()) return;
+  // While play is off the game moves cards one after another inside a single
+  // handler (a deal, the gathering at a round's end, the countdown): each
+  // change must reach the screen before the next one is made.
+  if (game_.PlayEnabled)
+    update(changed);
+  else
+    repaint(changed);
+}
+
+void TableWidget::ShowCardMoved() {
+  ShowChanges();
+  if (!game_.PlayEnabled && isVisible() && dealPause_.count() > 0)
+    std::this_thread::sleep_for(dealPause_);
+}
+
+void TableWidget::RedrawTable() {
+  FitImage();
+  canvas_.RedrawTable();
+  ShowChanges();
+}
+
+void TableWidget::DrawPileCard(int p, int n) {
+  FitImage();
+  canvas_.DrawPileCard(p, n);
+  ShowCardMoved();
+}
+
+void TableWidget::EraseTopCard(int p) {
+  FitImage();
+  canvas_.EraseTopCard(p);
+  ShowChanges();
+}
+
+void TableWidget::ToggleReadyMarker(int p) {
+  FitImage();
+  canvas_.ToggleReadyMarker(p);
+  ShowChanges();
+}
+
+void TableWidget::DrawSpitDigit() {
+  FitImage();
+  canvas_.DrawSpitDigit();
+  ShowChanges();
+}
+
+void TableWidget::DrawPausedPicture() {
+  FitImage();
+  canvas_.DrawPausedPicture();
+  ShowChanges();
+}
+
+void TableWidget::AnimateTick() {
+  FitImage();
+  canvas_.AnimateTick();
+  ShowChanges();
+}
+
+void TableWidget::PaintTable() {
+  FitImage();
+  canvas_.PaintTable();
+  ShowChanges();
+}
+
+void TableWidget::KeyDown(int keyCode) { PlayerKeyDown(game_, keyCode); }
+
+void TableWidget::MouseDown(int x, int y) { PlayerMouseDown(game_, layout_, x, y); }
+
+QCursor TableWidget::PlayerPointer() const {
+  for (int i = 0; i < 2; ++i)
+    if (game_.IsMousePlayer(i))
+      return PlayerCursorPointer(game_.settings.PlayerCursor[i], devicePixelRatioF());
+  return QCursor(Qt::ArrowCursor);
+}
+
+void TableWidget::paintEvent(QPaintEvent* event) {
+  FitImage();
+  const QImage& image = canvas_.Image();
+  const qreal ratio = image.devicePixelRatio();
+  QPainter painter(this);
+  for (const QRect& rect : event->region())
+    painter.drawImage(rect, image,
+                      QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio,
+                             rect.height() * ratio));
+}
+
+// The table keeps its picture; the main window's Resize handling lays it out
+// again and repaints it when the gaps change.
+void TableWidget::resizeEvent(QResizeEvent*) { FitImage(); }
+
+void TableWidget::mousePressEvent(QMouseEvent* event) {
+  // A press is also where the mouse is now, for a double click that follows.
+  lastMouseX_ = event->position().x();
+  lastMouseY_ = event->position().y();
+  MouseDown(WholePixel(lastMouseX_), WholePixel(lastMouseY_));
+}
+
+void TableWidget::mouseMoveEvent(QMouseEvent* event) {
+  lastMouseX_ = event->position().x();
+  lastMouseY_ = event->position().y();
+}
+
+// The second press of a double click arrives only as this event: it clicks
+// once more where the mouse last was, so a quick double click acts twice.
+void TableWidget::mouseDoubleClickEvent(QMouseEvent*) {
+  MouseDown(WholePixel(lastMouseX_), WholePixel(lastMouseY_));
+}
+
+}  // namespace tavik

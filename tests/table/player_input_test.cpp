@@ -1,0 +1,318 @@
+// Keys and clicks reaching the game: cursors, pile keys, Select, clicks on
+// piles, and nothing at all while play is off or the game is paused.
+#include <gtest/gtest.h>
+
+#include "table/player_input.h"
+#include "tests/table/table_fixture.h"
+
+namespace tavik::testing {
+namespace {
+
+// Player 1's keys are 'A'.., Player 2's the keypad codes 0x61.., in the order
+// of the actions.
+int KeyOf(int player, KeyAction action) { return (player == 0 ? 0x41 : 0x61) + action; }
+
+class InputTest : public TableFixture {
+ protected:
+  InputTest() {
+    for (int p = 0; p < 2; ++p)
+      for (int a = 0; a < kKeyActionCount; ++a)
+        game.settings.KeyBindings[p][a] = static_cast<uint8_t>(KeyOf(p, static_cast<KeyAction>(a)));
+    Play(2);
+  }
+
+  // A running game with play on, without drawing anything.
+  void Play(int controlMode) {
+    game.settings.ControlMode = static_cast<int16_t>(controlMode);
+    game.GameInProgress = true;
+    game.PlayEnabled = true;
+    for (int p = 0; p < 2; ++p) game.CursorPile[p] = game.IsKeyboardPlayer(p) ? p : -1;
+    view.Clear();
+  }
+
+  void Press(int player, KeyAction action) { PlayerKeyDown(game, KeyOf(player, action)); }
+  void Click(int x, int y) { PlayerMouseDown(game, layout, x, y); }
+};
+
+struct CursorCase {
+  int player;
+  KeyAction key;
+  int from;
+  int to;
+};
+
+std::ostream& operator<<(std::ostream& out, const CursorCase& c) {
+  return out << "player " << c.player << " key " << c.key << " from " << c.from << " to " << c.to;
+}
+
+// Player 1's draw pile is 0 and his rows' face-up piles 3, 5, 7, 9, 11;
+// Player 2's are 1 and 13, 15, 17, 19, 21.
+const CursorCase kCursorCases[] = {
+    {0, kLeft, 0, 22},  {0, kLeft, 3, 0},    {0, kLeft, 5, 3},    {0, kLeft, 7, 5},
+    {0, kLeft, 9, 7},   {0, kLeft, 11, 9},   {0, kLeft, 22, 23},  {0, kLeft, 23, 0},
+    {0, kRight, 0, 23}, {0, kRight, 3, 5},   {0, kRight, 5, 7},   {0, kRight, 7, 9},
+    {0, kRight, 9, 11}, {0, kRight, 11, 0},  {0, kRight, 22, 0},  {0, kRight, 23, 22},
+    {0, kUp, 0, 22},    {0, kUp, 3, 23},     {0, kUp, 5, 23},     {0, kUp, 7, 22},
+    {0, kUp, 9, 22},    {0, kUp, 11, 22},    {0, kUp, 22, 9},     {0, kUp, 23, 5},
+    {0, kDown, 0, 11},  {0, kDown, 3, 23},   {0, kDown, 5, 23},   {0, kDown, 7, 22},
+    {0, kDown, 9, 22},  {0, kDown, 11, 22},  {0, kDown, 22, 9},   {0, kDown, 23, 5},
+    {1, kLeft, 1, 22},  {1, kLeft, 13, 1},   {1, kLeft, 15, 13},  {1, kLeft, 17, 15},
+    {1, kLeft, 19, 17}, {1, kLeft, 21, 19},  {1, kLeft, 22, 23},  {1, kLeft, 23, 1},
+    {1, kRight, 1, 23}, {1, kRight, 13, 15}, {1, kRight, 15, 17}, {1, kRight, 17, 19},
+    {1, kRight, 19, 21}, {1, kRight, 21, 1}, {1, kRight, 22, 1},  {1, kRight, 23, 22},
+    {1, kUp, 1, 13},    {1, kUp, 13, 23},    {1, kUp, 15, 23},    {1, kUp, 17, 23},
+    {1, kUp, 19, 22},   {1, kUp, 21, 22},    {1, kUp, 22, 19},    {1, kUp, 23, 15},
+    {1, kDown, 1, 23},  {1, kDown, 13, 23},  {1, kDown, 15, 23},  {1, kDown, 17, 23},
+    {1, kDown, 19, 22}, {1, kDown, 21, 22},  {1, kDown, 22, 19},  {1, kDown, 23, 15},
+};
+
+class CursorMoveTest : public InputTest, public ::testing::WithParamInterface<CursorCase> {};
+
+TEST_P(CursorMoveTest, DirectionKeyMovesTheCursorAndRedrawsBothPlaces) {
+  const CursorCase& c = GetParam();
+  game.CursorPile[c.player] = static_cast<int16_t>(c.from);
+  Press(c.player, c.key);
+  EXPECT_EQ(game.CursorPile[c.player], c.to);
+  EXPECT_EQ(view.calls, (Calls{"DrawPileCard(" + std::to_string(c.from) + ",-1)",
+                               "DrawPileCard(" + std::to_string(c.to) + ",-1)"}));
+  EXPECT_EQ(game.CursorPile[1 - c.player], 1 - c.player) << "the other cursor stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPlayers, CursorMoveTest, ::testing::ValuesIn(kCursorCases));
+
+TEST_F(InputTest, CursorOffTheTableDoesNotMove) {
+  game.CursorPile[0] = -1;
+  for (KeyAction key : {kLeft, kRight, kUp, kDown, kSelect}) Press(0, key);
+  EXPECT_EQ(game.CursorPile[0], -1);
+  EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(InputTest, PileKeysJumpToTheirPiles) {
+  const std::pair<KeyAction, int> jumps[] = {{kRow1, 13}, {kRow2, 15}, {kRow3, 17}, {kRow4, 19},
+                                             {kRow5, 21}, {kPlay1, 22}, {kPlay2, 23}, {kDraw, 1}};
+  int from = 1;
+  for (const auto& [key, to] : jumps) {
+    view.Clear();
+    Press(1, key);
+    EXPECT_EQ(game.CursorPile[1], to);
+    EXPECT_EQ(view.calls, (Calls{"DrawPileCard(" + std::to_string(from) + ",-1)",
+                                 "DrawPileCard(" + std::to_string(to) + ",-1)"}));
+    from = to;
+  }
+  Press(0, kRow3);
+  EXPECT_EQ(game.CursorPile[0], 7);
+}
+
+TEST_F(InputTest, PileKeyOnThePileAlreadyUnderTheCursorRedrawsNothing) {
+  Press(0, kDraw);
+  EXPECT_EQ(game.CursorPile[0], 0);
+  EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(InputTest, SelectActsOnThePileUnderTheCursor) {
+  Arrange(game, {{0, {Card(10)}}, {3, {Card(7)}}, {5, {Card(2)}}, {17, {Card(5, 1)}}, {23, {Card(8)}}});
+
+  Press(0, kSelect);  // own draw pile: the spit request
+  EXPECT_TRUE(game.WantsSpit[0]);
+  Press(0, kSelect);
+  EXPECT_FALSE(game.WantsSpit[0]);
+
+  game.CursorPile[1] = 17;  // Player 2's row 2
+  Press(1, kSelect);
+  EXPECT_EQ(game.SelectedRow[1], 2);
+
+  game.CursorPile[0] = 3;  // Player 1's row 0 (a 7), then play pile 2 (an 8)
+  Press(0, kSelect);
+  EXPECT_EQ(game.SelectedRow[0], 0);
+  game.CursorPile[0] = 23;
+  Press(0, kSelect);
+  EXPECT_EQ(game.PileCount(23), 2);
+  EXPECT_EQ(game.TopCard(23), Card(7));
+  EXPECT_EQ(game.PileCount(3), 0);
+  EXPECT_EQ(game.CursorPile[0], 23);
+}
+
+TEST_F(InputTest, KeyBoundToTwoActionsDoesTheEarlierOne) {
+  // Select comes last: the same key as Left moves the cursor and does not act.
+  game.settings.KeyBindings[0][kSelect] = static_cast<uint8_t>(KeyOf(0, kLeft));
+  Press(0, kLeft);
+  EXPECT_EQ(game.CursorPile[0], 22);
+  EXPECT_FALSE(game.WantsSpit[0]);
+
+  // Row1 comes before Play2.
+  game.settings.KeyBindings[0][kPlay2] = static_cast<uint8_t>(KeyOf(0, kRow1));
+  Press(0, kRow1);
+  EXPECT_EQ(game.CursorPile[0], 3);
+}
+
+TEST_F(InputTest, KeyOfBothPlayersActsForPlayer1ThenPlayer2) {
+  game.settings.KeyBindings[1][kSelect] = static_cast<uint8_t>(KeyOf(0, kLeft));
+  Press(0, kLeft);
+  EXPECT_EQ(game.CursorPile[0], 22);
+  EXPECT_TRUE(game.WantsSpit[1]);
+  EXPECT_EQ(view.calls, (Calls{"DrawPileCard(0,-1)", "DrawPileCard(22,-1)", "ToggleReadyMarker(1)"}));
+}
+
+TEST_F(InputTest, KeysOfNonKeyboardPlayersAreIgnored) {
+  Play(0);  // Player 1 has the mouse
+  Press(0, kLeft);
+  Press(0, kDraw);
+  EXPECT_EQ(game.CursorPile[0], -1);
+  Play(5);  // Player 2 is the computer
+  Press(1, kRow1);
+  EXPECT_EQ(game.CursorPile[1], -1);
+  EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(InputTest, NothingCountsWhilePausedOrWithPlayOff) {
+  Play(0);
+  Arrange(game, {{0, {Card(3)}}, {1, {Card(4)}}});
+  game.Paused = true;
+  Press(1, kLeft);
+  Press(1, kSelect);
+  Click(565 + 5, 234 + 5);
+  game.Paused = false;
+  game.PlayEnabled = false;
+  Press(1, kLeft);
+  Press(1, kSelect);
+  Click(565 + 5, 234 + 5);
+  EXPECT_EQ(game.CursorPile[1], 1);
+  EXPECT_FALSE(game.WantsSpit[0]);
+  EXPECT_FALSE(game.WantsSpit[1]);
+  EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(InputTest, NothingCountsDuringTheSpitCountdown) {
+  Play(0);  // Player 1 clicks, Player 2 uses keys
+  game.settings.SpitDelay = true;
+  Arrange(game, {{0, {Card(3)}}, {1, {Card(4)}}, {3, {Card(9)}}, {13, {Card(10)}}});
+  Click(565 + 5, 234 + 5);
+  Press(1, kSelect);
+  ASSERT_EQ(game.SpitCountdown, 3);
+  ASSERT_FALSE(game.PlayEnabled);
+
+  view.Clear();
+  for (int a = 0; a < kKeyActionCount; ++a) Press(1, static_cast<KeyAction>(a));
+  Click(565 + 5, 234 + 5);                // own draw pile
+  Click(155 + 5, 339 + 5);                // own row 0
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_TRUE(game.WantsSpit[0]);
+  EXPECT_TRUE(game.WantsSpit[1]);
+  EXPECT_EQ(game.CursorPile[1], -1);
+  EXPECT_EQ(game.SpitCountdown, 3);
+}
+
+// Player 1's Select starts the countdown; the same key is Player 2's Play1,
+// which must not move his cursor once play is off.
+TEST_F(InputTest, SecondPlayerDoesNotActOnceTheFirstHasEndedPlay) {
+  game.settings.SpitDelay = true;
+  Arrange(game, {{0, {Card(3)}}, {1, {Card(4)}}, {3, {Card(9)}}, {13, {Card(10)}}});
+  Press(1, kSelect);
+  game.settings.KeyBindings[1][kPlay1] = static_cast<uint8_t>(KeyOf(0, kSelect));
+  Press(0, kSelect);
+  EXPECT_EQ(game.SpitCountdown, 3);
+  EXPECT_EQ(game.CursorPile[1], -1);
+}
+
+TEST_F(InputTest, LoserOfTheRoundMayNotActWhileTheWinnerPicks) {
+  game.RoundWinner = 1;  // Player 1 picks
+  Press(1, kLeft);
+  EXPECT_EQ(game.CursorPile[1], 1);
+  Press(0, kLeft);
+  EXPECT_EQ(game.CursorPile[0], 22);
+
+  game.RoundWinner = 2;  // Player 2 picks
+  Press(0, kLeft);
+  EXPECT_EQ(game.CursorPile[0], 22);
+  Press(1, kLeft);
+  EXPECT_EQ(game.CursorPile[1], 22);
+}
+
+// Mouse: Player 1 clicks (mode 0). His draw pile is at (565, 234), the play
+// piles at (380, 234) and (210, 234), his rows at x 155, 237, ... from y 339.
+class MouseTest : public InputTest {
+ protected:
+  MouseTest() { Play(0); }
+};
+
+TEST_F(MouseTest, ClickOnOwnDrawPileTogglesTheRequest) {
+  Arrange(game, {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}});
+  Click(565 + 4 + 59, 234 - 4);  // the top card of five
+  EXPECT_TRUE(game.WantsSpit[0]);
+  Click(565, 234 + 79);  // the bottom card's corner
+  EXPECT_FALSE(game.WantsSpit[0]);
+}
+
+TEST_F(MouseTest, ClickOnOpponentsPilesOrTheBareTableDoesNothing) {
+  Arrange(game, {{1, SomeCards(0, 5)}, {13, {Card(5)}}, {3, {Card(6)}}});
+  Click(22 + 5, 234 + 5);   // Player 2's draw pile
+  Click(155 + 5, 25 + 5);   // Player 2's row 0
+  Click(5, 5);              // the corner of the table
+  Click(155 + 5, 234 + 5);  // between Player 2's draw pile and play pile 2
+  EXPECT_FALSE(game.WantsSpit[1]);
+  EXPECT_EQ(game.SelectedRow[0], -1);
+  EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(MouseTest, ClickOnPlayPilePlaysTheSelectedCard) {
+  Arrange(game, {{3, {Card(7)}}, {5, {Card(2)}}, {22, {Card(6)}}, {23, {Card(9)}}});
+  game.SelectedRow[0] = 0;
+  Click(210 + 5, 234 + 5);  // play pile 2 holds a 9: refused, still selected
+  EXPECT_EQ(game.SelectedRow[0], 0);
+  Click(380 + 5, 234 + 5);
+  EXPECT_EQ(game.TopCard(22), Card(7));
+  EXPECT_EQ(game.SelectedRow[0], -1);
+}
+
+TEST_F(MouseTest, ClickOnAnEmptyRowHitsItsPlace) {
+  Arrange(game, {{5, {Card(2)}}, {7, {Card(9)}}});  // row 0 empty
+  game.SelectedRow[0] = 1;
+  Click(155 + 30, 339 + 40);
+  EXPECT_EQ(game.PileCount(3), 1);
+  EXPECT_EQ(game.PileCount(5), 0);
+}
+
+TEST_F(MouseTest, ClickOnFaceUpCardOverFaceDownCardsActsOnceOnTheRow) {
+  Arrange(game, {{4, SomeCards(20, 2)}, {5, {Card(5)}}});
+  Click(237 + 5, 345 + 40);  // on both the face-down and the face-up pile
+  EXPECT_EQ(game.SelectedRow[0], 1);
+}
+
+TEST_F(MouseTest, ClickOnTheLowerPartOfASpreadStackSelectsIt) {
+  Arrange(game, {{5, {Card(5, 0), Card(5, 1), Card(5, 2)}}});
+  // The top card spans 365..444; the bottom card ends at 418.
+  Click(237 + 5, 430);
+  EXPECT_EQ(game.SelectedRow[0], 1);
+}
+
+TEST_F(MouseTest, EmptyFaceUpPlaceIsNoTarget) {
+  // Face-down cards only: the click below them, where the face-up pile would
+  // start, misses the row.
+  Arrange(game, {{4, SomeCards(20, 1)}});
+  Click(237 + 5, 339 + 80 + 1);
+  EXPECT_TRUE(view.calls.empty());
+  Click(237 + 5, 339 + 79);  // the face-down card: turned up
+  EXPECT_EQ(game.PileCount(5), 1);
+}
+
+TEST_F(MouseTest, PlayerTwoClicksHisOwnPiles) {
+  Play(1);
+  Arrange(game, {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}, {13, {Card(5)}}});
+  Click(565 + 5, 234 + 5);
+  EXPECT_FALSE(game.WantsSpit[0]);
+  Click(155 + 5, 25 + 5);
+  EXPECT_EQ(game.SelectedRow[1], 0);
+  Click(22 + 5, 234 + 5);
+  EXPECT_TRUE(game.WantsSpit[1]);
+}
+
+TEST_F(MouseTest, LoserMayNotClickWhileTheWinnerPicks) {
+  Arrange(game, {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}});
+  game.RoundWinner = 2;
+  Click(565 + 5, 234 + 5);
+  EXPECT_FALSE(game.WantsSpit[0]);
+  EXPECT_TRUE(view.calls.empty());
+}
+
+}  // namespace
+}  // namespace tavik::testing

@@ -1,0 +1,368 @@
+// What the table's drawing leaves in its image, at pixel ratio 1 and 2: the
+// exclusive-or pictures and the ready marker undo themselves, the selected
+// stack, the cursors and the empty places look as they should, and the back
+// animation keeps its pace.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include "cards32/cards32.h"
+#include "resources/pictures.h"
+#include "table/table_canvas.h"
+#include "tests/table/table_fixture.h"
+
+namespace tavik::testing {
+namespace {
+
+TableLayout LibraryLayout() {
+  int width = 0;
+  int height = 0;
+  cdtInit(&width, &height);
+  return TableLayout(width, height);
+}
+
+class DrawingTest : public ::testing::TestWithParam<qreal> {
+ protected:
+  DrawingTest() {
+    game.settings.FaceDownGap = 1.0f / 24;
+    game.settings.FaceUpGap = 1.0f / 6;
+    game.settings.ShuffleTimes = 200;
+    game.settings.ControlMode = 2;
+    layout.ColumnGap = static_cast<int16_t>(layout.NewColumnGap(kSize.width()));
+    layout.RowGap = static_cast<int16_t>(layout.NewRowGap(game, kSize.height()));
+    canvas.Resize(kSize, Ratio());
+  }
+
+  qreal Ratio() const { return GetParam(); }
+
+  void Deal() {
+    game.StartNewGame();
+    canvas.PaintTable();
+  }
+
+  // A clear table of the canvas's size and ratio.
+  QImage Blank() const {
+    QImage image(kSize * Ratio(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(Ratio());
+    image.fill(QColor(0, 128, 0));
+    return image;
+  }
+
+  // The device pixels of a logical rectangle.
+  QImage Part(const QImage& image, const QRect& logical) const {
+    return image.copy(QRect(logical.topLeft() * Ratio(), logical.size() * Ratio()));
+  }
+
+  QRect CardRect(int pile, int n = -1) const {
+    const Position at = layout.CardPos(game, pile, n);
+    return QRect(at.x, at.y, layout.CardWidth, layout.CardHeight);
+  }
+
+  QRect OverlayRect() const {
+    const int left = layout.ColumnX(1) + layout.ColumnGap;
+    const int top = layout.RowY(game, 1) - 51;
+    return QRect(left, top, layout.ColumnX(6) - layout.ColumnGap - left,
+                 layout.RowY(game, 2) - layout.RowGap - top);
+  }
+
+  // The bounding box, in logical pixels, of the pixels that differ.
+  QRect Difference(const QImage& a, const QImage& b) const {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return QRect(QPoint(static_cast<int>(box.left() / Ratio()), static_cast<int>(box.top() / Ratio())),
+                 QPoint(static_cast<int>(box.right() / Ratio()), static_cast<int>(box.bottom() / Ratio())));
+  }
+
+  // The region covers the whole rectangle.
+  static bool Covers(const QRegion& region, const QRect& rect) {
+    return QRegion(rect).subtracted(region).isEmpty();
+  }
+
+  static constexpr QSize kSize{800, 600};
+  RecordingView view;
+  SequenceRandom random{{0.1, 0.7, 0.4, 0.9, 0.25, 0.55, 0.8, 0.05}};
+  Game game{view, random};
+  TableLayout layout = LibraryLayout();
+  TableCanvas canvas{game, layout};
+};
+
+TEST_P(DrawingTest, PausePictureDrawnTwiceRestoresTheTable) {
+  Deal();
+  const QImage before = canvas.Image().copy();
+  canvas.TakeChanged();
+  canvas.DrawPausedPicture();
+  ASSERT_NE(canvas.Image(), before);
+  const QRect changed = Difference(canvas.Image(), before);
+  EXPECT_TRUE(OverlayRect().contains(changed)) << "the picture stays between the draw piles";
+  EXPECT_TRUE(Covers(canvas.TakeChanged(), changed));
+  canvas.DrawPausedPicture();
+  EXPECT_EQ(canvas.Image(), before);
+}
+
+TEST_P(DrawingTest, SpitDigitsSwapWithThePausePictureAndLeaveNoTrace) {
+  Deal();
+  const QImage before = canvas.Image().copy();
+  const QRect overlay = OverlayRect();
+  for (int digit = 3; digit >= 1; --digit) {
+    game.SpitCountdown = static_cast<int16_t>(digit);
+    canvas.DrawSpitDigit();
+    ASSERT_NE(canvas.Image(), before) << digit;
+    const QRect changed = Difference(canvas.Image(), before);
+    EXPECT_GE(changed.left(), overlay.left() + overlay.width() / 3) << "the middle third";
+    EXPECT_LT(changed.right(), overlay.left() + 2 * (overlay.width() / 3)) << "the middle third";
+    // Pausing and unpausing during the countdown, in the order the Pause
+    // command draws them.
+    canvas.DrawSpitDigit();
+    canvas.DrawPausedPicture();
+    canvas.DrawPausedPicture();
+    canvas.DrawSpitDigit();
+    canvas.DrawSpitDigit();
+    EXPECT_EQ(canvas.Image(), before) << digit;
+  }
+}
+
+TEST_P(DrawingTest, RepaintShowsOnlyThePausePictureDuringAPausedCountdown) {
+  Deal();
+  game.SpitCountdown = 2;
+  game.Paused = true;
+  canvas.PaintTable();
+  const QImage painted = canvas.Image().copy();
+  canvas.RedrawTable();
+  canvas.DrawPausedPicture();
+  EXPECT_EQ(canvas.Image(), painted) << "only the pause picture is on top";
+}
+
+TEST_P(DrawingTest, ReadyMarkerInvertsTheTopCardAndUndoesItself) {
+  Deal();
+  const QImage before = canvas.Image().copy();
+  const QRect card = CardRect(0);
+  canvas.ToggleReadyMarker(0);
+  const QImage inverted = Part(canvas.Image(), card);
+  const QImage original = Part(before, card);
+  for (int y = 0; y < inverted.height(); ++y)
+    for (int x = 0; x < inverted.width(); ++x)
+      ASSERT_EQ(inverted.pixel(x, y), ~original.pixel(x, y) | 0xFF000000u) << x << "," << y;
+  EXPECT_EQ(Difference(canvas.Image(), before), card);
+  canvas.ToggleReadyMarker(0);
+  EXPECT_EQ(canvas.Image(), before);
+}
+
+TEST_P(DrawingTest, EmptyDrawPileOfAPlayerWhoWantsTheSpitShowsAnInvertedPlace) {
+  game.WantsSpit[0] = true;
+  canvas.DrawPileCard(0, -1);
+  QImage place = Blank();
+  {
+    QPainter painter(&place);
+    const Position at = layout.PileOrigin(game, 0);
+    cdtDraw(&painter, at.x, at.y, cards32::kEmptyPlace, cards32::kModeBack, kTableColour);
+  }
+  const QImage shown = Part(canvas.Image(), CardRect(0));
+  const QImage plain = Part(place, CardRect(0));
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      ASSERT_EQ(shown.pixel(x, y), ~plain.pixel(x, y) | 0xFF000000u) << x << "," << y;
+}
+
+TEST_P(DrawingTest, SelectedStackIsHighlightedCardByCard) {
+  // Player 1's row 1: three fives face up, nothing face down.
+  Arrange(game, {{5, {Card(5, 0), Card(5, 1), Card(5, 2)}}, {0, {Card(9)}}, {1, {Card(10)}}});
+  game.SelectedRow[0] = 1;
+  canvas.RedrawTable();
+  const QImage selected = canvas.Image().copy();
+  game.SelectedRow[0] = -1;
+  canvas.RedrawTable();
+  const QImage plain = canvas.Image().copy();
+
+  QImage expected = Blank();
+  {
+    QPainter painter(&expected);
+    const Position place = layout.PileOrigin(game, 4);
+    cdtDraw(&painter, place.x, place.y, cards32::kEmptyPlace, cards32::kModeBack, kTableColour);
+    for (int n = 0; n < 3; ++n) {
+      const Position at = layout.CardPos(game, 5, n);
+      cdtDraw(&painter, at.x, at.y, Card(5, n), cards32::kModeSelected, 0xFFFFFF);
+    }
+  }
+  const QRect stack = CardRect(5, 0) | CardRect(5, -1);
+  EXPECT_EQ(Part(selected, stack), Part(expected, stack));
+  // Each card shows its highlight, not only the top one.
+  const int step = layout.RowStep(game, true);
+  for (int n = 0; n < 3; ++n) {
+    const QRect strip = n < 2 ? CardRect(5, n).adjusted(0, 0, 0, step - layout.CardHeight) : CardRect(5, n);
+    EXPECT_NE(Part(selected, strip), Part(plain, strip)) << "card " << n;
+  }
+}
+
+TEST_P(DrawingTest, PlayerTwosCursorIsPaintedOverPlayerOnes) {
+  Arrange(game, {{22, {Card(4)}}});
+  game.GameInProgress = true;
+  game.PlayEnabled = true;
+  game.CursorPile = {22, 22};
+  game.settings.PlayerCursor = {0, 4};
+  canvas.DrawPileCard(22, -1);
+
+  const Position at = layout.CardPos(game, 22, -1);
+  const QRectF cursor(QPointF(at.x + layout.CardWidth / 2.0 - 16, at.y + layout.CardHeight / 2.0 - 16),
+                      QSizeF(32, 32));
+  auto cardWithCursors = [&](int first, int second) {
+    QImage image = Blank();
+    QPainter painter(&image);
+    cdtDraw(&painter, at.x, at.y, Card(4), cards32::kModeFaceUp, 0xFFFFFF);
+    painter.drawImage(cursor, LoadIconPicture(QStringLiteral("CURSOR_%1").arg(first)));
+    painter.drawImage(cursor, LoadIconPicture(QStringLiteral("CURSOR_%1").arg(second)));
+    return image;
+  };
+  const QRect card = CardRect(22);
+  EXPECT_EQ(Part(canvas.Image(), card), Part(cardWithCursors(0, 4), card));
+  EXPECT_NE(Part(canvas.Image(), card), Part(cardWithCursors(4, 0), card));
+}
+
+TEST_P(DrawingTest, CursorIsNotDrawnWhilePausedOrWithPlayOff) {
+  Arrange(game, {{0, SomeCards(0, 3)}});
+  game.GameInProgress = true;
+  game.PlayEnabled = true;
+  // The cursor lies in the middle of the card.
+  const QRect middle = CardRect(0).adjusted(16, 16, -16, -16);
+  auto drawn = [&] {
+    canvas.DrawPileCard(0, -1);
+    return Part(canvas.Image(), middle);
+  };
+  game.CursorPile[0] = -1;
+  const QImage plain = drawn();
+  game.CursorPile[0] = 0;
+  EXPECT_NE(drawn(), plain);
+  game.Paused = true;
+  EXPECT_EQ(drawn(), plain);
+  game.Paused = false;
+  game.PlayEnabled = false;
+  EXPECT_EQ(drawn(), plain);
+}
+
+TEST_P(DrawingTest, CursorOnAnEmptyFaceUpPileShowsOnTheFaceDownPile) {
+  Arrange(game, {{2, SomeCards(0, 2)}});  // Player 1's row 0: two cards face down
+  game.GameInProgress = true;
+  game.PlayEnabled = true;
+  canvas.RedrawTable();
+  const QImage without = canvas.Image().copy();
+  game.CursorPile[0] = 3;
+  canvas.DrawPileCard(3, -1);
+  ASSERT_NE(canvas.Image(), without);
+  EXPECT_TRUE(CardRect(2).contains(Difference(canvas.Image(), without)));
+}
+
+TEST_P(DrawingTest, ErasedTopCardLeavesTheTableColour) {
+  Deal();
+  const QRect top = CardRect(0);
+  canvas.EraseTopCard(0);
+  EXPECT_EQ(Part(canvas.Image(), top), Part(Blank(), top));
+  EXPECT_TRUE(Covers(canvas.TakeChanged(), top));
+}
+
+TEST_P(DrawingTest, RedrawShowsEveryPileAndNothingElse) {
+  Deal();
+  const QImage dealt = canvas.Image().copy();
+  // Every drawn pixel lies on a card place.
+  QRegion places;
+  for (int p = 0; p <= kPlayPile2; ++p) places += CardRect(p, 0) | CardRect(p, -1);
+  const QImage blank = Blank();
+  for (int y = 0; y < kSize.height(); y += 3) {
+    for (int x = 0; x < kSize.width(); x += 3) {
+      if (places.contains(QPoint(x, y))) continue;
+      ASSERT_EQ(dealt.pixel(QPoint(x, y) * Ratio()), blank.pixel(0, 0)) << x << "," << y;
+    }
+  }
+  // A resize at the same ratio keeps the picture; the new part is table.
+  canvas.Resize(kSize + QSize(10, 0), Ratio());
+  EXPECT_EQ(Part(canvas.Image(), QRect(QPoint(0, 0), kSize)), dealt);
+  EXPECT_EQ(canvas.Image().pixel(QPoint(kSize.width() + 5, 5) * Ratio()), blank.pixel(0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelRatio, DrawingTest, ::testing::Values(1.0, 2.0));
+
+// The back animation: looping backs (2, 9) start the next run in the tick
+// that ended the last; backs 10 and 11 wait 5..49 ticks between runs.
+class AnimationTest : public DrawingTest {
+ protected:
+  AnimationTest() {
+    Arrange(game, {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}});
+    game.GameInProgress = true;
+    game.PlayEnabled = true;
+  }
+};
+
+TEST_P(AnimationTest, WaitingBackStartsItsRunAfterTheRandomDelay) {
+  game.settings.DeckBack = 10;
+  canvas.RedrawTable();
+  const QImage still = canvas.Image().copy();
+  canvas.AnimateTick();  // the delays are drawn: Int(0.1 x 45) + 5, Int(0.7 x 45) + 5
+  EXPECT_EQ(game.AnimDelay[0], 9);
+  EXPECT_EQ(game.AnimDelay[1], 36);
+  for (int tick = 2; tick <= 9; ++tick) canvas.AnimateTick();
+  EXPECT_EQ(game.AnimDelay[0], 1);
+  EXPECT_EQ(game.AnimFrame[0], -1);
+  EXPECT_EQ(canvas.Image(), still);
+
+  canvas.AnimateTick();
+  EXPECT_EQ(game.AnimDelay[0], 0);
+  EXPECT_EQ(game.AnimFrame[0], 0);
+  EXPECT_EQ(game.AnimFrame[1], -1);
+  EXPECT_TRUE(CardRect(0).contains(Difference(canvas.Image(), still)));
+
+  int ticks = 0;
+  while (game.AnimFrame[0] != -1 && ticks < 200) {
+    canvas.AnimateTick();
+    ++ticks;
+  }
+  ASSERT_EQ(game.AnimFrame[0], -1) << "the run ends";
+  EXPECT_EQ(Part(canvas.Image(), CardRect(0)), Part(still, CardRect(0))) << "the still back again";
+  canvas.AnimateTick();
+  EXPECT_GE(game.AnimDelay[0], 5);
+  EXPECT_LE(game.AnimDelay[0], 49);
+}
+
+TEST_P(AnimationTest, LoopingBackRestartsInTheSameTick) {
+  game.settings.DeckBack = 2;
+  int restarts = 0;
+  for (int tick = 0; tick < 100; ++tick) {
+    const int before = game.AnimFrame[0];
+    canvas.AnimateTick();
+    ASSERT_GE(game.AnimFrame[0], 0) << "tick " << tick;
+    if (game.AnimFrame[0] == 0 && before > 0) ++restarts;
+    EXPECT_EQ(game.AnimFrame[0], game.AnimFrame[1]);
+  }
+  EXPECT_GT(restarts, 0);
+  EXPECT_EQ(random.drawn, 0) << "a looping back never waits";
+}
+
+TEST_P(AnimationTest, NoAnimationOnAPileThatWantsTheSpitOrIsEmpty) {
+  game.settings.DeckBack = 9;
+  game.WantsSpit[0] = true;
+  Arrange(game, {{0, SomeCards(0, 5)}});
+  canvas.TakeChanged();
+  canvas.AnimateTick();
+  EXPECT_EQ(game.AnimFrame[0], -1);
+  EXPECT_EQ(game.AnimFrame[1], -1);
+  EXPECT_TRUE(canvas.TakeChanged().isEmpty());
+}
+
+TEST_P(AnimationTest, FrameKeepsTheCursorOnTop) {
+  Arrange(game, {{0, SomeCards(0, 5)}});
+  game.settings.DeckBack = 2;
+  game.CursorPile[0] = 0;
+  canvas.RedrawTable();
+  canvas.AnimateTick();
+  const QImage withCursor = canvas.Image().copy();
+  // The same frame without the cursor differs only inside the top card.
+  game.CursorPile[0] = -1;
+  --game.AnimFrame[0];
+  canvas.AnimateTick();
+  ASSERT_NE(withCursor, canvas.Image());
+  EXPECT_TRUE(CardRect(0).contains(Difference(withCursor, canvas.Image())));
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelRatio, AnimationTest, ::testing::Values(1.0, 2.0));
+
+}  // namespace
+}  // namespace tavik::testing

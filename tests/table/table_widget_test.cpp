@@ -1,0 +1,180 @@
+// The table widget between the window system and the game: events reach the
+// players' input, drawing reaches the widget's image and the screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "cards32/cards32.h"
+#include "table/table_widget.h"
+#include "tests/table/table_fixture.h"
+
+namespace tavik::testing {
+namespace {
+
+// Records every call and draws it on the widget, as the main window does.
+class WidgetView final : public RecordingView {
+ public:
+  TableWidget* widget = nullptr;
+  void DrawPileCard(int pile, int n) override {
+    RecordingView::DrawPileCard(pile, n);
+    widget->DrawPileCard(pile, n);
+  }
+  void EraseTopCard(int pile) override {
+    RecordingView::EraseTopCard(pile);
+    widget->EraseTopCard(pile);
+  }
+  void ToggleReadyMarker(int pile) override {
+    RecordingView::ToggleReadyMarker(pile);
+    widget->ToggleReadyMarker(pile);
+  }
+  void DrawSpitDigit() override {
+    RecordingView::DrawSpitDigit();
+    widget->DrawSpitDigit();
+  }
+  void DrawPausedPicture() override {
+    RecordingView::DrawPausedPicture();
+    widget->DrawPausedPicture();
+  }
+  void RedrawTable() override {
+    RecordingView::RedrawTable();
+    widget->RedrawTable();
+  }
+};
+
+TableLayout LibraryLayout() {
+  int width = 0;
+  int height = 0;
+  cdtInit(&width, &height);
+  return TableLayout(width, height);
+}
+
+class WidgetTest : public ::testing::Test {
+ protected:
+  WidgetTest() {
+    game.settings.FaceDownGap = 1.0f / 24;
+    game.settings.FaceUpGap = 1.0f / 6;
+    game.settings.ShuffleTimes = 100;
+    for (int a = 0; a < kKeyActionCount; ++a) game.settings.KeyBindings[0][a] = static_cast<uint8_t>(0x41 + a);
+    widget.SetDealPause(std::chrono::microseconds(0));
+    widget.resize(800, 600);
+    layout.ColumnGap = static_cast<int16_t>(layout.NewColumnGap(800));
+    layout.RowGap = static_cast<int16_t>(layout.NewRowGap(game, 600));
+    view.widget = &widget;
+    view.Watch(game);
+  }
+
+  void Deal(int controlMode) {
+    game.settings.ControlMode = static_cast<int16_t>(controlMode);
+    game.StartNewGame();
+    view.Clear();
+  }
+
+  QImage Middle(int pile) const {
+    const Position at = layout.CardPos(game, pile, -1);
+    const QRect middle(at.x + 16, at.y + 16, layout.CardWidth - 32, layout.CardHeight - 32);
+    const qreal ratio = widget.Backing().devicePixelRatio();
+    return widget.Backing().copy(QRect(middle.topLeft() * ratio, middle.size() * ratio));
+  }
+
+  QPoint Inside(int pile) const {
+    const Position at = layout.CardPos(game, pile, -1);
+    return QPoint(at.x + 10, at.y + 10);
+  }
+
+  void Send(QEvent::Type type, QPoint at) {
+    QMouseEvent event(type, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::LeftButton,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+  }
+
+  WidgetView view;
+  SequenceRandom random{{0.1, 0.7, 0.4, 0.9, 0.25, 0.55, 0.8, 0.05}};
+  Game game{view, random};
+  TableLayout layout = LibraryLayout();
+  TableWidget widget{game, layout};
+};
+
+TEST_F(WidgetTest, DealIsDrawnIntoTheWidgetsImage) {
+  const QImage empty = widget.Backing().copy();
+  Deal(2);
+  EXPECT_NE(widget.Backing(), empty);
+  EXPECT_EQ(game.PileCount(0), 11);
+}
+
+TEST_F(WidgetTest, KeyMovesTheCursorOnTheTable) {
+  Deal(2);
+  const QImage drawPileWithCursor = Middle(0);
+  const QImage playPileWithout = Middle(22);
+  widget.KeyDown(0x41 + kLeft);
+  EXPECT_EQ(game.CursorPile[0], 22);
+  EXPECT_NE(Middle(22), playPileWithout);
+  EXPECT_NE(Middle(0), drawPileWithCursor);
+  widget.KeyDown(0x41 + kRight);
+  EXPECT_EQ(Middle(22), playPileWithout);
+  EXPECT_EQ(Middle(0), drawPileWithCursor);
+}
+
+TEST_F(WidgetTest, ClickOnTheOwnDrawPileAsksForTheSpit) {
+  Deal(0);  // Player 1 has the mouse
+  Send(QEvent::MouseButtonPress, Inside(0));
+  Send(QEvent::MouseButtonRelease, Inside(0));
+  EXPECT_TRUE(game.WantsSpit[0]);
+}
+
+// A double click is a press, a release and a double-click event: the second
+// press of the pair clicks again where the mouse last was.
+TEST_F(WidgetTest, DoubleClickActsTwice) {
+  Deal(0);
+  Send(QEvent::MouseMove, Inside(0));
+  Send(QEvent::MouseButtonPress, Inside(0));
+  Send(QEvent::MouseButtonRelease, Inside(0));
+  Send(QEvent::MouseButtonDblClick, Inside(0));
+  Send(QEvent::MouseButtonRelease, Inside(0));
+  EXPECT_FALSE(game.WantsSpit[0]);
+  EXPECT_EQ(view.Count("ToggleReadyMarker(0)"), 2);
+}
+
+TEST_F(WidgetTest, DoubleClickUsesTheLastMousePosition) {
+  Deal(0);
+  Send(QEvent::MouseButtonPress, Inside(0));
+  Send(QEvent::MouseButtonRelease, Inside(0));
+  Send(QEvent::MouseMove, QPoint(5, 5));  // the bare table
+  Send(QEvent::MouseButtonDblClick, Inside(0));
+  EXPECT_TRUE(game.WantsSpit[0]);
+  EXPECT_EQ(view.Count("ToggleReadyMarker(0)"), 1);
+}
+
+TEST_F(WidgetTest, ScreenShowsTheImage) {
+  Deal(2);
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  widget.KeyDown(0x41 + kUp);
+  QApplication::processEvents();
+  EXPECT_EQ(widget.grab().toImage().convertToFormat(QImage::Format_RGB32),
+            widget.Backing().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(WidgetTest, ResizeKeepsThePicture) {
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  Deal(2);
+  const QImage dealt = widget.Backing().copy();
+  widget.resize(820, 610);
+  EXPECT_EQ(widget.Backing().deviceIndependentSize().toSize(), QSize(820, 610));
+  EXPECT_EQ(widget.Backing().copy(dealt.rect()), dealt);
+}
+
+TEST_F(WidgetTest, PointerIsTheMousePlayersCursorPicture) {
+  game.settings.ControlMode = 2;
+  EXPECT_EQ(widget.PlayerPointer().shape(), Qt::ArrowCursor);
+  game.settings.ControlMode = 4;  // Player 2 has the mouse
+  game.settings.PlayerCursor = {1, 3};
+  const QCursor pointer = widget.PlayerPointer();
+  EXPECT_EQ(pointer.shape(), Qt::BitmapCursor);
+  EXPECT_FALSE(pointer.pixmap().isNull());
+}
+
+}  // namespace
+}  // namespace tavik::testing
