@@ -59,12 +59,10 @@ QTransform designToCard(QSizeF size) {
 void paintBack(QPainter& painter, QSizeF size, int index, int frame) {
   const BackDesign& design = kBacks.at(index);
   paintBlankCard(painter, size, kBackPaper, kBackEdge);
-  const QRectF area = designArea(size);
-  const double r = std::max(1.0, cornerRadius(size) - area.left());
-  QPainterPath clip;
-  clip.addRoundedRect(area, r, r);
+  // A plain rectangle: the margin is wider than the card's rounding, and a
+  // rectangular clip keeps painting the picture fast.
   painter.save();
-  painter.setClipPath(clip);
+  painter.setClipRect(designArea(size));
   painter.setTransform(designToCard(size), true);
   if (design.still)
     design.still(painter);

@@ -47,8 +47,7 @@ QImage renderCard(const PictureKey& key) {
 // A frame is the moving part of the back cut from the whole picture at that
 // frame, so it always matches the still back around it.
 Picture renderFrame(const PictureKey& key) {
-  PictureKey whole = key;
-  const QImage card = renderCard(whole);
+  const QImage card = renderCard(key);
   const int back = key.code - kFirstBack;
   const QRect area = animatedRect(back, QSizeF(key.width, key.height));
   const QRect pixels(QPoint(static_cast<int>(std::floor(area.left() * key.pixelRatio)),

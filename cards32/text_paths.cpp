@@ -6,13 +6,12 @@
 
 namespace cards32 {
 
-const QFont& indexFont() {
-  static const QFont font = [] {
-    QFont f(QStringLiteral("DejaVu Serif"));
-    f.setBold(true);
-    f.setPixelSize(100);
-    return f;
-  }();
+// Made afresh for each card: a font kept in a static would outlive the
+// application's font cache at exit.
+QFont indexFont() {
+  QFont font(QStringLiteral("DejaVu Serif"));
+  font.setBold(true);
+  font.setPixelSize(100);
   return font;
 }
 

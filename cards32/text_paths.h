@@ -10,7 +10,7 @@
 namespace cards32 {
 
 // The bold serif of the corner indices and court letters.
-const QFont& indexFont();
+QFont indexFont();
 // `text` as tall as `box` (capitals; a letter with a tail fits whole), its
 // foot on the box's bottom, centred across the box and narrowed when it
 // would be wider.
