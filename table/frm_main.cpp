@@ -130,6 +130,8 @@ void FrmMain::SetComputerInterval() {
 void FrmMain::LoadAndShow() {
   Load();
   show();
+  // The first Paint of the window: the empty places of every pile.
+  table_->PaintTable();
   NoteFrame();
 }
 

@@ -116,8 +116,10 @@ row2_y=$((win_y + menu + 256 + 3 * row_gap + 51))  # Player 1's rows
 row0_y=$((win_y + menu + row_gap))                 # Player 2's rows
 row1_y=$((win_y + menu + 160 + 2 * row_gap + 51))  # the middle row
 
-# Before the first deal every place is empty: nothing white where cards go.
+# Before the first deal every place is empty: its marker is drawn, no card.
 below "$(white start "$(col_x 1)" "$row2_y" 71 96)" 0.2 || fail "a card before the deal"
+below "$(near start '#008000' 0 "$(col_x 1)" "$row2_y" 71 96)" 0.97 ||
+  fail "no empty place marked before the deal"
 
 # ---- F2 deals ------------------------------------------------------------------------
 press F2
