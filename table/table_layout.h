@@ -17,12 +17,6 @@ struct Position {
   int16_t y = 0;
 };
 
-// The size of the table's area needed for the smallest table.
-struct TableSize {
-  int width = 0;
-  int height = 0;
-};
-
 class TableLayout {
  public:
   // Starts with the smallest gaps: ColumnGap = MinColumnGap, RowGap = 1.

@@ -55,7 +55,7 @@ void TableWidget::ShowChanges() {
 
 void TableWidget::ShowCardMoved() {
   ShowChanges();
-  if (!game_.PlayEnabled && isVisible() && dealPause_.count() > 0)
+  if (!game_.PlayEnabled && isVisible() && !window()->isMinimized() && dealPause_.count() > 0)
     std::this_thread::sleep_for(dealPause_);
 }
 

@@ -42,7 +42,9 @@ class TableWidget : public QWidget {
   const QImage& Backing() const { return canvas_.Image(); }
 
   // While play is off (a deal, the gathering at a round's end) each card is
-  // put on screen at once and held this long, so the eye follows the cards.
+  // put on screen at once and held this long, so the eye follows the cards:
+  // 3 ms makes a New Game about half a second. Tests that deal on a shown
+  // table may set 0.
   void SetDealPause(std::chrono::microseconds pause) { dealPause_ = pause; }
 
  protected:
