@@ -336,6 +336,15 @@ TEST_P(AnimationTest, LoopingBackRestartsInTheSameTick) {
   EXPECT_EQ(random.drawn, 0) << "a looping back never waits";
 }
 
+TEST_P(AnimationTest, BacksKeepMovingWhilePaused) {
+  game.settings.DeckBack = 9;
+  game.Paused = true;
+  canvas.AnimateTick();
+  canvas.AnimateTick();
+  EXPECT_EQ(game.AnimFrame[0], 1);
+  EXPECT_EQ(game.AnimFrame[1], 1);
+}
+
 TEST_P(AnimationTest, NoAnimationOnAPileThatWantsTheSpitOrIsEmpty) {
   game.settings.DeckBack = 9;
   game.WantsSpit[0] = true;
