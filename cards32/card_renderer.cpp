@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cards32/back_designs.h"
+#include "cards32/card_shape.h"
 #include "cards32/cards32.h"
 #include "cards32/empty_place.h"
 #include "cards32/face_painter.h"
@@ -41,6 +42,7 @@ QImage renderCard(const PictureKey& key) {
       paintEmptyPlace(painter, size, fromColourRef(key.colour));
   }
   if (isFace(key.code) && key.mode == kModeSelected) applySelectedLook(image, size);
+  hardenEdges(image);
   return image;
 }
 

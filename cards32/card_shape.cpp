@@ -23,6 +23,21 @@ void paintBlankCard(QPainter& painter, QSizeF size, QColor fill, QColor edge) {
   painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), r, r);
 }
 
+void hardenEdges(QImage& card) {
+  if (card.format() != QImage::Format_ARGB32_Premultiplied)
+    card.convertTo(QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < card.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(card.scanLine(y));
+    for (int x = 0; x < card.width(); ++x) {
+      const int a = qAlpha(line[x]);
+      if (a == 255) continue;
+      line[x] = a < 128 ? 0u
+                        : qRgb(qRed(line[x]) * 255 / a, qGreen(line[x]) * 255 / a,
+                               qBlue(line[x]) * 255 / a);
+    }
+  }
+}
+
 bool isSmallCard(QSizeF size) { return size.width() < 50 || size.height() < 68; }
 
 }  // namespace cards32

@@ -82,6 +82,20 @@ TEST_P(DrawingBounds, ScaledCardsCoverExactlyTheSizeAsked) {
   }
 }
 
+// The table draws a top card again over itself whenever a cursor or the
+// selection changes: the second draw must leave exactly what the first did.
+TEST_P(DrawingBounds, DrawingACardAgainOverItselfChangesNothing) {
+  const double ratio = GetParam();
+  for (const Drawn& drawn : everyPicture()) {
+    Surface surface(QSize(100, 120), ratio, QColor(0, 128, 0));
+    surface.paint([&](QPainter* p) { return cdtDraw(p, 13, 7, drawn.code, drawn.mode, drawn.colour); });
+    const QImage once = surface.image.copy();
+    surface.paint([&](QPainter* p) { return cdtDraw(p, 13, 7, drawn.code, drawn.mode, drawn.colour); });
+    EXPECT_EQ(cards32_test::differingPixels(once, surface.image), 0)
+        << "code " << drawn.code << " mode " << drawn.mode;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(PixelRatios, DrawingBounds, ::testing::Values(1.0, 2.0));
 
 // At a fractional ratio a card may not fill its last partial device pixel,
