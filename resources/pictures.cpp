@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace tavik {
@@ -23,6 +24,14 @@ QString PicturePath(const QString& fileName) {
   return QStringLiteral(":/tavik/pictures/") + fileName + QStringLiteral(".png");
 }
 
+// Our pictures are all PNG: reading them as such spares loading and asking
+// every image format plugin, which costs more than the pictures themselves.
+QImage ReadPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 // The table combines these pictures with exclusive-or and relies on colour 1
 // being white, whatever palette order the file was stored with.
 QImage BlackAndWhite(const QImage& picture) {
@@ -36,7 +45,7 @@ QImage BlackAndWhite(const QImage& picture) {
 }
 
 QImage ReadPicture(const QString& name) {
-  const QImage stored(PicturePath(name));
+  const QImage stored = ReadPng(PicturePath(name));
   if (kBitmapNames.contains(name)) return BlackAndWhite(stored);
   if (kIconNames.contains(name)) return stored.convertToFormat(QImage::Format_ARGB32);
   return QImage();
@@ -85,7 +94,7 @@ QCursor PlayerCursorPointer(int pictureIndex, qreal devicePixelRatio, HotSpotUni
 QIcon ProgramIcon() {
   QIcon icon;
   for (int size : kProgramIconSizes)
-    icon.addFile(PicturePath(QStringLiteral("tavik-spit-%1").arg(size)), QSize(size, size));
+    icon.addPixmap(QPixmap::fromImage(ReadPng(PicturePath(QStringLiteral("tavik-spit-%1").arg(size)))));
   return icon;
 }
 

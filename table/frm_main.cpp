@@ -24,14 +24,25 @@
 namespace tavik {
 namespace {
 
-// A lone Alt press must reach the players (it can be bound to an action), so
-// the menu bar does not take the focus for it; Alt+letter still opens menus.
-class NoAltNavigationStyle : public QProxyStyle {
+// The program's look: the platform's own style with two changes.
+class ProgramStyle : public QProxyStyle {
  public:
+  // A lone Alt press must reach the players (it can be bound to an action),
+  // so the menu bar does not take the focus for it; Alt+letter still opens
+  // menus.
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_MenuBar_AltKeyNavigation) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+  // Two menus never overflow the menu bar, and fetching the picture of its
+  // overflow button at start-up would load and ask every image format plugin.
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+      return QIcon();
+    return QProxyStyle::standardIcon(icon, option, widget);
   }
 };
 
@@ -58,6 +69,8 @@ FrmMain::FrmMain(const Settings& settings, RandomSource& random, TableLayout& la
       layout_(layout),
       store_(store) {
   game_.settings = settings;
+  if (dynamic_cast<ProgramStyle*>(QApplication::style()) == nullptr)
+    QApplication::setStyle(new ProgramStyle);
   setWindowTitle(QStringLiteral("Tavik Spit"));
   setWindowIcon(ProgramIcon());
   table_ = new TableWidget(game_, layout_, this);
@@ -72,10 +85,6 @@ FrmMain::FrmMain(const Settings& settings, RandomSource& random, TableLayout& la
 FrmMain::~FrmMain() { qApp->removeEventFilter(this); }
 
 void FrmMain::BuildMenu() {
-  auto* style = new NoAltNavigationStyle;
-  style->setParent(this);
-  menuBar()->setStyle(style);
-
   const MenuCommand game[] = {
       {"mnuFileNew", "&New Game", QKeySequence(Qt::Key_F2), true, &FrmMain::NewGameCommand},
       {"mnuFilePause", "&Pause", QKeySequence(Qt::Key_F3), false, &FrmMain::PauseCommand},
