@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 
 #include <cstdlib>
-#include <string>
+#include <memory>
 
 #include "cards32/cards32.h"
 #include "engine/random.h"
@@ -36,17 +36,6 @@ bool TakeInstanceLock(QLockFile& lock) {
   // for hours, a crashed copy's lock is taken over at once.
   lock.setStaleLockTime(0);
   return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
-}
-
-Message AlreadyRunningMessage() {
-  return {"Tavik Spit is all ready running.", "Error", MessageIcon::Critical, MessageButtons::Ok};
-}
-
-Message CardSizeMessage(int width, int height) {
-  return {"The card dimensions (" + std::to_string(width) + "," + std::to_string(height) +
-              ") returned by 'Cards32.dll' are invalid (they are too small).\n"
-              "Try replacing the card DLL file (Cards32.dll), Sorry :(",
-          "Error", MessageIcon::Critical, MessageButtons::Ok};
 }
 
 int Main(int argc, char** argv) {

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <string>
+
 namespace tavik {
 namespace {
 
@@ -49,6 +51,17 @@ MessageAnswer EscapeAnswer(MessageButtons buttons) {
 }
 
 }  // namespace
+
+Message AlreadyRunningMessage() {
+  return {"Tavik Spit is all ready running.", "Error", MessageIcon::Critical, MessageButtons::Ok};
+}
+
+Message CardSizeMessage(int cardWidth, int cardHeight) {
+  return {"The card dimensions (" + std::to_string(cardWidth) + "," + std::to_string(cardHeight) +
+              ") returned by 'Cards32.dll' are invalid (they are too small).\n"
+              "Try replacing the card DLL file (Cards32.dll), Sorry :(",
+          "Error", MessageIcon::Critical, MessageButtons::Ok};
+}
 
 MessageAnswer ShowMessageBox(QWidget* parent, const Message& message) {
   QMessageBox box(parent);

@@ -9,6 +9,11 @@ class QWidget;
 
 namespace tavik {
 
+// The start-up refusals: another copy runs; the card library's cards are
+// too small to lay out the table.
+Message AlreadyRunningMessage();
+Message CardSizeMessage(int cardWidth, int cardHeight);
+
 // Shows the box modally over parent (nullptr before the window exists) and
 // returns the button pressed. The first button is the default one.
 MessageAnswer ShowMessageBox(QWidget* parent, const Message& message);

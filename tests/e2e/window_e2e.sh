@@ -4,7 +4,8 @@
 #   - F2 deals (face-up cards where the layout puts them, green between);
 #   - the players' keys move a cursor and start a spit countdown;
 #   - a second copy started meanwhile shows its message and ends, the first plays on;
-#   - Ctrl+Q closes it and the "Window" values are stored in form units.
+#   - Ctrl+Q closes it and the "Window" values are stored in form units;
+#   - a copy that was killed does not keep the next one from starting.
 # usage: window_e2e.sh PATH/TO/tavik-spit        (exit 77: no Xvfb, skipped)
 #   E2E_SHOTS=DIR keeps the screenshots there.
 set -euo pipefail
@@ -187,4 +188,16 @@ for pair in Maximized=No Left=150 Top=300 Width=12000 Height=9000; do
   [ "$(stored "${pair%%=*}")" = "${pair#*=}" ] ||
     fail "stored ${pair%%=*} is '$(stored "${pair%%=*}")', expected ${pair#*=}"
 done
+# ---- a killed copy leaves its lock behind: the next start takes it over ---------------
+"$exe" 2>>"$tmp/app.log" &
+killed=$!
+pids+=($killed)
+find_window '^Tavik Spit$' >/dev/null
+kill -KILL "$killed"
+wait "$killed" 2>/dev/null || true
+"$exe" 2>>"$tmp/app.log" &
+next=$!
+pids+=($next)
+find_window '^Tavik Spit$' >/dev/null
+xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1 && fail "refused after a killed copy"
 echo "PASS"

@@ -70,14 +70,23 @@ TEST(MessageBoxesTest, ReportsTheButtonPressed) {
   }
 }
 
-TEST(MessageBoxesTest, CriticalBoxHasTheStopIcon) {
-  ShowAndAnswer({"Tavik Spit is all ready running.", "Error", MessageIcon::Critical,
-                 MessageButtons::Ok},
-                [](QMessageBox& box) {
-                  EXPECT_EQ(box.icon(), QMessageBox::Critical);
-                  EXPECT_EQ(box.windowTitle(), "Error");
-                  box.button(QMessageBox::Ok)->click();
-                });
+TEST(MessageBoxesTest, StartUpRefusalsAreCriticalErrors) {
+  const Message running = AlreadyRunningMessage();
+  EXPECT_EQ(running.text, "Tavik Spit is all ready running.");
+  const Message size = CardSizeMessage(31, 96);
+  EXPECT_EQ(size.text,
+            "The card dimensions (31,96) returned by 'Cards32.dll' are invalid (they are too "
+            "small).\nTry replacing the card DLL file (Cards32.dll), Sorry :(");
+  for (const Message& message : {running, size}) {
+    EXPECT_EQ(message.title, "Error");
+    EXPECT_EQ(message.icon, MessageIcon::Critical);
+    EXPECT_EQ(message.buttons, MessageButtons::Ok);
+  }
+  ShowAndAnswer(size, [](QMessageBox& box) {
+    EXPECT_EQ(box.icon(), QMessageBox::Critical);
+    EXPECT_EQ(box.text().count('\n'), 1);
+    box.button(QMessageBox::Ok)->click();
+  });
 }
 
 }  // namespace
