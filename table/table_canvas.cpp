@@ -81,6 +81,12 @@ void TableCanvas::RedrawTable() {
 
 void TableCanvas::DrawPileCard(int p, int n) {
   QPainter painter(&image_);
+  // A face-up stack is selected and deselected as a whole: when its top card
+  // is drawn, the cards under it are drawn again too, so the whole stack
+  // shows the same look (a stack holds at most four cards).
+  const int count = game_.PileCount(p);
+  if (PileFaceUp(p) && count > 1 && (n < 0 || n == count - 1))
+    for (int below = 0; below < count - 1; ++below) DrawPileCard(painter, p, below);
   DrawPileCard(painter, p, n);
 }
 

@@ -195,6 +195,29 @@ TEST_P(DrawingTest, SelectedStackIsHighlightedCardByCard) {
   }
 }
 
+// Selecting redraws only the stack's top card; the whole stack must still
+// change its look at once, and change back when it is deselected.
+TEST_P(DrawingTest, SelectingAStackChangesTheLookOfEveryCardInIt) {
+  Arrange(game, {{5, {Card(5, 0), Card(5, 1), Card(5, 2)}}, {0, {Card(9)}}, {1, {Card(10)}}});
+  game.GameInProgress = true;
+  game.PlayEnabled = true;
+  canvas.RedrawTable();
+  const QImage plain = canvas.Image().copy();
+  game.SelectedRow[0] = 1;
+  canvas.RedrawTable();
+  const QImage selectedInFull = canvas.Image().copy();
+
+  game.SelectedRow[0] = -1;
+  canvas.RedrawTable();
+  game.RowAction(0, 1);  // select: the game redraws the pile's top card
+  ASSERT_EQ(game.SelectedRow[0], 1);
+  canvas.DrawPileCard(5, -1);
+  EXPECT_EQ(canvas.Image(), selectedInFull);
+  game.RowAction(0, 1);  // deselect
+  canvas.DrawPileCard(5, -1);
+  EXPECT_EQ(canvas.Image(), plain);
+}
+
 TEST_P(DrawingTest, PlayerTwosCursorIsPaintedOverPlayerOnes) {
   Arrange(game, {{22, {Card(4)}}});
   game.GameInProgress = true;
