@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/null_view.h"
 #include "computer/computer_player.h"
 #include "engine/game.h"
 
@@ -16,22 +17,6 @@ namespace {
 constexpr int kComputerAtTop = 3;  // player 0 mouse, player 1 computer
 constexpr int kOpponent = 0;
 constexpr long kMaxStepsPerGame = 100000;
-
-class NullView final : public TableView {
- public:
-  void DrawPileCard(int, int) override {}
-  void EraseTopCard(int) override {}
-  void ToggleReadyMarker(int) override {}
-  void DrawSpitDigit() override {}
-  void DrawPausedPicture() override {}
-  void RedrawTable() override {}
-  void SetTimerEnabled(GameTimer, bool) override {}
-  void SetCustomPointer(bool) override {}
-  void SetGameMenuItemsEnabled(bool) override {}
-  void SetPauseCaption(bool) override {}
-  MessageAnswer ShowMessage(const Message&) override { return MessageAnswer::Ok; }
-  void AddHallOfFameEntry(int, int) override {}
-};
 
 int FaceDownCount(const Game& g, int p, int r) { return g.PileCount(RowPile(p, r, 0)); }
 int FaceUpCount(const Game& g, int p, int r) { return g.PileCount(RowPile(p, r, 1)); }

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <memory>
 
+#include "bench/null_view.h"
 #include "cards32/cards32.h"
 #include "engine/game.h"
 #include "table/table_canvas.h"
@@ -15,23 +16,6 @@ namespace tavik {
 namespace {
 
 constexpr QSize kTableSize(1920, 1080);
-
-// The game draws nothing while it is dealt: the benchmark draws afterwards.
-class SilentView final : public TableView {
- public:
-  void DrawPileCard(int, int) override {}
-  void EraseTopCard(int) override {}
-  void ToggleReadyMarker(int) override {}
-  void DrawSpitDigit() override {}
-  void DrawPausedPicture() override {}
-  void RedrawTable() override {}
-  void SetTimerEnabled(GameTimer, bool) override {}
-  void SetCustomPointer(bool) override {}
-  void SetGameMenuItemsEnabled(bool) override {}
-  void SetPauseCaption(bool) override {}
-  MessageAnswer ShowMessage(const Message&) override { return MessageAnswer::Ok; }
-  void AddHallOfFameEntry(int, int) override {}
-};
 
 // A game just dealt on a full-HD table, both players on the keyboard, so
 // both cursors are drawn, with the first spit done so the play piles show.
@@ -57,7 +41,7 @@ struct DealtTable {
     return QSize(width, height);
   }
 
-  SilentView view;
+  NullView view;
   MtRandom random{20240601};
   Game game{view, random};
   TableLayout layout;
