@@ -72,7 +72,6 @@ FrmMain::FrmMain(const Settings& settings, RandomSource& random, TableLayout& la
   if (dynamic_cast<ProgramStyle*>(QApplication::style()) == nullptr)
     QApplication::setStyle(new ProgramStyle);
   setWindowTitle(QStringLiteral("Tavik Spit"));
-  setWindowIcon(ProgramIcon());
   table_ = new TableWidget(game_, layout_, this);
   setCentralWidget(table_);
   table_->setFocus();
@@ -142,6 +141,16 @@ void FrmMain::LoadAndShow() {
   // The first Paint of the window: the empty places of every pile.
   table_->PaintTable();
   NoteFrame();
+}
+
+// The window gets its icon just after its first paint: reading the icon's
+// pictures and handing every size of it to the window system take longer
+// than painting the whole table, and nobody waits for an icon.
+void FrmMain::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  if (!iconPending_) return;
+  iconPending_ = false;
+  QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
 }
 
 void FrmMain::Load() {

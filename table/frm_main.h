@@ -66,6 +66,7 @@ class FrmMain : public QMainWindow, public TableView {
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Tab belongs to the players, never to focus changes.
@@ -107,6 +108,7 @@ class FrmMain : public QMainWindow, public TableView {
   bool ignoreNextResize_ = false;
   QSize requestedClient_;  // the table size asked for with ignoreNextResize_
   bool unloading_ = false;
+  bool iconPending_ = true;
   // Stored sizes are outer sizes, but a window manager frames the window only
   // once it is shown: until then the stored size stands for the client area,
   // and it is corrected once the frame is known.

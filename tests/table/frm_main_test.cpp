@@ -18,6 +18,7 @@
 #include "engine/piles.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
+#include "resources/pictures.h"
 #include "table/frm_main.h"
 #include "table/help_window.h"
 #include "table/table_layout.h"
@@ -235,6 +236,15 @@ TEST_F(FrmMainTest, AnimatedBackAndComputerRunTheirTimers) {
   EXPECT_TRUE(window_->IsTimerRunning(GameTimer::Computer));
   // At speed 999 the computer arranges its rows and asks for the spit at once.
   EXPECT_TRUE(QTest::qWaitFor([&] { return game().WantsSpit[1]; }, 2000));
+}
+
+// ---- Icon -----------------------------------------------------------------------
+
+// The icon comes just after the first paint, in every size the program has.
+TEST_F(FrmMainTest, WindowGetsTheProgramIconOnceShown) {
+  Open();
+  QTRY_VERIFY(!window_->windowIcon().isNull());
+  EXPECT_EQ(window_->windowIcon().availableSizes(), ProgramIcon().availableSizes());
 }
 
 // ---- Placement ------------------------------------------------------------------
