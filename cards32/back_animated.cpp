@@ -14,13 +14,6 @@
 namespace cards32 {
 namespace {
 
-void paintSky(QPainter& p, QColor top, QColor bottom, double horizon) {
-  QLinearGradient sky(0, 0, 0, horizon);
-  sky.setColorAt(0, top);
-  sky.setColorAt(1, bottom);
-  p.fillRect(QRectF(0, 0, kDesignWidth, horizon), sky);
-}
-
 // --- Windmill -------------------------------------------------------------
 
 const QPointF kHub(28, 28);
@@ -56,11 +49,7 @@ void paintWindmill(QPainter& p, int frame) {
     QPainterPath strip;
     strip.moveTo(0, y + 2);
     strip.quadTo(32, y - 2, 64, y + 1);
-    strip.lineTo(64, 90);
-    strip.lineTo(0, 90);
-    strip.closeSubpath();
-    p.setBrush(fields[i]);
-    p.drawPath(strip);
+    fillToBottom(p, strip, fields[i]);
   }
 
   // Tower, cap, door and window.
@@ -223,19 +212,11 @@ void paintNightSky(QPainter& p, int frame) {
   far.moveTo(0, 62);
   far.cubicTo(18, 50, 36, 56, 48, 52);
   far.cubicTo(56, 50, 62, 54, 64, 56);
-  far.lineTo(64, 90);
-  far.lineTo(0, 90);
-  far.closeSubpath();
-  p.setBrush(QColor(0x1a, 0x24, 0x4a));
-  p.drawPath(far);
+  fillToBottom(p, far, QColor(0x1a, 0x24, 0x4a));
   QPainterPath near;
   near.moveTo(0, 74);
   near.cubicTo(20, 64, 44, 70, 64, 66);
-  near.lineTo(64, 90);
-  near.lineTo(0, 90);
-  near.closeSubpath();
-  p.setBrush(QColor(0x0c, 0x12, 0x28));
-  p.drawPath(near);
+  fillToBottom(p, near, QColor(0x0c, 0x12, 0x28));
   // A cottage with a lit window and a smoking chimney.
   p.setBrush(QColor(0x0c, 0x12, 0x28));
   p.drawRect(QRectF(38, 60, 14, 10));

@@ -2,6 +2,8 @@
 // The pictures inside the backs, each painted into the design area of
 // kDesignWidth x kDesignHeight units that the caller maps onto the card.
 
+#include <QColor>
+#include <QPainterPath>
 #include <QRectF>
 
 class QPainter;
@@ -10,6 +12,11 @@ namespace cards32 {
 
 constexpr double kDesignWidth = 64;
 constexpr double kDesignHeight = 90;
+
+// Shared pieces: a sky fading from top to bottom down to the horizon, and
+// ground that fills everything below a skyline.
+void paintSky(QPainter& p, QColor top, QColor bottom, double horizon);
+void fillToBottom(QPainter& p, QPainterPath skyline, QColor colour);
 
 // Still designs.
 void paintLattice(QPainter& p);

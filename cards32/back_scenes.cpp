@@ -12,13 +12,6 @@ namespace {
 
 const QRectF kArea(0, 0, kDesignWidth, kDesignHeight);
 
-void paintSky(QPainter& p, QColor top, QColor bottom, double horizon) {
-  QLinearGradient sky(0, 0, 0, horizon);
-  sky.setColorAt(0, top);
-  sky.setColorAt(1, bottom);
-  p.fillRect(QRectF(0, 0, kDesignWidth, horizon), sky);
-}
-
 void paintCloud(QPainter& p, QPointF at, double size) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xff, 0xff, 0xff, 230));
@@ -69,20 +62,12 @@ void paintLandscape(QPainter& p) {
   hills.moveTo(0, 64);
   hills.cubicTo(16, 58, 30, 60, 40, 66);
   hills.cubicTo(50, 60, 58, 60, 64, 62);
-  hills.lineTo(64, 90);
-  hills.lineTo(0, 90);
-  hills.closeSubpath();
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0x4c, 0xa0, 0x3c));
-  p.drawPath(hills);
+  fillToBottom(p, hills, QColor(0x4c, 0xa0, 0x3c));
   QPainterPath meadow;
   meadow.moveTo(0, 76);
   meadow.cubicTo(20, 70, 44, 72, 64, 78);
-  meadow.lineTo(64, 90);
-  meadow.lineTo(0, 90);
-  meadow.closeSubpath();
-  p.setBrush(QColor(0x6c, 0xbb, 0x4a));
-  p.drawPath(meadow);
+  fillToBottom(p, meadow, QColor(0x6c, 0xbb, 0x4a));
   for (auto [x, y, h] : {std::tuple{6.0, 68.0, 12.0}, {12.0, 70.0, 9.0}, {52.0, 67.0, 13.0},
                          {58.0, 69.0, 10.0}, {46.0, 70.0, 8.0}})
     paintPine(p, QPointF(x, y), h);
@@ -103,11 +88,7 @@ void paintCastle(QPainter& p) {
   QPainterPath hill;
   hill.moveTo(0, 72);
   hill.cubicTo(14, 62, 50, 62, 64, 70);
-  hill.lineTo(64, 90);
-  hill.lineTo(0, 90);
-  hill.closeSubpath();
-  p.setBrush(QColor(0x2d, 0x4a, 0x2c));
-  p.drawPath(hill);
+  fillToBottom(p, hill, QColor(0x2d, 0x4a, 0x2c));
 
   const QColor stone(0x9a, 0x96, 0xa4);
   const QColor shade(0x74, 0x70, 0x82);
