@@ -1,12 +1,12 @@
 #pragma once
 // A table that shows nothing, for benchmarks that time the game or draw
-// afterwards themselves.
+// afterwards themselves; a benchmark that draws for real overrides the drawing.
 
 #include "engine/table_view.h"
 
 namespace tavik {
 
-class NullView final : public TableView {
+class NullView : public TableView {
  public:
   void DrawPileCard(int, int) override {}
   void EraseTopCard(int) override {}

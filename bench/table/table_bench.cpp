@@ -80,7 +80,7 @@ void BM_DrawPileCardWithCursor(benchmark::State& state) {
 BENCHMARK(BM_DrawPileCardWithCursor)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The game draws on a shown table widget, as the main window forwards it.
-class WidgetView final : public TableView {
+class WidgetView final : public NullView {
  public:
   TableWidget* widget = nullptr;
   void DrawPileCard(int pile, int n) override { widget->DrawPileCard(pile, n); }
@@ -89,12 +89,6 @@ class WidgetView final : public TableView {
   void DrawSpitDigit() override { widget->DrawSpitDigit(); }
   void DrawPausedPicture() override { widget->DrawPausedPicture(); }
   void RedrawTable() override { widget->PaintTable(); }
-  void SetTimerEnabled(GameTimer, bool) override {}
-  void SetCustomPointer(bool) override {}
-  void SetGameMenuItemsEnabled(bool) override {}
-  void SetPauseCaption(bool) override {}
-  MessageAnswer ShowMessage(const Message&) override { return MessageAnswer::Ok; }
-  void AddHallOfFameEntry(int, int) override {}
 };
 
 // A New Game as the players see it: every card put on screen one by one,
