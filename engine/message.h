@@ -2,6 +2,7 @@
 // A modal message box as the program shows it: fixed text, title, icon and
 // buttons. The window builds the real dialog; tests answer it themselves.
 
+#include <optional>
 #include <string>
 
 namespace tavik {
@@ -15,6 +16,8 @@ struct Message {
   std::string title;
   MessageIcon icon = MessageIcon::Information;
   MessageButtons buttons = MessageButtons::Ok;
+  // The button that Enter presses; none means the first one.
+  std::optional<MessageAnswer> defaultAnswer = std::nullopt;
 };
 
 }  // namespace tavik

@@ -103,16 +103,14 @@ std::string FractionText(float value) {
   return std::string(text, result.ptr);
 }
 
-void WriteWindowMaximized(SettingsStore& store, bool maximized) {
-  store.Write(kWindow, "Maximized", FlagText(maximized));
-}
-
-void WriteWindowPlacement(SettingsStore& store, int32_t left, int32_t top, int32_t width,
-                          int32_t height) {
-  store.Write(kWindow, "Left", NumberText(left));
-  store.Write(kWindow, "Top", NumberText(top));
-  store.Write(kWindow, "Width", NumberText(width));
-  store.Write(kWindow, "Height", NumberText(height));
+bool WriteWindowPlacement(SettingsStore& store, bool maximized, int32_t left, int32_t top,
+                          int32_t width, int32_t height) {
+  return store.Apply({{},
+                      {{kWindow, "Maximized", FlagText(maximized)},
+                       {kWindow, "Left", NumberText(left)},
+                       {kWindow, "Top", NumberText(top)},
+                       {kWindow, "Width", NumberText(width)},
+                       {kWindow, "Height", NumberText(height)}}});
 }
 
 }  // namespace tavik

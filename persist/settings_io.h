@@ -21,9 +21,9 @@ std::string FlagText(bool flag);        // "Yes" / "No"
 std::string NumberText(long value);     // plain decimal
 std::string FractionText(float value);  // shortest text of the single value
 
-// The "Window" section, written by the main window when it closes.
-void WriteWindowMaximized(SettingsStore& store, bool maximized);
-void WriteWindowPlacement(SettingsStore& store, int32_t left, int32_t top,
-                          int32_t width, int32_t height);
+// The "Window" section, written by the main window when it closes, in one
+// change. False when it could not be stored.
+[[nodiscard]] bool WriteWindowPlacement(SettingsStore& store, bool maximized, int32_t left,
+                                        int32_t top, int32_t width, int32_t height);
 
 }  // namespace tavik

@@ -5,6 +5,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace tavik {
 namespace {
 
@@ -24,7 +29,8 @@ std::string StoredText(const QVariant& value) {
 
 class QtSettingsStore final : public SettingsStore {
  public:
-  explicit QtSettingsStore(std::unique_ptr<QSettings> settings) : settings_(std::move(settings)) {}
+  using Opener = std::function<std::unique_ptr<QSettings>()>;
+  explicit QtSettingsStore(Opener open) : open_(std::move(open)), settings_(open_()) {}
 
   std::string Read(const std::string& section, const std::string& name,
                    const std::string& defaultText) override {
@@ -33,36 +39,77 @@ class QtSettingsStore final : public SettingsStore {
     return StoredText(settings_->value(key));
   }
 
-  // Each change goes to disk at once, so a later crash cannot lose it.
-  void Write(const std::string& section, const std::string& name,
-             const std::string& text) override {
-    settings_->setValue(Key(section, name), QString::fromStdString(text));
+  // Each change goes to disk at once and as one file written anew, so a later
+  // crash cannot lose it and a crash during it leaves the file as it was.
+  bool Apply(const StoreChange& change) override {
+    // A QSettings keeps its first error for good: after a failed change a new
+    // one, opened now that the disk may take writes again, judges this one.
+    if (settings_->status() != QSettings::NoError) settings_ = open_();
+    const Snapshot before = TakeSnapshot(change);
+    for (const std::string& section : change.removedSections)
+      settings_->remove(QString::fromStdString(section));
+    for (const StoredValue& value : change.values)
+      settings_->setValue(Key(value.section, value.name), QString::fromStdString(value.text));
     settings_->sync();
-  }
-
-  void DeleteSection(const std::string& section) override {
-    settings_->remove(QString::fromStdString(section));
-    settings_->sync();
+    if (settings_->status() == QSettings::NoError) return true;
+    // QSettings keeps the unwritten values in memory and would show them to
+    // every later read: put back what the disk still holds.
+    Restore(before);
+    return false;
   }
 
  private:
+  // The values that a change touches, as they were: absent keys map to none.
+  using Snapshot = std::vector<std::pair<QString, std::optional<QVariant>>>;
+
+  Snapshot TakeSnapshot(const StoreChange& change) const {
+    Snapshot snapshot;
+    const auto keep = [&](const QString& key) {
+      snapshot.emplace_back(key, settings_->contains(key) ? std::optional(settings_->value(key))
+                                                          : std::nullopt);
+    };
+    for (const std::string& section : change.removedSections) {
+      const QString group = QString::fromStdString(section);
+      for (const QString& key : settings_->allKeys())
+        if (key.startsWith(group + QLatin1Char('/'))) keep(key);
+    }
+    for (const StoredValue& value : change.values) keep(Key(value.section, value.name));
+    return snapshot;
+  }
+
+  // The oldest entry of a key is the one the disk holds, so the snapshot is
+  // put back from its end.
+  void Restore(const Snapshot& snapshot) {
+    for (auto entry = snapshot.rbegin(); entry != snapshot.rend(); ++entry) {
+      if (entry->second) {
+        settings_->setValue(entry->first, *entry->second);
+      } else {
+        settings_->remove(entry->first);
+      }
+    }
+  }
+
   static QString Key(const std::string& section, const std::string& name) {
     return QString::fromStdString(section + '/' + name);
   }
 
+  Opener open_;
   std::unique_ptr<QSettings> settings_;
 };
 
 }  // namespace
 
 std::unique_ptr<SettingsStore> OpenUserSettingsStore() {
-  return std::make_unique<QtSettingsStore>(std::make_unique<QSettings>(
-      QSettings::NativeFormat, QSettings::UserScope, "Tavik Software", "Spit"));
+  return std::make_unique<QtSettingsStore>([] {
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       "Tavik Software", "Spit");
+  });
 }
 
 std::unique_ptr<SettingsStore> OpenSettingsFile(const std::string& path) {
-  return std::make_unique<QtSettingsStore>(
-      std::make_unique<QSettings>(QString::fromStdString(path), QSettings::IniFormat));
+  return std::make_unique<QtSettingsStore>([file = QString::fromStdString(path)] {
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+  });
 }
 
 }  // namespace tavik

@@ -51,8 +51,7 @@ int32_t FormUnits(int pixels) { return pixels * kFormUnitsPerPixel; }
 
 }  // namespace
 
-// One item of the menu: a separator when caption is "-". Items without a
-// command are in place for the dialogs that come with their own windows.
+// One item of the menu: a separator when caption is "-".
 struct FrmMain::MenuCommand {
   const char* name;
   const char* caption;
@@ -87,20 +86,20 @@ void FrmMain::BuildMenu() {
   const MenuCommand game[] = {
       {"mnuFileNew", "&New Game", QKeySequence(Qt::Key_F2), true, &FrmMain::NewGameCommand},
       {"mnuFilePause", "&Pause", QKeySequence(Qt::Key_F3), false, &FrmMain::PauseCommand},
-      {"mnuFileSave", "&Save Game...", QKeySequence(Qt::CTRL | Qt::Key_S), false, nullptr},
-      {"mnuFileLoad", "&Load Game...", QKeySequence(Qt::CTRL | Qt::Key_L), true, nullptr},
+      {"mnuFileSave", "&Save Game...", QKeySequence(Qt::CTRL | Qt::Key_S), false, &FrmMain::SaveGameCommand},
+      {"mnuFileLoad", "&Load Game...", QKeySequence(Qt::CTRL | Qt::Key_L), true, &FrmMain::LoadGameCommand},
       {"mnuFileSeperater1", "-", {}, true, nullptr},
-      {"mnuFileHalloffame", "&Hall of Fame...", QKeySequence(Qt::CTRL | Qt::Key_H), true, nullptr},
-      {"mnuFileDeck", "&Deck...", QKeySequence(Qt::CTRL | Qt::Key_D), true, nullptr},
-      {"mnuFileOptions", "&Options...", QKeySequence(Qt::CTRL | Qt::Key_O), true, nullptr},
-      {"mnuFileKeys", "&Keys...", QKeySequence(Qt::CTRL | Qt::Key_K), true, nullptr},
+      {"mnuFileHalloffame", "&Hall of Fame...", QKeySequence(Qt::CTRL | Qt::Key_H), true, &FrmMain::HallOfFameCommand},
+      {"mnuFileDeck", "&Deck...", QKeySequence(Qt::CTRL | Qt::Key_D), true, &FrmMain::DeckCommand},
+      {"mnuFileOptions", "&Options...", QKeySequence(Qt::CTRL | Qt::Key_O), true, &FrmMain::OptionsCommand},
+      {"mnuFileKeys", "&Keys...", QKeySequence(Qt::CTRL | Qt::Key_K), true, &FrmMain::KeysCommand},
       {"mnuFileSeperater2", "-", {}, true, nullptr},
       {"mnuFileExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), true, &FrmMain::ExitCommand},
   };
   const MenuCommand help[] = {
       {"mnuHelpHelp", "&Help...     F1", {}, true, &FrmMain::HelpCommand},
       {"mnuHelpSeperater", "-", {}, true, nullptr},
-      {"mnuHelpAbout", "&About...", {}, true, nullptr},
+      {"mnuHelpAbout", "&About...", {}, true, &FrmMain::AboutCommand},
   };
   const auto addMenu = [this](const char* name, const char* caption, const auto& items) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
@@ -185,13 +184,16 @@ void FrmMain::Unload() {
     TimerOf(timer).stop();
   if (help_ != nullptr) help_->close();
   cdtTerm();
-  WriteWindowMaximized(store_, game_.settings.WindowMaximized);
   // The placement stored is that of the normal state whatever the state now,
   // and no resize may repaint the table from here on.
   unloading_ = true;
   const QRect frame = NormalFrameGeometry();
-  WriteWindowPlacement(store_, FormUnits(frame.left()), FormUnits(frame.top()),
-                       FormUnits(frame.width()), FormUnits(frame.height()));
+  // Nobody asked for this write and the window is going: a placement that
+  // cannot be stored leaves the last one, and the next start uses that.
+  [[maybe_unused]] const bool stored =
+      WriteWindowPlacement(store_, game_.settings.WindowMaximized, FormUnits(frame.left()),
+                           FormUnits(frame.top()), FormUnits(frame.width()),
+                           FormUnits(frame.height()));
 }
 
 QRect FrmMain::NormalFrameGeometry() const {
@@ -305,6 +307,24 @@ void FrmMain::HelpCommand() {
 }
 
 void FrmMain::ExitCommand() { close(); }
+
+void FrmMain::PauseForDialog() {
+  if (game_.GameInProgress && !game_.Paused) game_.PauseCommand();
+}
+
+void FrmMain::SaveGameCommand() { PauseForDialog(); }
+
+void FrmMain::LoadGameCommand() {}
+
+void FrmMain::HallOfFameCommand() { PauseForDialog(); }
+
+void FrmMain::DeckCommand() { PauseForDialog(); }
+
+void FrmMain::OptionsCommand() { PauseForDialog(); }
+
+void FrmMain::KeysCommand() { PauseForDialog(); }
+
+void FrmMain::AboutCommand() { PauseForDialog(); }
 
 void FrmMain::ShowHelp() {
   if (help_ == nullptr) help_ = new HelpWindow(this);

@@ -84,6 +84,15 @@ class FrmMain : public QMainWindow, public TableView {
   void PauseCommand();
   void HelpCommand();
   void ExitCommand();
+  void SaveGameCommand();
+  void LoadGameCommand();
+  void HallOfFameCommand();
+  void DeckCommand();
+  void OptionsCommand();
+  void KeysCommand();
+  void AboutCommand();
+  // The dialog commands first pause a running game, and leave it paused.
+  void PauseForDialog();
 
   void ShowHelp();
   void NoteWindowState();

@@ -39,6 +39,16 @@ MessageAnswer AnswerOf(int button) {
   }
 }
 
+QMessageBox::StandardButton ButtonOf(MessageAnswer answer) {
+  switch (answer) {
+    case MessageAnswer::Yes: return QMessageBox::Yes;
+    case MessageAnswer::No: return QMessageBox::No;
+    case MessageAnswer::Cancel: return QMessageBox::Cancel;
+    case MessageAnswer::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
 // Closing a box without a button counts as its way out.
 MessageAnswer EscapeAnswer(MessageButtons buttons) {
   switch (buttons) {
@@ -71,7 +81,7 @@ MessageAnswer ShowMessageBox(QWidget* parent, const Message& message) {
   box.setText(QString::fromStdString(message.text));
   const QList<QMessageBox::StandardButton> buttons = BoxButtons(message.buttons);
   for (QMessageBox::StandardButton button : buttons) box.addButton(button);
-  box.setDefaultButton(buttons.front());
+  box.setDefaultButton(message.defaultAnswer ? ButtonOf(*message.defaultAnswer) : buttons.front());
   const int pressed = box.exec();
   if (box.clickedButton() == nullptr) return EscapeAnswer(message.buttons);
   return AnswerOf(pressed);

@@ -15,7 +15,8 @@ Message AlreadyRunningMessage();
 Message CardSizeMessage(int cardWidth, int cardHeight);
 
 // Shows the box modally over parent (nullptr before the window exists) and
-// returns the button pressed. The first button is the default one.
+// returns the button pressed. Enter presses the message's default answer,
+// or its first button when it names none.
 MessageAnswer ShowMessageBox(QWidget* parent, const Message& message);
 
 }  // namespace tavik

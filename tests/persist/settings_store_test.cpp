@@ -48,7 +48,7 @@ TEST_F(SettingsFile, ReadGivesBackExactlyWhatWasWritten) {
   {
     auto store = OpenSettingsFile(Path());
     for (size_t i = 0; i < std::size(texts); ++i)
-      store->Write("Settings", "Value" + std::to_string(i), texts[i]);
+      ASSERT_TRUE(store->Write("Settings", "Value" + std::to_string(i), texts[i]));
   }
   auto store = OpenSettingsFile(Path());
   for (size_t i = 0; i < std::size(texts); ++i)
@@ -59,18 +59,18 @@ TEST_F(SettingsFile, ReadGivesBackExactlyWhatWasWritten) {
 
 TEST_F(SettingsFile, WritesReachTheFileAtOnce) {
   auto store = OpenSettingsFile(Path());
-  store->Write("Settings", "Speed", "500");
+  ASSERT_TRUE(store->Write("Settings", "Speed", "500"));
   EXPECT_TRUE(ReadRaw().contains("Speed=500")) << ReadRaw().toStdString();
 }
 
 TEST_F(SettingsFile, DeleteSectionRemovesTheWholeSectionOnly) {
   {
     auto store = OpenSettingsFile(Path());
-    store->Write("SaveGame3", "Name", "first");
-    store->Write("SaveGame3", "Rounds", "4");
-    store->Write("SaveGame30", "Name", "other");
-    store->Write("SaveGame4", "Name", "next");
-    store->DeleteSection("SaveGame3");
+    ASSERT_TRUE(store->Write("SaveGame3", "Name", "first"));
+    ASSERT_TRUE(store->Write("SaveGame3", "Rounds", "4"));
+    ASSERT_TRUE(store->Write("SaveGame30", "Name", "other"));
+    ASSERT_TRUE(store->Write("SaveGame4", "Name", "next"));
+    ASSERT_TRUE(store->DeleteSection("SaveGame3"));
     EXPECT_EQ(store->Read("SaveGame3", "Name", "none"), "none");
   }
   auto store = OpenSettingsFile(Path());
@@ -83,8 +83,7 @@ TEST_F(SettingsFile, DeleteSectionRemovesTheWholeSectionOnly) {
 TEST_F(SettingsFile, WindowPlacementRoundTrips) {
   {
     auto store = OpenSettingsFile(Path());
-    WriteWindowMaximized(*store, true);
-    WriteWindowPlacement(*store, -15, 30, 12000, 9000);
+    ASSERT_TRUE(WriteWindowPlacement(*store, true, -15, 30, 12000, 9000));
     EXPECT_EQ(store->Read("Window", "Maximized", ""), "Yes");
     EXPECT_EQ(store->Read("Window", "Left", ""), "-15");
   }
@@ -94,6 +93,71 @@ TEST_F(SettingsFile, WindowPlacementRoundTrips) {
   EXPECT_EQ(s.WindowTop, 30);
   EXPECT_EQ(s.WindowWidth, 12000);
   EXPECT_EQ(s.WindowHeight, 9000);
+}
+
+// A settings folder that cannot be written: its path is taken by a plain
+// file, which stops the write even for the superuser.
+class UnwritableSettingsFile : public SettingsFile {
+ protected:
+  std::string FolderPath() const { return dir_.filePath("config").toStdString(); }
+  std::string StorePath() const { return FolderPath() + "/Spit.ini"; }
+
+  void BlockFolder() const {
+    ASSERT_TRUE(QDir(dir_.path()).rename("config", "config.away"));
+    QFile blocker(QString::fromStdString(FolderPath()));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  }
+  void UnblockFolder() const {
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(FolderPath())));
+    ASSERT_TRUE(QDir(dir_.path()).rename("config.away", "config"));
+  }
+};
+
+TEST_F(UnwritableSettingsFile, AFailedChangeIsReportedAndNotShownByReads) {
+  auto store = OpenSettingsFile(StorePath());
+  ASSERT_TRUE(store->Write("Settings", "Speed", "500"));
+  ASSERT_TRUE(store->Write("SaveGame1", "Name", "kept"));
+  BlockFolder();
+
+  EXPECT_FALSE(store->Write("Settings", "Speed", "900"));
+  EXPECT_FALSE(store->Write("Settings", "Deck", "3"));
+  EXPECT_FALSE(store->DeleteSection("SaveGame1"));
+  EXPECT_FALSE(store->Apply({{"SaveGame1"}, {{"SaveGame1", "Rounds", "4"}}}));
+  EXPECT_EQ(store->Read("Settings", "Speed", "none"), "500");
+  EXPECT_EQ(store->Read("Settings", "Deck", "none"), "none");
+  EXPECT_EQ(store->Read("SaveGame1", "Name", "none"), "kept");
+  EXPECT_EQ(store->Read("SaveGame1", "Rounds", "none"), "none");
+
+  // Once the folder can be written again, so can the store, and nothing of
+  // the failed changes comes back with the next one.
+  UnblockFolder();
+  EXPECT_TRUE(store->Write("Settings", "Shuffle", "7"));
+  auto reopened = OpenSettingsFile(StorePath());
+  EXPECT_EQ(reopened->Read("Settings", "Speed", "none"), "500");
+  EXPECT_EQ(reopened->Read("Settings", "Deck", "none"), "none");
+  EXPECT_EQ(reopened->Read("Settings", "Shuffle", "none"), "7");
+  EXPECT_EQ(reopened->Read("SaveGame1", "Name", "none"), "kept");
+}
+
+TEST_F(UnwritableSettingsFile, AStoreThatCannotBeCreatedReportsEveryWrite) {
+  QFile blocker(QString::fromStdString(FolderPath()));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  auto store = OpenSettingsFile(StorePath());
+  EXPECT_FALSE(store->Write("Settings", "Speed", "900"));
+  EXPECT_FALSE(WriteWindowPlacement(*store, false, 0, 0, 9000, 6000));
+  EXPECT_EQ(store->Read("Settings", "Speed", "none"), "none");
+  EXPECT_EQ(store->Read("Window", "Width", "none"), "none");
+}
+
+TEST_F(SettingsFile, OneChangeWritesEveryValueAndRemovesSectionsFirst) {
+  auto store = OpenSettingsFile(Path());
+  ASSERT_TRUE(store->Apply({{}, {{"SaveGame2", "Name", "old"}, {"SaveGame2", "Stale", "x"}}}));
+  ASSERT_TRUE(store->Apply(
+      {{"SaveGame2"}, {{"SaveGame2", "Name", "new"}, {"HallOfFame", "Name1", "Ann"}}}));
+  auto reopened = OpenSettingsFile(Path());
+  EXPECT_EQ(reopened->Read("SaveGame2", "Name", "none"), "new");
+  EXPECT_EQ(reopened->Read("SaveGame2", "Stale", "none"), "none");
+  EXPECT_EQ(reopened->Read("HallOfFame", "Name1", "none"), "Ann");
 }
 
 // By hand, an unquoted comma turns a value into a list; it still reads as text.
@@ -178,7 +242,7 @@ TEST_F(SettingsFile, CorruptFilesLoadWithoutAWrite) {
 TEST(UserSettingsStore, LivesUnderTavikSoftwareSpit) {
   QTemporaryDir config;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-  OpenUserSettingsStore()->Write("Settings", "Speed", "500");
+  ASSERT_TRUE(OpenUserSettingsStore()->Write("Settings", "Speed", "500"));
   QFile file(config.filePath("Tavik Software/Spit.conf"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray content = file.readAll();

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -47,7 +48,7 @@ class FrmMainTest : public ::testing::Test {
   }
 
   void Write(const char* section, const char* name, const std::string& text) {
-    store_->Write(section, name, text);
+    ASSERT_TRUE(store_->Write(section, name, text));
   }
   std::string Stored(const char* name) { return store_->Read("Window", name, "(none)"); }
 
@@ -66,6 +67,18 @@ class FrmMainTest : public ::testing::Test {
   QAction* Item(const char* name) { return window_->findChild<QAction*>(name); }
   Game& game() { return window_->GameState(); }
   QSize TableSize() { return window_->Table().size(); }
+
+  // Triggers a menu command and closes every modal window it opens, as the
+  // Escape key or the close box would.
+  void TriggerClosingDialogs(const char* name) {
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start();
+    Item(name)->trigger();
+  }
 
   void Deal() {
     QTest::keyClick(window_.get(), Qt::Key_F2);
@@ -137,14 +150,25 @@ TEST_F(FrmMainTest, PauseCaptionFollowsThePauseCommand) {
   EXPECT_EQ(pause->text(), "&Pause");
 }
 
-TEST_F(FrmMainTest, DialogCommandsDoNotPauseBeforeTheirDialogsExist) {
+TEST_F(FrmMainTest, DialogCommandsPauseARunningGameAndLeaveItPaused) {
+  Open();
+  for (const char* name : {"mnuFileHalloffame", "mnuFileDeck", "mnuFileOptions", "mnuFileKeys",
+                           "mnuHelpAbout", "mnuFileSave"}) {
+    Deal();
+    ASSERT_FALSE(game().Paused) << name;
+    TriggerClosingDialogs(name);
+    EXPECT_TRUE(game().Paused) << name;
+    EXPECT_EQ(Item("mnuFilePause")->text(), "Un&pause") << name;
+    TriggerClosingDialogs(name);
+    EXPECT_TRUE(game().Paused) << name;
+  }
+}
+
+TEST_F(FrmMainTest, LoadGameWithoutSavePromptsLeavesARunningGameRunning) {
   Open();
   Deal();
-  for (const char* name : {"mnuFileHalloffame", "mnuFileDeck", "mnuFileOptions", "mnuFileKeys",
-                           "mnuHelpAbout", "mnuFileSave", "mnuFileLoad"}) {
-    Item(name)->trigger();
-    EXPECT_FALSE(game().Paused) << name;
-  }
+  TriggerClosingDialogs("mnuFileLoad");
+  EXPECT_FALSE(game().Paused);
 }
 
 // ---- New Game and keys --------------------------------------------------------

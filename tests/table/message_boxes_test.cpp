@@ -1,5 +1,5 @@
 // Message boxes show the program's text, title, icon and buttons, start on
-// their first button, and report the button pressed.
+// their default button, and report the button pressed.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,18 @@ TEST(MessageBoxesTest, ShowsTextTitleIconAndButtonsAsGiven) {
     EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::Yes));
     box.button(QMessageBox::Cancel)->click();
   });
+}
+
+// A box that names its default answer gives Enter to that button: a
+// question whose Yes destroys something defaults to No.
+TEST(MessageBoxesTest, EnterPressesTheNamedDefaultAnswer) {
+  Message message{"Clear it?", "Clear", MessageIcon::Question, MessageButtons::YesNo};
+  message.defaultAnswer = MessageAnswer::No;
+  const MessageAnswer answer = ShowAndAnswer(message, [](QMessageBox& box) {
+    EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::No));
+    QTest::keyClick(&box, Qt::Key_Return);
+  });
+  EXPECT_EQ(answer, MessageAnswer::No);
 }
 
 struct AnswerCase {
