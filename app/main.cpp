@@ -16,7 +16,7 @@
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
 #include "table/frm_main.h"
-#include "table/message_boxes.h"
+#include "dialogs/message_boxes.h"
 #include "table/table_layout.h"
 
 namespace tavik {

@@ -17,7 +17,7 @@
 #include "resources/pictures.h"
 #include "table/help_window.h"
 #include "table/key_translation.h"
-#include "table/message_boxes.h"
+#include "dialogs/message_boxes.h"
 #include "table/table_layout.h"
 #include "table/table_widget.h"
 

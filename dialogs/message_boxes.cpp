@@ -1,4 +1,4 @@
-#include "table/message_boxes.h"
+#include "dialogs/message_boxes.h"
 
 #include <QMessageBox>
 #include <QString>

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "table/message_boxes.h"
+#include "dialogs/message_boxes.h"
 
 namespace tavik {
 namespace {
