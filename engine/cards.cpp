@@ -11,20 +11,24 @@ Game::Game(TableView& view, RandomSource& random) : view_(view), random_(random)
 }
 
 int Game::PileCount(int first, int last) const {
-  if (first == kEndMarker) return 0;
   if (last == -2) last = first;
+  if (!IsPile(first) || !IsPile(last) || last < first) return 0;
   return PileStart[last + 1] - PileStart[first];
 }
 
-int Game::TopCard(int pile) const { return CardOrder[PileStart[pile + 1] - 1]; }
+int Game::TopCard(int pile) const {
+  return PileCount(pile) > 0 ? CardOrder[PileStart[pile + 1] - 1] : kNoCard;
+}
 
-int Game::BottomCard(int pile) const { return CardOrder[PileStart[pile]]; }
+int Game::BottomCard(int pile) const {
+  return PileCount(pile) > 0 ? CardOrder[PileStart[pile]] : kNoCard;
+}
 
 // Rotates the stretch of CardOrder between the two piles one neighbour swap at
 // a time, then shifts the boundaries of the piles in between, so no pile but
 // the two changes its cards or their order.
 void Game::MoveTopCard(int from, int to) {
-  assert(PileCount(from) > 0);
+  if (PileCount(from) == 0 || !IsPile(to)) return;
   if (from < to) {
     for (int j = PileStart[from + 1] - 1; j <= PileStart[to + 1] - 2; ++j) SwapCards(j, j + 1);
     for (int k = from + 1; k <= to; ++k) --PileStart[k];
@@ -38,6 +42,7 @@ void Game::SwapCards(int i, int j) { std::swap(CardOrder[i], CardOrder[j]); }
 
 // The erase comes first: it needs the position of the card that leaves.
 void Game::TransferCard(int from, int to) {
+  if (PileCount(from) == 0 || !IsPile(to)) return;
   view_.EraseTopCard(from);
   MoveTopCard(from, to);
   view_.DrawPileCard(from, -1);

@@ -70,10 +70,11 @@ class Game {
   bool ComputerProbe = false;
   int16_t ComputerIdlePasses = 0;
 
-  // Piles and cards.
+  // Piles and cards. A pile number outside -1..23 (24 for PileCount) counts as
+  // an empty pile; a move from an empty or unknown pile changes nothing.
   int PileCount(int first, int last = -2) const;
-  int TopCard(int pile) const;     // pile not empty
-  int BottomCard(int pile) const;  // pile not empty
+  int TopCard(int pile) const;     // kNoCard when the pile is empty
+  int BottomCard(int pile) const;  // kNoCard when the pile is empty
   void MoveTopCard(int from, int to);
   void SwapCards(int i, int j);
   void TransferCard(int from, int to);
@@ -95,7 +96,8 @@ class Game {
   // New Game after any save prompt: unpause, gather, shuffle, split, deal.
   void StartNewGame();
 
-  // Moves, spit, round end.
+  // Moves, spit, round end. A player, row or play pile (k) out of range is
+  // ignored.
   void RowAction(int player, int row);
   void PlayAction(int player, int k);
   void TakePlayPile(int k);

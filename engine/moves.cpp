@@ -3,6 +3,7 @@
 namespace tavik {
 
 void Game::RowAction(int player, int row) {
+  if (!IsPlayer(player) || !IsRow(row)) return;
   if (RoundWinner > 0 || WantsSpit[player]) return;
   const int selected = SelectedRow[player];
   const int faceDown = RowPile(player, row, 0);
@@ -39,6 +40,7 @@ void Game::RowAction(int player, int row) {
 }
 
 void Game::PlayAction(int player, int k) {
+  if (!IsPlayer(player) || !IsPlayPileIndex(k)) return;
   if (RoundWinner > 0) {
     TakePlayPile(k);
     return;

@@ -16,6 +16,7 @@ constexpr int kEndMarker = 24;
 constexpr int kCardCount = 52;
 constexpr int kRowCount = 5;
 constexpr int kNoPlayer = 2;  // ComputerPlayerIndex() when nobody is the computer
+constexpr int kNoCard = -1;   // TopCard and BottomCard of an empty or unknown pile
 
 // PileKind: the number of the first pile of that kind.
 constexpr int kKindDeck = -1;
@@ -57,6 +58,12 @@ constexpr PileTables BuildPileTables() {
 }
 
 inline constexpr PileTables kPileTables = BuildPileTables();
+
+// What the game's entry points accept; anything else is refused in every build.
+constexpr bool IsPile(int p) { return p >= kDeckPile && p <= kPlayPile2; }
+constexpr bool IsPlayer(int n) { return n == 0 || n == 1; }
+constexpr bool IsRow(int r) { return r >= 0 && r < kRowCount; }
+constexpr bool IsPlayPileIndex(int k) { return k == 0 || k == 1; }
 
 constexpr int PileKind(int p) { return kPileTables.kind[p + 1]; }
 constexpr int PileOwner(int p) { return kPileTables.owner[p + 1]; }

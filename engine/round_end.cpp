@@ -52,7 +52,7 @@ void Game::EndRoundAfterPlay(int p) {
 // back his rows and the other play pile. Then both draw piles are shuffled and
 // the next round is dealt.
 void Game::TakePlayPile(int k) {
-  if (RoundWinner == 0) return;  // nobody is picking
+  if (RoundWinner == 0 || !IsPlayPileIndex(k)) return;  // nobody is picking
   const int winner = RoundWinner - 1;
   const int loser = 1 - winner;
   SetPlayEnabled(false);

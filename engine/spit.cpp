@@ -9,7 +9,7 @@ const Message kDrawnGame{"It's a draw.", "Losers", MessageIcon::Exclamation, Mes
 }  // namespace
 
 void Game::DrawAction(int player) {
-  if (RoundWinner > 0) return;
+  if (!IsPlayer(player) || RoundWinner > 0) return;
   if (SelectedRow[player] != -1) RowAction(player, SelectedRow[player]);  // deselect
   WantsSpit[player] = !WantsSpit[player];
   view_.ToggleReadyMarker(player);

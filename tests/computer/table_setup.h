@@ -3,8 +3,9 @@
 // "K") are put on the given piles, bottom card first; every other card goes to
 // the bottom of one spare pile. Also describes a player's rows as text.
 
+#include <gtest/gtest.h>
+
 #include <array>
-#include <cassert>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,8 +20,8 @@ inline int RankOf(const std::string& name) {
                                                      "8", "9", "10", "J", "Q", "K"};
   for (int r = 0; r < 13; ++r)
     if (name == kNames[r]) return r;
-  assert(false && "unknown card name");
-  return -1;
+  ADD_FAILURE() << "unknown card name \"" << name << "\"";
+  return 0;
 }
 
 inline std::string RankName(int rank) {
@@ -38,7 +39,10 @@ inline void LayTable(Game& game, const PileCards& piles, int sparePile = kDeckPi
   for (const auto& [pile, names] : piles) {
     for (const std::string& name : names) {
       const int rank = RankOf(name);
-      assert(suitsUsed[rank] < 4 && "more than four cards of one rank");
+      if (suitsUsed[rank] == 4) {
+        ADD_FAILURE() << "more than four cards of rank " << name;
+        return;
+      }
       const int code = rank * 4 + suitsUsed[rank]++;
       used[code] = true;
       codes[pile].push_back(code);

@@ -1,4 +1,6 @@
+#include <functional>
 #include <random>
+#include <utility>
 
 #include "tests/engine/game_fixture.h"
 
@@ -115,6 +117,87 @@ TEST(TransferCard, ErasesMovesThenRedrawsBothPiles) {
   EXPECT_EQ(view.countsAtErase, std::vector<int>{52});
   EXPECT_EQ(game.PileCount(22), 1);
   EXPECT_EQ(game.TopCard(22), 51);
+}
+
+// An empty pile has no top card: before, the top of an empty pile was the
+// last card of the pile before it.
+TEST_F(CardsTest, EmptyAndUnknownPilesHaveNoCards) {
+  Arrange({{4, {Card(9), Card(10)}}, {6, {Card(3)}}});
+  struct Case {
+    int pile;
+    int count, top, bottom;
+  };
+  const Case cases[] = {
+      {4, 2, Card(10), Card(9)},  // filled, for contrast
+      {5, 0, kNoCard, kNoCard},   // empty, a filled pile on each side
+      {-2, 0, kNoCard, kNoCard},  // below the deck
+      {24, 0, kNoCard, kNoCard},  // the end marker
+      {25, 0, kNoCard, kNoCard},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "pile " << c.pile);
+    EXPECT_EQ(game.PileCount(c.pile), c.count);
+    EXPECT_EQ(game.TopCard(c.pile), c.top);
+    EXPECT_EQ(game.BottomCard(c.pile), c.bottom);
+  }
+  EXPECT_EQ(game.PileCount(6, 4), 0) << "a backwards range";
+  EXPECT_EQ(game.PileCount(-2, 4), 0);
+  EXPECT_EQ(game.PileCount(4, 30), 0);
+}
+
+// Every entry point refuses a player, row, play pile or pile number it does
+// not know: nothing moves and nothing is drawn.
+TEST_F(CardsTest, EntryPointsRefuseNumbersOutOfRange) {
+  const std::pair<const char*, std::function<void(Game&)>> cases[] = {
+      {"MoveTopCard from an empty pile", [](Game& g) { g.MoveTopCard(5, 4); }},
+      {"MoveTopCard from -2", [](Game& g) { g.MoveTopCard(-2, 4); }},
+      {"MoveTopCard to 24", [](Game& g) { g.MoveTopCard(4, 24); }},
+      {"TransferCard from an empty pile", [](Game& g) { g.TransferCard(5, 22); }},
+      {"TransferCard to -2", [](Game& g) { g.TransferCard(4, -2); }},
+      {"RowAction player 2", [](Game& g) { g.RowAction(2, 0); }},
+      {"RowAction player -1", [](Game& g) { g.RowAction(-1, 0); }},
+      {"RowAction row 5", [](Game& g) { g.RowAction(0, 5); }},
+      {"RowAction row -1", [](Game& g) { g.RowAction(0, -1); }},
+      {"PlayAction pile 2", [](Game& g) { g.PlayAction(0, 2); }},
+      {"PlayAction pile -1", [](Game& g) { g.PlayAction(0, -1); }},
+      {"PlayAction player 2", [](Game& g) { g.PlayAction(2, 0); }},
+      {"DrawAction player 2", [](Game& g) { g.DrawAction(2); }},
+      {"DrawAction player -1", [](Game& g) { g.DrawAction(-1); }},
+      {"TakePlayPile 2 while player 1 picks",
+       [](Game& g) {
+         g.RoundWinner = 1;
+         g.TakePlayPile(2);
+       }},
+      {"PlayAction pile 2 while player 1 picks",
+       [](Game& g) {
+         g.RoundWinner = 1;
+         g.PlayAction(0, 2);
+       }},
+  };
+  for (const auto& [name, act] : cases) {
+    SCOPED_TRACE(name);
+    // Player 0: row 0 selected, a 9 on the play pile he may play to.
+    Arrange({{0, {Card(1)}},
+             {1, {Card(2)}},
+             {RowPile(0, 0, 0), {Card(5)}},
+             {RowPile(0, 0, 1), {Card(8)}},
+             {4, {Card(9), Card(10)}},
+             {kPlayPile1, {Card(9, 1)}},
+             {kPlayPile2, {Card(7)}}});
+    game.RoundWinner = 0;
+    StartPlay();
+    game.SelectedRow[0] = 0;
+    const auto order = game.CardOrder;
+    const auto starts = game.PileStart.values;
+    const auto selected = game.SelectedRow;
+    const auto wantsSpit = game.WantsSpit;
+    act(game);
+    EXPECT_EQ(game.CardOrder, order);
+    EXPECT_EQ(game.PileStart.values, starts);
+    EXPECT_EQ(game.SelectedRow, selected);
+    EXPECT_EQ(game.WantsSpit, wantsSpit);
+    EXPECT_EQ(view.calls, Calls{});
+  }
 }
 
 }  // namespace

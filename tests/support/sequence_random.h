@@ -2,7 +2,8 @@
 // A RandomSource for tests: hands out the given values in order and starts
 // again from the first when they run out; counts what it handed out.
 
-#include <cassert>
+#include <gtest/gtest.h>
+
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,10 @@ namespace tavik::testing {
 class SequenceRandom final : public RandomSource {
  public:
   explicit SequenceRandom(std::vector<double> values = {0.0}) : values_(std::move(values)) {
-    assert(!values_.empty());
+    if (values_.empty()) {
+      ADD_FAILURE() << "SequenceRandom needs at least one value";
+      values_ = {0.0};
+    }
   }
 
   double NextUniform() override {
