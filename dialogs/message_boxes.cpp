@@ -1,9 +1,12 @@
 #include "dialogs/message_boxes.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QString>
 
 #include <string>
+
+#include "persist/hall_of_fame.h"
 
 namespace tavik {
 namespace {
@@ -71,6 +74,43 @@ Message CardSizeMessage(int cardWidth, int cardHeight) {
               ") returned by 'Cards32.dll' are invalid (they are too small).\n"
               "Try replacing the card DLL file (Cards32.dll), Sorry :(",
           "Error", MessageIcon::Critical, MessageButtons::Ok};
+}
+
+Message ClearHallOfFameQuestion() {
+  return {"Are you sure you want to clear the hall of fame?", "Clear hall of fame",
+          MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No};
+}
+
+Message ClearHallOfFameWarning() {
+  return {"Are you really sure?!", "Clear hall of fame!", MessageIcon::Exclamation,
+          MessageButtons::YesNo, MessageAnswer::No};
+}
+
+Message HallOfFameNotSavedMessage() {
+  return {"The hall of fame could not be saved: the settings file cannot be written.\n"
+          "The new entry is shown until Tavik Spit is closed, and it is saved with the next "
+          "entry if the file can be written by then.",
+          "Hall of Fame", MessageIcon::Exclamation, MessageButtons::Ok};
+}
+
+Message HallOfFameNotClearedMessage() {
+  return {"The hall of fame could not be cleared: the settings file cannot be written.\n"
+          "It keeps its entries.",
+          "Clear hall of fame", MessageIcon::Exclamation, MessageButtons::Ok};
+}
+
+InputRequest HallOfFameNameRequest() {
+  return {"Please enter your name.", "Hall of Fame", kAnonymousName};
+}
+
+std::string ShowInputBox(QWidget* parent, const InputRequest& request) {
+  QInputDialog box(parent);
+  box.setInputMode(QInputDialog::TextInput);
+  box.setWindowTitle(QString::fromStdString(request.title));
+  box.setLabelText(QString::fromStdString(request.prompt));
+  box.setTextValue(QString::fromStdString(request.defaultText));
+  if (box.exec() != QDialog::Accepted) return {};
+  return box.textValue().toStdString();
 }
 
 MessageAnswer ShowMessageBox(QWidget* parent, const Message& message) {

@@ -3,6 +3,8 @@
 // box shows its fixed text, title, icon and buttons the same way, and tests
 // can find and answer them as the modal widget of the moment.
 
+#include <string>
+
 #include "engine/message.h"
 
 class QWidget;
@@ -13,6 +15,27 @@ namespace tavik {
 // too small to lay out the table.
 Message AlreadyRunningMessage();
 Message CardSizeMessage(int cardWidth, int cardHeight);
+
+// The hall of fame's Clear asks twice, No being the default both times; and
+// what a person is told when the hall of fame cannot be stored.
+Message ClearHallOfFameQuestion();
+Message ClearHallOfFameWarning();
+Message HallOfFameNotSavedMessage();
+Message HallOfFameNotClearedMessage();
+
+// An input box: a prompt, a title, and the text it starts with.
+struct InputRequest {
+  std::string prompt;
+  std::string title;
+  std::string defaultText;
+};
+
+// The winner's name for the hall of fame.
+InputRequest HallOfFameNameRequest();
+
+// Shows the box modally over parent and returns the text as typed, or an
+// empty text when the box was cancelled.
+std::string ShowInputBox(QWidget* parent, const InputRequest& request);
 
 // Shows the box modally over parent (nullptr before the window exists) and
 // returns the button pressed. Enter presses the message's default answer,

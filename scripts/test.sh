@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test twice: a normal build, then a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run.
+# Then each fuzz target runs for half a minute on the stored readers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,3 +14,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 scripts/setup.sh build-asan -DTAVIK_SANITIZE=ON -DTAVIK_BENCHMARKS=OFF
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+
+scripts/fuzz.sh 30
