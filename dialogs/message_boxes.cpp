@@ -113,6 +113,59 @@ std::string ShowInputBox(QWidget* parent, const InputRequest& request) {
   return box.textValue().toStdString();
 }
 
+Message NewGameSavePrompt() {
+  return {"There is a game in progress, do you want to save?\n"
+          "\n"
+          "Click 'Yes' to save and start a new game.\n"
+          "Click 'No' to start a new game without save.\n"
+          "Click 'Cancel' to cancel new game.",
+          "Save Game?", MessageIcon::Question, MessageButtons::YesNoCancel};
+}
+
+Message LoadGameSavePrompt() {
+  return {"Loading a game will end the current one.\n"
+          "Do you want to save the current game first?\n"
+          "\n"
+          "Click 'Yes' to save the game then load a game.\n"
+          "Click 'No' to load a game without saving.\n"
+          "Click 'Cancel' to continue the current game.",
+          "Save Game?", MessageIcon::Question, MessageButtons::YesNoCancel};
+}
+
+Message ExitSavePrompt() {
+  return {"There is currently a game in progress.\n"
+          "Do you want to save the game before exiting?\n"
+          "\n"
+          "Click 'Yes' to save then exit.\n"
+          "Click 'No' to exit without saving.\n"
+          "Click 'Cancel' to continue game.",
+          "Save Game?", MessageIcon::Question, MessageButtons::YesNoCancel};
+}
+
+Message CantSaveYetMessage() {
+  return {"Please select a pile first.", "Cant save yet", MessageIcon::Exclamation,
+          MessageButtons::Ok};
+}
+
+Message DeleteGameQuestion() {
+  return {"Are you sure you want to delete the selected game?", "Are you sure?",
+          MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No};
+}
+
+Message SaveFailedMessage() {
+  return {"The game could not be saved: the settings file cannot be written.\n"
+          "Check that the disk is not full and that no other program holds the file, "
+          "then try again.",
+          "Save failed", MessageIcon::Critical, MessageButtons::Ok};
+}
+
+Message DeleteFailedMessage() {
+  return {"The game could not be deleted: the settings file cannot be written.\n"
+          "Check that the disk is not full and that no other program holds the file, "
+          "then try again.",
+          "Delete failed", MessageIcon::Critical, MessageButtons::Ok};
+}
+
 MessageAnswer ShowMessageBox(QWidget* parent, const Message& message) {
   QMessageBox box(parent);
   box.setIcon(BoxIcon(message.icon));

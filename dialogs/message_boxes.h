@@ -36,6 +36,18 @@ InputRequest HallOfFameNameRequest();
 // Shows the box modally over parent and returns the text as typed, or an
 // empty text when the box was cancelled.
 std::string ShowInputBox(QWidget* parent, const InputRequest& request);
+// The save prompts before New Game, Load Game and Exit.
+Message NewGameSavePrompt();
+Message LoadGameSavePrompt();
+Message ExitSavePrompt();
+
+// The save and load dialog: a save refused while a round winner picks a
+// play pile; the question before deleting a slot; a slot that could not be
+// written or removed.
+Message CantSaveYetMessage();
+Message DeleteGameQuestion();
+Message SaveFailedMessage();
+Message DeleteFailedMessage();
 
 // Shows the box modally over parent (nullptr before the window exists) and
 // returns the button pressed. Enter presses the message's default answer,

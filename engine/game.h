@@ -5,6 +5,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <string>
 
 #include "engine/piles.h"
 #include "engine/random.h"
@@ -64,6 +65,11 @@ class Game {
   int16_t SpitCountdown = 0;
   int16_t RoundWinner = 0;  // p + 1 while player p must pick a play pile
   bool TableDealtBefore = false;
+
+  // The names of the last game saved or loaded; the next save offers them.
+  std::string GameName;
+  std::string Player1Name;
+  std::string Player2Name;
 
   // The computer player's memory between its ticks.
   int16_t ComputerPileParity = 0;

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "cards32/cards32.h"
+#include "dialogs/frm_save_load.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
 #include "resources/pictures.h"
@@ -173,8 +174,16 @@ void FrmMain::Load() {
   SetComputerInterval();
 }
 
+// The save prompt may keep the window open; whenever it really closes, the
+// card library is released and the placement stored, once.
 void FrmMain::closeEvent(QCloseEvent* event) {
-  if (!unloading_) Unload();
+  if (!unloading_) {
+    if (!OfferSave(ExitSavePrompt())) {
+      event->ignore();
+      return;
+    }
+    Unload();
+  }
   event->accept();
 }
 
@@ -296,7 +305,9 @@ bool FrmMain::focusNextPrevChild(bool) { return false; }
 
 // ---- Menu commands --------------------------------------------------------
 
-void FrmMain::NewGameCommand() { game_.StartNewGame(); }
+void FrmMain::NewGameCommand() {
+  if (OfferSave(NewGameSavePrompt())) game_.StartNewGame();
+}
 
 void FrmMain::PauseCommand() { game_.PauseCommand(); }
 
@@ -312,9 +323,33 @@ void FrmMain::PauseForDialog() {
   if (game_.GameInProgress && !game_.Paused) game_.PauseCommand();
 }
 
-void FrmMain::SaveGameCommand() { PauseForDialog(); }
+bool FrmMain::OfferSave(const Message& prompt) {
+  if (!game_.GameInProgress || !game_.settings.SavePrompts) return true;
+  if (!game_.Paused) game_.PauseCommand();
+  switch (ShowMessageBox(this, prompt)) {
+    case MessageAnswer::Yes: return ShowSaveLoad(kSaveMode);
+    case MessageAnswer::No: return true;
+    default: return false;
+  }
+}
 
-void FrmMain::LoadGameCommand() {}
+bool FrmMain::ShowSaveLoad(int16_t mode) {
+  SaveLoadMode = mode;
+  FrmSaveLoad::ShowModal(game_, store_, SaveLoadMode, this);
+  return SaveLoadMode == kSaveLoadDone;
+}
+
+void FrmMain::SaveGameCommand() {
+  PauseForDialog();
+  ShowSaveLoad(kSaveMode);
+}
+
+// A loaded game may come with the computer's speed of its slot.
+void FrmMain::LoadGameCommand() {
+  if (!OfferSave(LoadGameSavePrompt()) || !ShowSaveLoad(kLoadMode)) return;
+  SetComputerInterval();
+  table_->PaintTable();
+}
 
 void FrmMain::HallOfFameCommand() { PauseForDialog(); }
 

@@ -93,6 +93,12 @@ class FrmMain : public QMainWindow, public TableView {
   void AboutCommand();
   // The dialog commands first pause a running game, and leave it paused.
   void PauseForDialog();
+  // Before New Game, Load Game and Exit end a running game: with save prompts
+  // on, pauses it and asks; Yes opens the save dialog. False when the command
+  // is to stop (Cancel, or the save dialog left without saving).
+  bool OfferSave(const Message& prompt);
+  // Shows the save and load dialog in that mode; true when it saved or loaded.
+  bool ShowSaveLoad(int16_t mode);
 
   void ShowHelp();
   void NoteWindowState();
@@ -117,6 +123,7 @@ class FrmMain : public QMainWindow, public TableView {
   bool ignoreNextResize_ = false;
   QSize requestedClient_;  // the table size asked for with ignoreNextResize_
   bool unloading_ = false;
+  int16_t SaveLoadMode = 0;  // what the save and load dialog is asked and reports
   bool iconPending_ = true;
   // Stored sizes are outer sizes, but a window manager frames the window only
   // once it is shown: until then the stored size stands for the client area,

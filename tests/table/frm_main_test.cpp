@@ -6,6 +6,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -14,8 +17,11 @@
 
 #include <memory>
 #include <string>
+#include <map>
+#include <vector>
 
 #include "cards32/cards32.h"
+#include "dialogs/frm_save_load.h"
 #include "engine/piles.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
@@ -79,6 +85,51 @@ class FrmMainTest : public ::testing::Test {
     closer.start();
     Item(name)->trigger();
   }
+
+  // How a test answers the modal windows of a command, one step per window.
+  enum class Step { Yes, No, Cancel, SaveOrLoadSlot1, CloseDialog };
+
+  // Triggers a menu command and answers each modal window it opens with the
+  // next step; windows beyond the steps are closed. Returns the titles of
+  // the windows, in order, and keeps the last message box's text.
+  std::vector<std::string> TriggerAnswering(const char* name, std::vector<Step> steps) {
+    std::vector<std::string> titles;
+    QPointer<QWidget> handled;
+    QTimer answerer;
+    answerer.setInterval(5);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || modal == handled) return;
+      handled = modal;
+      titles.push_back(modal->windowTitle().toStdString());
+      const Step step = steps.empty() ? Step::CloseDialog : steps.front();
+      if (!steps.empty()) steps.erase(steps.begin());
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        lastBoxText = box->text().toStdString();
+        lastBoxIcon = box->icon();
+        const auto button = step == Step::Yes  ? QMessageBox::Yes
+                            : step == Step::No ? QMessageBox::No
+                                               : QMessageBox::Cancel;
+        if (QAbstractButton* pressed = box->button(button)) {
+          pressed->click();
+          return;
+        }
+      } else if (step == Step::SaveOrLoadSlot1) {
+        // Slot 1 is selected as the dialog opens; a save takes a second press.
+        auto* ok = modal->findChild<QPushButton*>("cmdOk");
+        ok->click();
+        if (modal->isVisible()) ok->click();
+        return;
+      }
+      modal->close();
+    });
+    answerer.start();
+    Item(name)->trigger();
+    return titles;
+  }
+
+  std::string lastBoxText;
+  QMessageBox::Icon lastBoxIcon = QMessageBox::NoIcon;
 
   void Deal() {
     QTest::keyClick(window_.get(), Qt::Key_F2);
@@ -162,6 +213,108 @@ TEST_F(FrmMainTest, DialogCommandsPauseARunningGameAndLeaveItPaused) {
     TriggerClosingDialogs(name);
     EXPECT_TRUE(game().Paused) << name;
   }
+}
+
+// ---- Save prompts ---------------------------------------------------------------
+
+constexpr char kNewGamePrompt[] =
+    "There is a game in progress, do you want to save?\n\nClick 'Yes' to save and start a new "
+    "game.\nClick 'No' to start a new game without save.\nClick 'Cancel' to cancel new game.";
+constexpr char kLoadGamePrompt[] =
+    "Loading a game will end the current one.\nDo you want to save the current game first?\n\n"
+    "Click 'Yes' to save the game then load a game.\nClick 'No' to load a game without "
+    "saving.\nClick 'Cancel' to continue the current game.";
+constexpr char kExitPrompt[] =
+    "There is currently a game in progress.\nDo you want to save the game before exiting?\n\n"
+    "Click 'Yes' to save then exit.\nClick 'No' to exit without saving.\nClick 'Cancel' to "
+    "continue game.";
+
+TEST_F(FrmMainTest, SavePromptsLeadEachAnswerItsWay) {
+  using S = Step;
+  using Titles = std::vector<std::string>;
+  const struct {
+    const char* command;
+    std::vector<Step> steps;
+    Titles titles;      // the modal windows, in order
+    bool goesOn;        // the command went on: new deal, load dialog, or exit
+    bool saved;         // slot 1 holds the game afterwards
+  } cases[] = {
+      {"mnuFileNew", {S::Cancel}, {"Save Game?"}, false, false},
+      {"mnuFileNew", {S::No}, {"Save Game?"}, true, false},
+      {"mnuFileNew", {S::Yes, S::SaveOrLoadSlot1}, {"Save Game?", "Save Game"}, true, true},
+      {"mnuFileNew", {S::Yes, S::CloseDialog}, {"Save Game?", "Save Game"}, false, false},
+      {"mnuFileLoad", {S::Cancel}, {"Save Game?"}, false, false},
+      {"mnuFileLoad", {S::No, S::CloseDialog}, {"Save Game?", "Load Game"}, true, false},
+      {"mnuFileLoad", {S::Yes, S::SaveOrLoadSlot1, S::CloseDialog},
+       {"Save Game?", "Save Game", "Load Game"}, true, true},
+      {"mnuFileLoad", {S::Yes, S::CloseDialog}, {"Save Game?", "Save Game"}, false, false},
+      {"mnuFileExit", {S::Cancel}, {"Save Game?"}, false, false},
+      {"mnuFileExit", {S::No}, {"Save Game?"}, true, false},
+      {"mnuFileExit", {S::Yes, S::SaveOrLoadSlot1}, {"Save Game?", "Save Game"}, true, true},
+      // Leaving the save dialog without saving abandons the exit.
+      {"mnuFileExit", {S::Yes, S::CloseDialog}, {"Save Game?", "Save Game"}, false, false},
+  };
+  const std::map<std::string, std::string> prompts = {
+      {"mnuFileNew", kNewGamePrompt}, {"mnuFileLoad", kLoadGamePrompt}, {"mnuFileExit", kExitPrompt}};
+  Write("Settings", "SavePrompts", "Yes");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " answered " + std::to_string(int(c.steps.front())));
+    ASSERT_TRUE(store_->DeleteSection("SaveGame1"));
+    ASSERT_TRUE(store_->DeleteSection("Window"));
+    Open();
+    Deal();
+    EXPECT_EQ(TriggerAnswering(c.command, c.steps), c.titles);
+    EXPECT_EQ(lastBoxText, prompts.at(c.command));
+    EXPECT_EQ(lastBoxIcon, QMessageBox::Question);
+    EXPECT_EQ(store_->Read("SaveGame1", "Cards", "") != "", c.saved);
+    const bool exit = std::string(c.command) == "mnuFileExit";
+    const bool newGame = std::string(c.command) == "mnuFileNew";
+    EXPECT_EQ(window_->isVisible(), !(exit && c.goesOn));
+    // The window stores its placement exactly when it really closes.
+    EXPECT_EQ(Stored("Left") != "(none)", exit && c.goesOn);
+    // A stopped command leaves the game paused; a new deal unpauses it.
+    if (!c.goesOn) {
+      EXPECT_TRUE(game().Paused);
+      EXPECT_EQ(Item("mnuFilePause")->text(), "Un&pause");
+    }
+    if (newGame && c.goesOn) {
+      EXPECT_FALSE(game().Paused);
+    }
+    window_.reset();
+  }
+}
+
+TEST_F(FrmMainTest, WithoutSavePromptsNothingIsAsked) {
+  Open();
+  Deal();
+  EXPECT_EQ(TriggerAnswering("mnuFileNew", {}), std::vector<std::string>{});
+  EXPECT_EQ(TriggerAnswering("mnuFileExit", {}), std::vector<std::string>{});
+  EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(FrmMainTest, LoadGameRestoresTheSavedCards) {
+  Open();
+  Deal();
+  EXPECT_EQ(TriggerAnswering("mnuFileSave", {Step::SaveOrLoadSlot1}),
+            std::vector<std::string>{"Save Game"});
+  const auto saved = game().CardOrder;
+  const auto starts = game().PileStart.values;
+  game().SwapCards(0, 51);
+  game().PileStart[1] = game().PileStart[2];
+  EXPECT_EQ(TriggerAnswering("mnuFileLoad", {Step::SaveOrLoadSlot1}),
+            std::vector<std::string>{"Load Game"});
+  EXPECT_EQ(game().CardOrder, saved);
+  EXPECT_EQ(game().PileStart.values, starts);
+  EXPECT_EQ(game().GameName, "Save Game 1");
+}
+
+TEST_F(FrmMainTest, SaveIsRefusedWhileARoundWinnerPicks) {
+  Open();
+  Deal();
+  game().RoundWinner = 1;
+  EXPECT_EQ(TriggerAnswering("mnuFileSave", {Step::Yes}), std::vector<std::string>{"Cant save yet"});
+  EXPECT_EQ(lastBoxIcon, QMessageBox::Warning);
+  EXPECT_EQ(store_->Read("SaveGame1", "Cards", ""), "");
 }
 
 TEST_F(FrmMainTest, LoadGameWithoutSavePromptsLeavesARunningGameRunning) {

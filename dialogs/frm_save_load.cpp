@@ -1,0 +1,411 @@
+#include "dialogs/frm_save_load.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+
+#include "cards32/cards32.h"
+#include "dialogs/dialog_form.h"
+#include "dialogs/message_boxes.h"
+#include "engine/game.h"
+#include "persist/saved_game.h"
+
+namespace tavik {
+namespace {
+
+constexpr int kClientWidth = 465;
+constexpr int kClientHeight = 441;
+constexpr int kPreviewWidth = 305;
+constexpr int kPreviewHeight = 240;
+constexpr int kMiniWidth = 35;
+constexpr int kMiniHeight = 48;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kTableGreen = 0x008000;  // 0x00BBGGRR
+const QColor kTableColour(0, 128, 0);
+const QString kInvalidSlot = QStringLiteral("- INVALID OR NO SAVED GAME -");
+constexpr int kNameLength = 60;
+constexpr int kPlayerNameLength = 30;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+std::string Text(const QString& text) { return text.toStdString(); }
+
+// The hourglass covers the drawing of the preview.
+class BusyPointer {
+ public:
+  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+QLabel* Header(QWidget* parent, const char* text, int left, int top, int width, int height) {
+  auto* label = Place(new QLabel(QString::fromUtf8(text), parent), left, top, width, height);
+  label->setFont(HeaderFont());
+  return label;
+}
+
+QLabel* ValueLabel(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* label = Place(new QLabel(parent), left, top, width, height);
+  label->setObjectName(QString::fromUtf8(name));
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setIndent(4);
+  return label;
+}
+
+QLineEdit* NameBox(QWidget* parent, const char* name, const char* accessible, int maxLength,
+                   const QLabel* over) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromUtf8(name));
+  box->setAccessibleName(QString::fromUtf8(accessible));
+  box->setMaxLength(maxLength);
+  box->setGeometry(over->geometry());
+  box->hide();
+  return box;
+}
+
+}  // namespace
+
+// ---- The preview picture --------------------------------------------------
+
+PreviewPicture::PreviewPicture(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("picPreview"));
+  setAccessibleName(QStringLiteral("Preview of the saved game's table"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage& PreviewPicture::Picture() {
+  const qreal ratio = devicePixelRatioF();
+  if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
+    picture_ = QImage(QSize(kPreviewWidth, kPreviewHeight) * ratio, QImage::Format_RGB32);
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(kTableColour);
+  }
+  return picture_;
+}
+
+void PreviewPicture::Clear() { Picture().fill(kTableColour); }
+
+void PreviewPicture::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(QPoint(0, 0), Picture());
+}
+
+// ---- Opening --------------------------------------------------------------
+
+FrmSaveLoad::FrmSaveLoad(Game& game, SettingsStore& store, int16_t& saveLoadMode,
+                         QWidget* owner)
+    : QDialog(owner),
+      game_(game),
+      store_(store),
+      SaveLoadMode(saveLoadMode),
+      saving_(saveLoadMode == kSaveMode) {
+  setObjectName(QStringLiteral("frmSaveLoad"));
+  SetUpFixedDialog(*this, saving_ ? QStringLiteral("Save Game") : QStringLiteral("Load Game"),
+                   kClientWidth, kClientHeight);
+  BuildControls();
+  slot_.PreviewPileStart[kEndMarker] = kCardCount;
+}
+
+void FrmSaveLoad::ShowModal(Game& game, SettingsStore& store, int16_t& saveLoadMode,
+                            QWidget* owner) {
+  if (saveLoadMode == kSaveMode && game.RoundWinner > 0) {
+    ShowMessageBox(owner, CantSaveYetMessage());
+    return;
+  }
+  FrmSaveLoad dialog(game, store, saveLoadMode, owner);
+  dialog.exec();
+}
+
+void FrmSaveLoad::BuildControls() {
+  auto* group = new QButtonGroup(this);
+  for (int i = 0; i < 10; ++i) {
+    auto* button = Place(new QPushButton(QStringLiteral("Game %1").arg(i + 1), this), 8,
+                         8 + 40 * i, 129, 33);
+    button->setObjectName(QStringLiteral("optGame%1").arg(i));
+    button->setCheckable(true);
+    // Enter belongs to Save or Load, whichever slot has the focus.
+    button->setAutoDefault(false);
+    button->installEventFilter(this);
+    group->addButton(button, i);
+    connect(button, &QPushButton::clicked, this, [this, i] { ShowSlot(i); });
+    optGame_[i] = button;
+  }
+
+  Header(this, "Game Name", 152, 8, 305, 17);
+  lblName_ = ValueLabel(this, "lblName", 152, 24, 305, 27);
+  Header(this, "Player 1 (Bottom)", 152, 56, 145, 17);
+  Header(this, "Player 2 (Top)", 312, 56, 145, 17);
+  lblPlayer1_ = ValueLabel(this, "lblPlayer1", 152, 72, 145, 25);
+  lblPlayer2_ = ValueLabel(this, "lblPlayer2", 312, 72, 145, 25);
+  Header(this, "Round", 152, 104, 49, 17);
+  Header(this, "Computer Player", 200, 104, 105, 17);
+  Header(this, "Speed", 304, 104, 41, 17);
+  Header(this, "Date saved", 352, 104, 105, 17);
+  lblRound_ = ValueLabel(this, "lblRound", 152, 120, 49, 25);
+  lblComputer_ = ValueLabel(this, "lblComputer", 200, 120, 105, 25);
+  lblSpeed_ = ValueLabel(this, "lblSpeed", 304, 120, 41, 25);
+  lblDate_ = ValueLabel(this, "lblDate", 352, 120, 105, 25);
+
+  txtName_ = NameBox(this, "txtName", "Game Name", kNameLength, lblName_);
+  txtPlayer1_ = NameBox(this, "txtPlayer1", "Player 1 (Bottom)", kPlayerNameLength, lblPlayer1_);
+  txtPlayer2_ = NameBox(this, "txtPlayer2", "Player 2 (Top)", kPlayerNameLength, lblPlayer2_);
+
+  picPreview_ = Place(new PreviewPicture(this), 152, 152, kPreviewWidth, kPreviewHeight);
+
+  cmdDelete_ = Place(new QPushButton(QStringLiteral("&Delete"), this), 152, 400, 97, 33);
+  cmdDelete_->setObjectName(QStringLiteral("cmdDelete"));
+  cmdDelete_->setEnabled(false);
+  cmdOk_ = Place(new QPushButton(saving_ ? QStringLiteral("&Save") : QStringLiteral("&Load"), this),
+                 264, 400, 97, 33);
+  cmdOk_->setObjectName(QStringLiteral("cmdOk"));
+  cmdOk_->setDefault(true);
+  cmdCancel_ = Place(new QPushButton(QStringLiteral("&Cancel"), this), 360, 400, 97, 33);
+  cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+  connect(cmdDelete_, &QPushButton::clicked, this, &FrmSaveLoad::DeleteClicked);
+  connect(cmdOk_, &QPushButton::clicked, this, &FrmSaveLoad::OkClicked);
+  connect(cmdCancel_, &QPushButton::clicked, this, &FrmSaveLoad::CancelClicked);
+
+  // Tab order: the slots, the name boxes, then the command buttons.
+  QWidget* order[] = {optGame_[0], optGame_[1], optGame_[2], optGame_[3], optGame_[4],
+                      optGame_[5], optGame_[6], optGame_[7], optGame_[8], optGame_[9],
+                      txtName_, txtPlayer1_, txtPlayer2_, cmdDelete_, cmdOk_, cmdCancel_};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// "Game 1" takes the focus when the dialog appears, which selects it.
+void FrmSaveLoad::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (shownSlot_ != -2 || !optGame_[0]->isEnabled()) return;
+  optGame_[0]->setFocus();
+  if (!optGame_[0]->isChecked()) optGame_[0]->click();
+}
+
+// A slot button that gets the focus is selected, as the arrow keys and Tab
+// move through them.
+bool FrmSaveLoad::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != nullptr && button->isEnabled() && !button->isChecked()) button->click();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// Escape is the Cancel button, with both of its meanings; the close box
+// still closes the dialog at once.
+void FrmSaveLoad::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    cmdCancel_->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+const QImage& FrmSaveLoad::Preview() const { return picPreview_->Shown(); }
+
+// ---- Slot selection -------------------------------------------------------
+
+void FrmSaveLoad::ShowSlot(int slot) {
+  selectedSlot_ = slot;
+  if (ReadSavedGame(store_, slot + 1, slot_) == SlotCheck::Valid) {
+    ShowValidSlot();
+  } else {
+    ShowInvalidSlot();
+  }
+}
+
+void FrmSaveLoad::ShowValidSlot() {
+  lblName_->setText(Text(slot_.Name));
+  lblName_->setEnabled(true);
+  cmdDelete_->setEnabled(true);
+  lblPlayer1_->setText(Text(slot_.Player1));
+  lblPlayer2_->setText(Text(slot_.Player2));
+  lblRound_->setText(QString::number(slot_.SlotRound));
+  const bool computer = slot_.SlotComputer != kNoPlayer;
+  lblComputer_->setText(computer ? QString::number(slot_.SlotComputer + 1) : QString());
+  lblSpeed_->setText(computer ? QString::number(slot_.SlotSpeed) : QString());
+  lblDate_->setText(Text(slot_.Date));
+  cmdOk_->setEnabled(true);
+  if (shownSlot_ != selectedSlot_) {
+    // The labels show before the preview is drawn.
+    for (QLabel* label : {lblName_, lblPlayer1_, lblPlayer2_, lblRound_, lblComputer_,
+                          lblSpeed_, lblDate_})
+      if (label->isVisible()) label->repaint();
+    DrawPreview();
+  }
+  shownSlot_ = selectedSlot_;
+}
+
+void FrmSaveLoad::ShowInvalidSlot() {
+  if (shownSlot_ == -1) return;
+  lblName_->setText(kInvalidSlot);
+  lblName_->setEnabled(false);
+  cmdDelete_->setEnabled(false);
+  for (QLabel* label : {lblPlayer1_, lblPlayer2_, lblRound_, lblComputer_, lblSpeed_, lblDate_})
+    label->clear();
+  DrawPreview();
+  shownSlot_ = -1;
+  if (!saving_) cmdOk_->setEnabled(false);
+}
+
+// ---- Save mode --------------------------------------------------------------
+
+void FrmSaveLoad::OkClicked() {
+  if (!saving_) {
+    ConfirmLoad();
+  } else if (optGame_[0]->isEnabled()) {
+    StartNameEntry();
+  } else {
+    ConfirmSave();
+  }
+}
+
+void FrmSaveLoad::StartNameEntry() {
+  cmdDelete_->setEnabled(false);
+  SetSlotButtonsEnabled(false);
+  const int computer = game_.ComputerPlayerIndex();
+  const bool hasComputer = computer != kNoPlayer;
+  lblRound_->setText(QString::number(game_.RoundCount));
+  lblComputer_->setText(hasComputer ? QString::number(computer + 1) : QString());
+  lblSpeed_->setText(hasComputer ? QString::number(game_.settings.ComputerSpeed) : QString());
+  lblDate_->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+
+  txtName_->setText(game_.GameName.empty() ? QStringLiteral("Save Game %1").arg(selectedSlot_ + 1)
+                                           : Text(game_.GameName));
+  txtPlayer1_->setText(computer == 0 ? QStringLiteral("Computer") : Text(game_.Player1Name));
+  txtPlayer2_->setText(computer == 1 ? QStringLiteral("Computer") : Text(game_.Player2Name));
+  SetNameEntryShown(true);
+  txtName_->setFocus();
+  txtName_->selectAll();
+
+  slot_.PreviewCards = game_.CardOrder;
+  for (int p = 0; p <= kPlayPile2; ++p) slot_.PreviewPileStart[p] = game_.PileStart[p];
+  lblName_->setEnabled(true);
+  DrawPreview();
+}
+
+// A slot that cannot be written is no save: the person is told and stays in
+// the name entry, to try again or cancel.
+void FrmSaveLoad::ConfirmSave() {
+  if (!WriteSavedGame(store_, game_, selectedSlot_ + 1, Text(txtName_->text()),
+                      Text(txtPlayer1_->text()), Text(txtPlayer2_->text()),
+                      Text(lblDate_->text()))) {
+    ShowMessageBox(this, SaveFailedMessage());
+    return;
+  }
+  SaveLoadMode = kSaveLoadDone;
+  accept();
+}
+
+void FrmSaveLoad::ConfirmLoad() {
+  if (!ApplySavedGame(game_, slot_)) return;
+  SaveLoadMode = kSaveLoadDone;
+  accept();
+}
+
+void FrmSaveLoad::CancelClicked() {
+  if (optGame_[0]->isEnabled()) {
+    reject();
+    return;
+  }
+  cmdDelete_->setEnabled(false);
+  for (QLineEdit* box : {txtName_, txtPlayer1_, txtPlayer2_}) box->clear();
+  SetNameEntryShown(false);
+  SetSlotButtonsEnabled(true);
+  shownSlot_ = -2;
+  optGame_[selectedSlot_]->setFocus();
+  ShowSlot(selectedSlot_);
+}
+
+void FrmSaveLoad::DeleteClicked() {
+  if (ShowMessageBox(this, DeleteGameQuestion()) != MessageAnswer::Yes) return;
+  if (!DeleteSavedGame(store_, selectedSlot_ + 1)) ShowMessageBox(this, DeleteFailedMessage());
+  ShowSlot(selectedSlot_);
+  // The focus left the Delete button as it was disabled; it goes back to the slot.
+  if (!cmdDelete_->isEnabled()) optGame_[selectedSlot_]->setFocus();
+}
+
+void FrmSaveLoad::SetSlotButtonsEnabled(bool enabled) {
+  for (QPushButton* button : optGame_) button->setEnabled(enabled);
+}
+
+void FrmSaveLoad::SetNameEntryShown(bool shown) {
+  for (QLineEdit* box : {txtName_, txtPlayer1_, txtPlayer2_}) box->setVisible(shown);
+  for (QLabel* label : {lblName_, lblPlayer1_, lblPlayer2_}) label->setVisible(!shown);
+}
+
+// ---- The preview ------------------------------------------------------------
+
+int FrmSaveLoad::PreviewPileCount(int first, int last) const {
+  if (previewBlank_) return 0;
+  if (last == -2) last = first;
+  return slot_.PreviewPileStart[last + 1] - slot_.PreviewPileStart[first];
+}
+
+void FrmSaveLoad::DrawPreview() {
+  const BusyPointer busy;
+  previewBlank_ = !lblName_->isEnabled();
+  // The blank preview is drawn over itself: every place is drawn again.
+  if (shownSlot_ != -1) picPreview_->Clear();
+  QPainter painter(&picPreview_->Picture());
+  const auto& cards = slot_.PreviewCards;
+  const auto& starts = slot_.PreviewPileStart;
+  const int back = cards32::kFirstBack + game_.settings.DeckBack;
+  const auto drawBack = [&](int x, int y) {
+    cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, back, cards32::kModeBack, kWhite);
+  };
+  const auto drawFace = [&](int x, int y, int code) {
+    cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, code, cards32::kModeFaceUp, kWhite);
+  };
+  const auto drawPlace = [&](int x, int y) {
+    cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, cards32::kEmptyPlace, cards32::kModeBack,
+               kTableGreen);
+  };
+
+  for (int a = 0; a < 2; ++a) {
+    // The draw pile: one layer for every two cards, each up and to the right.
+    const int drawX = a == 0 ? 241 : 1;
+    const int drawn = PreviewPileCount(a);
+    if (drawn > 0) {
+      for (int i = 0; i <= (drawn - 1) / 2; ++i) drawBack(drawX + i, 106 - i);
+    } else {
+      drawPlace(drawX, 106);
+    }
+
+    const int rowY = a == 0 ? 155 : 1;
+    for (int k = 0; k < kRowCount; ++k) {
+      const int x = 61 + 36 * k;
+      const int down = RowPile(a, k, 0);
+      const int up = RowPile(a, k, 1);
+      if (PreviewPileCount(down, up) == 0) {
+        drawPlace(x, rowY);
+        continue;
+      }
+      const int hidden = PreviewPileCount(down);
+      for (int l = 0; l < hidden; ++l) drawBack(x, rowY + 2 * l);
+      for (int l = 0; l < PreviewPileCount(up); ++l)
+        drawFace(x, rowY + 2 * hidden + 8 * l, cards[starts[up] + l]);
+    }
+
+    const int play = kPlayPile1 + a;
+    const int playX = a == 0 ? 160 : 81;
+    const int played = PreviewPileCount(play);
+    if (played > 0) {
+      const int top = cards[starts[play + 1] - 1];
+      for (int k = 0; k <= (played - 1) / 2; ++k) drawFace(playX + k, 106 - k, top);
+    } else {
+      drawPlace(playX, 106);
+    }
+  }
+  painter.end();
+  if (picPreview_->isVisible()) picPreview_->repaint();
+  previewBlank_ = false;
+}
+
+}  // namespace tavik

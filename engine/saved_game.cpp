@@ -1,0 +1,85 @@
+#include "engine/saved_game.h"
+
+#include "engine/game.h"
+
+namespace tavik {
+namespace {
+
+// The computer takes the slot's side; the other side keeps the keyboard when
+// it already has it, else gets the mouse.
+int16_t ControlModeFor(const Game& game, int slotComputer) {
+  if (slotComputer == kNoPlayer) return 2;
+  const int mouseMode = 4 - slotComputer;
+  return static_cast<int16_t>(game.IsKeyboardPlayer(1 - slotComputer) ? mouseMode + 2 : mouseMode);
+}
+
+// The computer settings and the hall-of-fame eligibility of the loaded game.
+// False when the person cancels the question.
+bool DecideComputerSettings(Game& game, const SavedGameSlot& slot) {
+  const int computer = game.ComputerPlayerIndex();
+  if (computer == kNoPlayer) {
+    game.HallOfFameEligible = false;
+    return true;
+  }
+  if (slot.SlotComputer == computer && slot.SlotSpeed == game.settings.ComputerSpeed) {
+    game.HallOfFameEligible = slot.SlotHallOfFame;
+    return true;
+  }
+  switch (game.View().ShowMessage(ControlSettingsQuestion())) {
+    case MessageAnswer::Yes:
+      game.settings.ComputerSpeed = slot.SlotSpeed;
+      game.settings.ControlMode = ControlModeFor(game, slot.SlotComputer);
+      game.HallOfFameEligible = slot.SlotHallOfFame;
+      return true;
+    case MessageAnswer::No:
+      game.HallOfFameEligible = slot.SlotRound == 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+Message ControlSettingsQuestion() {
+  return {"The game you are about to load has different computer player settings.\n"
+          "Do you want to change them to comply with the save game?\n"
+          "\n"
+          "Click 'Yes' to change settings and load game.\n"
+          "Click 'No' to load the game and keep current control settings.\n"
+          "Click 'Cancel' to return to load game screen.",
+          "Change control settings?", MessageIcon::Question, MessageButtons::YesNoCancel,
+          MessageAnswer::Yes};
+}
+
+bool ApplySavedGame(Game& game, const SavedGameSlot& slot) {
+  // The computer of the old mode must not tick on under a mode without one.
+  const bool computerWasOn = game.IsTimerEnabled(GameTimer::Computer);
+  if (computerWasOn) game.SetTimerEnabled(GameTimer::Computer, false);
+  if (!DecideComputerSettings(game, slot)) {
+    if (computerWasOn) game.SetTimerEnabled(GameTimer::Computer, true);
+    return false;
+  }
+  game.GameName = slot.Name;
+  game.Player1Name = slot.Player1;
+  game.Player2Name = slot.Player2;
+  game.CardOrder = slot.PreviewCards;
+  for (int p = 0; p <= kPlayPile2; ++p) game.PileStart[p] = slot.PreviewPileStart[p];
+  game.RoundCount = slot.SlotRound;
+  game.RoundStarted = slot.SlotRoundStarted;
+
+  // Nothing of the old game's moment carries over: no countdown, no pick, no
+  // standing request or selection.
+  game.SetTimerEnabled(GameTimer::Spit, false);
+  game.SpitCountdown = 0;
+  game.RoundWinner = 0;
+  for (int i = 0; i < 2; ++i) {
+    game.WantsSpit[i] = false;
+    game.SelectedRow[i] = -1;
+  }
+  game.SetGameInProgress(true);
+  game.SetPlayEnabled(true);
+  return true;
+}
+
+}  // namespace tavik

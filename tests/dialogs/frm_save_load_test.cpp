@@ -1,0 +1,344 @@
+// The save and load dialog, offscreen: what each slot shows, the name entry
+// and its defaults, both meanings of Cancel, Delete, the refusal while a
+// round winner picks, a save that cannot be written, and a load.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "cards32/cards32.h"
+#include "dialogs/frm_save_load.h"
+#include "engine/game.h"
+#include "persist/saved_game.h"
+#include "tests/persist/memory_store.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/sequence_random.h"
+#include "tests/support/text_fit.h"
+
+namespace tavik {
+namespace {
+
+const QColor kGreen(0, 128, 0);
+
+class FrmSaveLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int width = 0;
+    int height = 0;
+    cdtInit(&width, &height);
+    game.settings.ShuffleTimes = 0;
+    game.settings.ComputerSpeed = 800;
+  }
+  void TearDown() override { dialog.reset(); }
+
+  // A dealt game in slot `slot`, with the computer on player 2 and a fixed date.
+  void StoreGame(int slot, const std::string& name, int controlMode = 5) {
+    game.settings.ControlMode = static_cast<int16_t>(controlMode);
+    game.StartNewGame();
+    game.RoundCount = 3;
+    ASSERT_TRUE(WriteSavedGame(store, game, slot, name, "Ann", "Computer", "01/02/2026"));
+    game.GameName.clear();
+    game.Player1Name.clear();
+    game.Player2Name.clear();
+  }
+
+  FrmSaveLoad& Open(int16_t saveLoadMode) {
+    mode = saveLoadMode;
+    dialog = std::make_unique<FrmSaveLoad>(game, store, mode, nullptr);
+    dialog->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    return *dialog;
+  }
+
+  template <typename W>
+  W* Find(const char* name) {
+    W* widget = dialog->findChild<W*>(QString::fromUtf8(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QString Label(const char* name) { return Find<QLabel>(name)->text(); }
+  QPushButton* Button(const char* name) { return Find<QPushButton>(name); }
+  QPushButton* Slot(int i) { return Button(("optGame" + std::to_string(i)).c_str()); }
+  QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
+  bool SlotButtonsEnabled() {
+    for (int i = 0; i < 10; ++i)
+      if (!Slot(i)->isEnabled()) return false;
+    return true;
+  }
+  bool PreviewIsBlank() {
+    const QImage& picture = dialog->Preview();
+    // Inside the draw pile of player 1 and on a face-up card of his first row.
+    for (QPoint at : {QPoint(241 + 17, 106 + 24), QPoint(61 + 17, 155 + 40)}) {
+      const QColor colour = picture.pixelColor(at * picture.devicePixelRatio());
+      if (colour == Qt::white) return false;
+    }
+    return true;
+  }
+
+  // Answers the next message box with `button` and keeps what it showed.
+  void AnswerNextBox(QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [this, button] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      shownTitle = box->windowTitle();
+      shownText = box->text();
+      shownDefaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
+      box->button(button)->click();
+    });
+  }
+
+  testing::RecordingView view;
+  testing::SequenceRandom random;
+  Game game{view, random};
+  MemoryStore store;
+  int16_t mode = -1;
+  std::unique_ptr<FrmSaveLoad> dialog;
+  QString shownTitle;
+  QString shownText;
+  bool shownDefaultIsNo = false;
+};
+
+TEST_F(FrmSaveLoadTest, LoadModeWithoutSavedGamesShowsTheBlankSlot) {
+  Open(kLoadMode);
+  EXPECT_EQ(dialog->windowTitle(), "Load Game");
+  EXPECT_EQ(Button("cmdOk")->text(), "&Load");
+  EXPECT_TRUE(Slot(0)->isChecked());
+  EXPECT_TRUE(Slot(0)->hasFocus());
+  EXPECT_EQ(Label("lblName"), "- INVALID OR NO SAVED GAME -");
+  EXPECT_FALSE(Find<QLabel>("lblName")->isEnabled());
+  EXPECT_FALSE(Button("cmdOk")->isEnabled());
+  EXPECT_FALSE(Button("cmdDelete")->isEnabled());
+  EXPECT_TRUE(PreviewIsBlank());
+  const QImage before = dialog->Preview();
+
+  Slot(6)->click();
+  EXPECT_TRUE(Slot(6)->isChecked());
+  EXPECT_FALSE(Slot(0)->isChecked());
+  EXPECT_EQ(dialog->SelectedSlot(), 6);
+  EXPECT_EQ(dialog->ShownSlot(), -1);
+  EXPECT_EQ(dialog->Preview(), before);
+  EXPECT_FALSE(Button("cmdOk")->isEnabled());
+}
+
+TEST_F(FrmSaveLoadTest, ValidSlotShowsItsNamesRoundComputerDateAndTable) {
+  StoreGame(1, "Lunch");
+  StoreGame(2, "Two keyboards", 2);
+  Open(kLoadMode);
+  EXPECT_EQ(Label("lblName"), "Lunch");
+  EXPECT_TRUE(Find<QLabel>("lblName")->isEnabled());
+  EXPECT_EQ(Label("lblPlayer1"), "Ann");
+  EXPECT_EQ(Label("lblPlayer2"), "Computer");
+  EXPECT_EQ(Label("lblRound"), "3");
+  EXPECT_EQ(Label("lblComputer"), "2");
+  EXPECT_EQ(Label("lblSpeed"), "800");
+  EXPECT_EQ(Label("lblDate"), "01/02/2026");
+  EXPECT_TRUE(Button("cmdOk")->isEnabled());
+  EXPECT_TRUE(Button("cmdDelete")->isEnabled());
+  EXPECT_FALSE(PreviewIsBlank());
+  EXPECT_EQ(dialog->Preview().pixelColor(QPoint(300, 230) * dialog->Preview().devicePixelRatio()),
+            kGreen);
+
+  Slot(1)->click();
+  EXPECT_EQ(Label("lblName"), "Two keyboards");
+  EXPECT_EQ(Label("lblComputer"), "");
+  EXPECT_EQ(Label("lblSpeed"), "");
+
+  Slot(2)->click();
+  EXPECT_EQ(Label("lblName"), "- INVALID OR NO SAVED GAME -");
+  for (const char* name : {"lblPlayer1", "lblPlayer2", "lblRound", "lblComputer", "lblSpeed", "lblDate"})
+    EXPECT_EQ(Label(name), "") << name;
+  EXPECT_TRUE(PreviewIsBlank());
+}
+
+TEST_F(FrmSaveLoadTest, LoadRestoresTheSlotAndReportsIt) {
+  StoreGame(3, "Third");
+  SavedGameSlot stored;
+  ASSERT_EQ(ReadSavedGame(store, 3, stored), SlotCheck::Valid);
+  game.SwapCards(0, 51);  // a different game is running
+  Open(kLoadMode);
+  Slot(2)->click();
+  Button("cmdOk")->click();
+  EXPECT_EQ(mode, kSaveLoadDone);
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(game.CardOrder, stored.PreviewCards);
+  EXPECT_EQ(game.GameName, "Third");
+}
+
+TEST_F(FrmSaveLoadTest, CancelOnTheComputerQuestionKeepsTheDialogOnItsSlot) {
+  StoreGame(3, "Third");
+  game.settings.ControlMode = 4;  // the computer is now player 1
+  game.StartNewGame();
+  Open(kLoadMode);
+  Slot(2)->click();
+  view.answers.push_back(MessageAnswer::Cancel);
+  Button("cmdOk")->click();
+  EXPECT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(mode, kLoadMode);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->SelectedSlot(), 2);
+  EXPECT_EQ(game.settings.ControlMode, 4);
+  EXPECT_EQ(game.GameName, "");
+}
+
+TEST_F(FrmSaveLoadTest, SaveOnAnEmptySlotWithTheKeyboardOnly) {
+  game.settings.ControlMode = 2;
+  game.StartNewGame();
+  game.RoundCount = 2;
+  Open(kSaveMode);
+  EXPECT_EQ(dialog->windowTitle(), "Save Game");
+  EXPECT_EQ(Button("cmdOk")->text(), "&Save");
+  EXPECT_TRUE(Button("cmdOk")->isEnabled());
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(SlotButtonsEnabled());
+  EXPECT_FALSE(Button("cmdDelete")->isEnabled());
+  EXPECT_TRUE(Box("txtName")->isVisible());
+  EXPECT_FALSE(Find<QLabel>("lblName")->isVisible());
+  EXPECT_EQ(Box("txtName")->text(), "Save Game 1");
+  EXPECT_EQ(Box("txtPlayer1")->text(), "");
+  EXPECT_EQ(Box("txtPlayer2")->text(), "");
+  EXPECT_EQ(Label("lblRound"), "2");
+  EXPECT_EQ(Label("lblComputer"), "");
+  EXPECT_FALSE(Label("lblDate").isEmpty());
+  EXPECT_FALSE(PreviewIsBlank());  // the running game
+  EXPECT_TRUE(Box("txtName")->hasFocus());
+
+  QTest::keyClicks(QApplication::focusWidget(), "Evening");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(mode, kSaveLoadDone);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ((store.values[{"SaveGame1", "Name"}]), "Evening");
+  EXPECT_EQ(game.GameName, "Evening");
+}
+
+TEST_F(FrmSaveLoadTest, NameEntryOffersTheLastNamesAndTheComputer) {
+  const struct {
+    int controlMode;
+    const char* player1;
+    const char* player2;
+    const char* computer;
+  } cases[] = {{4, "Computer", "Bob", "1"}, {3, "Ann", "Computer", "2"}, {0, "Ann", "Bob", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.controlMode);
+    game.settings.ControlMode = static_cast<int16_t>(c.controlMode);
+    game.StartNewGame();
+    game.GameName = "Last one";
+    game.Player1Name = "Ann";
+    game.Player2Name = "Bob";
+    Open(kSaveMode);
+    Slot(4)->click();
+    Button("cmdOk")->click();
+    EXPECT_EQ(Box("txtName")->text(), "Last one");
+    EXPECT_EQ(Box("txtPlayer1")->text(), c.player1);
+    EXPECT_EQ(Box("txtPlayer2")->text(), c.player2);
+    EXPECT_EQ(Label("lblComputer"), c.computer);
+    EXPECT_EQ(Label("lblSpeed"), *c.computer ? "800" : "");
+    EXPECT_EQ(Box("txtName")->maxLength(), 60);
+    EXPECT_EQ(Box("txtPlayer1")->maxLength(), 30);
+    EXPECT_EQ(Box("txtPlayer2")->maxLength(), 30);
+  }
+}
+
+TEST_F(FrmSaveLoadTest, CancelDuringNameEntryReturnsToTheSlotThenCloses) {
+  StoreGame(2, "Kept");
+  Open(kSaveMode);
+  for (int slot : {0, 1}) {  // an empty slot, then a valid one
+    SCOPED_TRACE(slot);
+    Slot(slot)->click();
+    Button("cmdOk")->click();
+    Box("txtName")->setText("Typed");
+    Button("cmdCancel")->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(SlotButtonsEnabled());
+    EXPECT_TRUE(Slot(slot)->isChecked());
+    EXPECT_FALSE(Box("txtName")->isVisible());
+    EXPECT_EQ(Box("txtName")->text(), "");
+    EXPECT_TRUE(Find<QLabel>("lblName")->isVisible());
+    EXPECT_EQ(Label("lblName"), slot == 0 ? "- INVALID OR NO SAVED GAME -" : "Kept");
+    EXPECT_EQ(Label("lblRound"), slot == 0 ? "" : "3");
+    EXPECT_EQ(PreviewIsBlank(), slot == 0);
+    EXPECT_EQ(Button("cmdDelete")->isEnabled(), slot == 1);
+  }
+  EXPECT_EQ((store.values[{"SaveGame2", "Name"}]), "Kept");
+  QTest::keyClick(dialog.get(), Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(mode, kSaveMode);
+  EXPECT_EQ(store.changes.size(), 1u);  // only the game stored before
+}
+
+TEST_F(FrmSaveLoadTest, DeleteAsksWithNoAsDefaultAndEmptiesTheSlot) {
+  StoreGame(5, "Fifth");
+  Open(kLoadMode);
+  Slot(4)->click();
+  AnswerNextBox(QMessageBox::No);
+  Button("cmdDelete")->click();
+  EXPECT_EQ(shownTitle, "Are you sure?");
+  EXPECT_EQ(shownText, "Are you sure you want to delete the selected game?");
+  EXPECT_TRUE(shownDefaultIsNo);
+  EXPECT_EQ(Label("lblName"), "Fifth");
+
+  AnswerNextBox(QMessageBox::Yes);
+  Button("cmdDelete")->click();
+  EXPECT_EQ(store.values.count({"SaveGame5", "Name"}), 0u);
+  EXPECT_TRUE(Slot(4)->isChecked());
+  EXPECT_EQ(Label("lblName"), "- INVALID OR NO SAVED GAME -");
+  EXPECT_FALSE(Button("cmdDelete")->isEnabled());
+  EXPECT_FALSE(Button("cmdOk")->isEnabled());
+  EXPECT_TRUE(PreviewIsBlank());
+}
+
+TEST_F(FrmSaveLoadTest, SaveIsRefusedWhileARoundWinnerPicks) {
+  game.StartNewGame();
+  game.RoundWinner = 1;
+  mode = kSaveMode;
+  AnswerNextBox(QMessageBox::Ok);
+  FrmSaveLoad::ShowModal(game, store, mode, nullptr);
+  EXPECT_EQ(shownTitle, "Cant save yet");
+  EXPECT_EQ(shownText, "Please select a pile first.");
+  EXPECT_EQ(mode, kSaveMode);
+  EXPECT_TRUE(store.changes.empty());
+}
+
+TEST_F(FrmSaveLoadTest, SaveThatCannotBeWrittenIsReportedAndNotDone) {
+  game.StartNewGame();
+  Open(kSaveMode);
+  Button("cmdOk")->click();
+  store.failWrites = true;
+  AnswerNextBox(QMessageBox::Ok);
+  Button("cmdOk")->click();
+  EXPECT_EQ(shownTitle, "Save failed");
+  EXPECT_EQ(mode, kSaveMode);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(Box("txtName")->isVisible());
+  EXPECT_TRUE(game.GameName.empty());
+
+  store.failWrites = false;
+  Button("cmdOk")->click();
+  EXPECT_EQ(mode, kSaveLoadDone);
+}
+
+TEST_F(FrmSaveLoadTest, NoTextIsCut) {
+  StoreGame(1, "Friday night rematch");
+  for (int16_t saveLoadMode : {kSaveMode, kLoadMode}) {
+    Open(saveLoadMode);
+    EXPECT_EQ(testing::CutTexts(*dialog), std::vector<std::string>{}) << saveLoadMode;
+    Slot(1)->click();
+    EXPECT_EQ(testing::CutTexts(*dialog), std::vector<std::string>{}) << saveLoadMode;
+  }
+  Open(kSaveMode);
+  Button("cmdOk")->click();
+  EXPECT_EQ(testing::CutTexts(*dialog), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace tavik
