@@ -14,6 +14,10 @@ namespace tavik {
 Message AlreadyRunningMessage();
 Message CardSizeMessage(int cardWidth, int cardHeight);
 
+// A dialog's OK could not store its changes; the dialog stays open and
+// nothing has changed.
+Message SettingsNotStoredMessage();
+
 // Shows the box modally over parent (nullptr before the window exists) and
 // returns the button pressed. Enter presses the message's default answer,
 // or its first button when it names none.

@@ -93,6 +93,8 @@ class FrmMain : public QMainWindow, public TableView {
   void AboutCommand();
   // The dialog commands first pause a running game, and leave it paused.
   void PauseForDialog();
+  // The deck dialog, from its command and from the options dialog.
+  void ShowDeckDialog();
 
   void ShowHelp();
   void NoteWindowState();
