@@ -166,6 +166,12 @@ Message DeleteFailedMessage() {
           "Delete failed", MessageIcon::Critical, MessageButtons::Ok};
 }
 
+Message SettingsNotStoredMessage() {
+  return {"Your changes could not be saved, so nothing has been changed.\n"
+          "The disk may be full, or the settings file may not be writable.",
+          "Error", MessageIcon::Exclamation, MessageButtons::Ok};
+}
+
 MessageAnswer ShowMessageBox(QWidget* parent, const Message& message) {
   QMessageBox box(parent);
   box.setIcon(BoxIcon(message.icon));

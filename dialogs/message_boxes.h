@@ -48,6 +48,9 @@ Message CantSaveYetMessage();
 Message DeleteGameQuestion();
 Message SaveFailedMessage();
 Message DeleteFailedMessage();
+// A dialog's OK could not store its changes; the dialog stays open and
+// nothing has changed.
+Message SettingsNotStoredMessage();
 
 // Shows the box modally over parent (nullptr before the window exists) and
 // returns the button pressed. Enter presses the message's default answer,

@@ -46,12 +46,16 @@ void Game::SetPlayEnabled(bool flag) {
   if (!Paused) view_.SetCustomPointer(flag && (IsMousePlayer(0) || IsMousePlayer(1)));
   for (int i = 0; i < 2; ++i) {
     if (flag) {
+      const int left = CursorPile[i];
       if (IsKeyboardPlayer(i)) {
         CursorPile[i] = static_cast<int16_t>(i);
         if (!Paused) view_.DrawPileCard(i, -1);
       } else {
         CursorPile[i] = -1;
       }
+      // Play switched on while it was on already (the options dialog's OK):
+      // the cursor leaves no picture on the pile it was on.
+      if (left != -1 && left != CursorPile[i]) view_.DrawPileCard(left, -1);
     } else {
       if (CursorPile[i] != -1) {
         const int pile = CursorPile[i];

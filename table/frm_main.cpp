@@ -18,6 +18,8 @@
 #include "resources/pictures.h"
 #include "table/help_window.h"
 #include "table/key_translation.h"
+#include "dialogs/frm_deck.h"
+#include "dialogs/frm_options.h"
 #include "dialogs/message_boxes.h"
 #include "table/table_layout.h"
 #include "table/table_widget.h"
@@ -353,9 +355,27 @@ void FrmMain::LoadGameCommand() {
 
 void FrmMain::HallOfFameCommand() { PauseForDialog(); }
 
-void FrmMain::DeckCommand() { PauseForDialog(); }
+void FrmMain::DeckCommand() {
+  PauseForDialog();
+  ShowDeckDialog();
+}
 
-void FrmMain::OptionsCommand() { PauseForDialog(); }
+void FrmMain::ShowDeckDialog() {
+  FrmDeck deck(game_, store_, QSize(layout_.CardWidth, layout_.CardHeight),
+               [this] { table_->PaintTable(); }, this);
+  deck.exec();
+}
+
+void FrmMain::OptionsCommand() {
+  PauseForDialog();
+  FrmOptions options(game_, store_,
+                     {.relayoutTable = [this] { ResizeTable(true); },
+                      .setComputerInterval = [this] { SetComputerInterval(); },
+                      .showKeys = [this] { KeysCommand(); },
+                      .showDeck = [this] { ShowDeckDialog(); }},
+                     this);
+  options.exec();
+}
 
 void FrmMain::KeysCommand() { PauseForDialog(); }
 

@@ -99,6 +99,8 @@ class FrmMain : public QMainWindow, public TableView {
   bool OfferSave(const Message& prompt);
   // Shows the save and load dialog in that mode; true when it saved or loaded.
   bool ShowSaveLoad(int16_t mode);
+  // The deck dialog, from its command and from the options dialog.
+  void ShowDeckDialog();
 
   void ShowHelp();
   void NoteWindowState();

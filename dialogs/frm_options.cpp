@@ -1,0 +1,268 @@
+#include "dialogs/frm_options.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <utility>
+
+#include "dialogs/dialog_form.h"
+#include "dialogs/gap_preview.h"
+#include "dialogs/message_boxes.h"
+#include "dialogs/option_texts.h"
+#include "dialogs/picture_button.h"
+#include "engine/game.h"
+#include "resources/pictures.h"
+
+namespace tavik {
+namespace {
+
+constexpr const char* kKindNames[] = {"Mouse", "Keyboard", "Computer"};
+constexpr const char* kCursorColours[] = {"Blue", "Cyan", "Green", "Yellow", "Red", "Magenta"};
+constexpr int kHighestShuffle = 1000;
+
+QString PlayerName(int player) { return QStringLiteral("Player %1").arg(player + 1); }
+
+QLabel* HeadLabel(QWidget* parent, int index, const char* text, int left, int top, int width,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* label = Place(new QLabel(QString::fromUtf8(text), parent), FormPixels(left),
+                      FormPixels(top), FormPixels(width), FormPixels(255));
+  label->setObjectName(QStringLiteral("lblHead%1").arg(index));
+  label->setFont(HeaderFont());
+  label->setAlignment(alignment);
+  return label;
+}
+
+QLabel* ValueLabel(QWidget* parent, const QString& name, int top) {
+  auto* label = Place(new QLabel(parent), FormPixels(4560), FormPixels(top), FormPixels(1575),
+                      FormPixels(255));
+  label->setObjectName(name);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
+
+QScrollBar* ScrollBar(QWidget* parent, const QString& name, const char* accessibleName, int top,
+                      int highest, int largeStep) {
+  auto* bar = Place(new QScrollBar(Qt::Horizontal, parent), FormPixels(3000), FormPixels(top),
+                    FormPixels(3135), FormPixels(255));
+  bar->setObjectName(name);
+  bar->setAccessibleName(QString::fromUtf8(accessibleName));
+  bar->setRange(0, highest);
+  bar->setSingleStep(1);
+  bar->setPageStep(largeStep);
+  // The value changes when the thumb is let go; while it is dragged only the
+  // label follows it.
+  bar->setTracking(false);
+  return bar;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* text, int left) {
+  auto* button = Place(new QPushButton(QString::fromUtf8(text), parent), FormPixels(left),
+                       FormPixels(4080), FormPixels(1215), FormPixels(495));
+  button->setObjectName(QString::fromUtf8(name));
+  return button;
+}
+
+}  // namespace
+
+FrmOptions::FrmOptions(Game& game, SettingsStore& store, OptionsWindowHooks hooks,
+                       QWidget* parent)
+    : QDialog(parent), game_(game), store_(store), hooks_(std::move(hooks)) {
+  SetUpFixedDialog(*this, QStringLiteral("Options"), FormPixels(6510), FormPixels(4695));
+  BuildControls();
+  Open();
+}
+
+// Made in the order the focus moves through them.
+void FrmOptions::BuildControls() {
+  for (int player = 0; player < 2; ++player) {
+    const int left = player == 0 ? 240 : 1560;
+    HeadLabel(this, 5 + player, player == 0 ? "Player 1" : "Player 2", left, 120, 975,
+              Qt::AlignCenter);
+    imgControl_[player] = Place(new PictureButton(this), FormPixels(left + 240), FormPixels(360),
+                                FormPixels(480), FormPixels(480));
+    imgControl_[player]->setObjectName(QStringLiteral("imgControl%1").arg(player));
+    connect(imgControl_[player], &QAbstractButton::clicked, this,
+            [this, player] { ControlClick(player); });
+    lblControl_[player] = Place(new ClickableLabel(this), FormPixels(left), FormPixels(840),
+                                FormPixels(975), FormPixels(255));
+    lblControl_[player]->setObjectName(QStringLiteral("lblControl%1").arg(player));
+    lblControl_[player]->setAlignment(Qt::AlignCenter);
+    lblControl_[player]->onClick = [this, player] { ControlClick(player); };
+    imgCursor_[player] = Place(new PictureButton(this), FormPixels(left + 240), FormPixels(1200),
+                               FormPixels(480), FormPixels(480));
+    imgCursor_[player]->setObjectName(QStringLiteral("imgCursor%1").arg(player));
+    connect(imgCursor_[player], &QAbstractButton::clicked, this,
+            [this, player] { CursorClick(player); });
+  }
+  picPreview_ = Place(new GapPreview(this), FormPixels(2160), FormPixels(1800), FormPixels(615),
+                      FormPixels(2250));
+  picPreview_->setObjectName(QStringLiteral("picPreview"));
+
+  // The check box is two lines high: its text goes on two lines.
+  const QString prompts = QStringLiteral("Prompt for Save on Exit, Load and New Game.");
+  chkSavePrompts_ =
+      Place(new QCheckBox(QStringLiteral("Prompt for Save on Exit, Load\nand New Game."), this),
+            FormPixels(3000), FormPixels(120), FormPixels(3135), FormPixels(375));
+  chkSavePrompts_->setObjectName(QStringLiteral("chkSavePrompts"));
+  chkSavePrompts_->setAccessibleName(prompts);
+
+  HeadLabel(this, 3, "Computer Speed", 3000, 600, 1455);
+  lblSpeed_ = ValueLabel(this, QStringLiteral("lblSpeed"), 600);
+  hsbSpeed_ = ScrollBar(this, QStringLiteral("hsbSpeed"), "Computer Speed", 840, 999, 100);
+  HeadLabel(this, 4, "Shuffling", 3000, 1320, 1215);
+  lblShuffle_ = ValueLabel(this, QStringLiteral("lblShuffle"), 1320);
+  hsbShuffle_ = ScrollBar(this, QStringLiteral("hsbShuffle"), "Shuffling", 1560, kHighestShuffle, 10);
+  chkSpitDelay_ = Place(new QCheckBox(QStringLiteral("Spit Delay"), this), FormPixels(3000),
+                        FormPixels(2160), FormPixels(3135), FormPixels(255));
+  chkSpitDelay_->setObjectName(QStringLiteral("chkSpitDelay"));
+
+  const struct {
+    int head;
+    const char* text;
+    int width;
+    int top;
+  } gaps[] = {{1, "Face Down Gap", 1455, 2760}, {0, "Face Up Gap", 1335, 3360}};
+  for (int gap = 0; gap < 2; ++gap) {
+    HeadLabel(this, gaps[gap].head, gaps[gap].text, 3000, gaps[gap].top, gaps[gap].width);
+    lblGap_[gap] = ValueLabel(this, QStringLiteral("lblGap%1").arg(gap), gaps[gap].top);
+    hsbGap_[gap] = ScrollBar(this, QStringLiteral("hsbGap%1").arg(gap), gaps[gap].text,
+                             gaps[gap].top + 240, 100, 10);
+  }
+
+  connect(hsbSpeed_, &QScrollBar::sliderMoved, this, [this](int v) { lblSpeed_->setText(SpeedText(v)); });
+  connect(hsbSpeed_, &QScrollBar::valueChanged, this, [this](int v) { lblSpeed_->setText(SpeedText(v)); });
+  connect(hsbShuffle_, &QScrollBar::sliderMoved, this,
+          [this](int v) { lblShuffle_->setText(ShuffleText(v)); });
+  connect(hsbShuffle_, &QScrollBar::valueChanged, this,
+          [this](int v) { lblShuffle_->setText(ShuffleText(v)); });
+  for (int gap = 0; gap < 2; ++gap) {
+    connect(hsbGap_[gap], &QScrollBar::sliderMoved, this,
+            [this, gap](int v) { lblGap_[gap]->setText(GapText(v)); });
+    connect(hsbGap_[gap], &QScrollBar::valueChanged, this,
+            [this, gap](int v) { GapChanged(gap, v); });
+  }
+
+  QPushButton* keys = Button(this, "cmdKeys", "&Keys...", 120);
+  QPushButton* deck = Button(this, "cmdDeck", "&Deck...", 1320);
+  QPushButton* defaults = Button(this, "cmdDefault", "&Set Defaults", 2640);
+  QPushButton* ok = Button(this, "cmdOk", "&OK", 3960);
+  QPushButton* cancel = Button(this, "cmdCancel", "&Cancel", 5175);
+  ok->setDefault(true);
+  connect(keys, &QPushButton::clicked, this, [this] { hooks_.showKeys(); });
+  connect(deck, &QPushButton::clicked, this, [this] {
+    hooks_.showDeck();
+    DrawGapPreview();  // the back may have changed
+  });
+  connect(defaults, &QPushButton::clicked, this, &FrmOptions::SetDefaults);
+  connect(ok, &QPushButton::clicked, this, &FrmOptions::accept);
+  connect(cancel, &QPushButton::clicked, this, &FrmOptions::reject);
+}
+
+// Fills the controls from the settings.
+void FrmOptions::Open() {
+  const Settings& s = game_.settings;
+  const OptionChoices choices = ChoicesFromSettings(s);
+  controlChoice_ = choices.control;
+  cursorChoice_ = choices.cursor;
+  for (int player = 0; player < 2; ++player) {
+    ShowControlChoice(player);
+    ShowCursorChoice(player);
+  }
+  chkSavePrompts_->setChecked(choices.savePrompts);
+  hsbSpeed_->setValue(choices.speed);
+  lblSpeed_->setText(SpeedText(choices.speed));
+  chkSpitDelay_->setChecked(choices.spitDelay);
+  // More swaps than the scroll bar offers can only come from a hand-edited
+  // store: the bar reaches that far, so the number shows and stays unless
+  // the person moves it.
+  hsbShuffle_->setMaximum(std::max<int>(kHighestShuffle, choices.shuffleTimes));
+  hsbShuffle_->setValue(choices.shuffleTimes);
+  lblShuffle_->setText(ShuffleText(choices.shuffleTimes));
+  for (int gap = 0; gap < 2; ++gap) {
+    const QSignalBlocker quiet(hsbGap_[gap]);
+    hsbGap_[gap]->setValue(choices.gapHundredths[gap]);
+    lblGap_[gap]->setText(GapText(choices.gapHundredths[gap]));
+  }
+  DrawGapPreview();
+}
+
+void FrmOptions::ShowControlChoice(int player) {
+  const int kind = controlChoice_[player];
+  lblControl_[player]->setText(QString::fromUtf8(kKindNames[kind]));
+  imgControl_[player]->SetPicture(LoadIconPicture(QStringLiteral("CONTROL_%1").arg(kind)));
+  imgControl_[player]->setAccessibleName(PlayerName(player) + QStringLiteral(": ") +
+                                         QString::fromUtf8(kKindNames[kind]));
+}
+
+void FrmOptions::ShowCursorChoice(int player) {
+  const int picture = cursorChoice_[player];
+  imgCursor_[player]->SetPicture(LoadIconPicture(QStringLiteral("CURSOR_%1").arg(picture)));
+  imgCursor_[player]->setAccessibleName(PlayerName(player) + QStringLiteral(" cursor: ") +
+                                        QString::fromUtf8(kCursorColours[picture]));
+}
+
+void FrmOptions::ControlClick(int player) {
+  const ControlChoice before = controlChoice_;
+  controlChoice_ = AdvanceControl(controlChoice_, player);
+  if (controlChoice_[1 - player] != before[1 - player]) ShowControlChoice(1 - player);
+  ShowControlChoice(player);
+}
+
+void FrmOptions::CursorClick(int player) {
+  cursorChoice_[player] = static_cast<int16_t>((cursorChoice_[player] + 1) % 6);
+  ShowCursorChoice(player);
+}
+
+void FrmOptions::GapChanged(int gap, int value) {
+  lblGap_[gap]->setText(GapText(value));
+  if (GapPreview::GapPixels(value) != previewGap_[gap]) DrawGapPreview();
+}
+
+void FrmOptions::DrawGapPreview() {
+  for (int gap = 0; gap < 2; ++gap) previewGap_[gap] = GapPreview::GapPixels(hsbGap_[gap]->value());
+  picPreview_->Draw(game_.settings.DeckBack, previewGap_);
+}
+
+void FrmOptions::SetDefaults() {
+  const OptionChoices defaults = DefaultChoices();
+  controlChoice_ = defaults.control;
+  cursorChoice_ = defaults.cursor;
+  for (int player = 0; player < 2; ++player) {
+    ShowControlChoice(player);
+    ShowCursorChoice(player);
+  }
+  hsbSpeed_->setValue(defaults.speed);
+  chkSpitDelay_->setChecked(defaults.spitDelay);
+  hsbShuffle_->setValue(defaults.shuffleTimes);
+  for (int gap = 0; gap < 2; ++gap) hsbGap_[gap]->setValue(defaults.gapHundredths[gap]);
+  chkSavePrompts_->setChecked(defaults.savePrompts);
+}
+
+OptionChoices FrmOptions::Choices() const {
+  OptionChoices c;
+  c.control = controlChoice_;
+  c.cursor = cursorChoice_;
+  c.savePrompts = chkSavePrompts_->isChecked();
+  c.speed = static_cast<int16_t>(hsbSpeed_->value());
+  c.spitDelay = chkSpitDelay_->isChecked();
+  c.shuffleTimes = static_cast<int16_t>(hsbShuffle_->value());
+  c.gapHundredths = {hsbGap_[0]->value(), hsbGap_[1]->value()};
+  return c;
+}
+
+void FrmOptions::accept() {
+  const OptionChoices choices = Choices();
+  const StoreChange change = OptionChanges(choices, game_.settings);
+  if (!change.values.empty() && !store_.Apply(change)) {
+    ShowMessageBox(this, SettingsNotStoredMessage());
+    return;
+  }
+  ApplyOptions(game_, choices, hooks_);
+  QDialog::accept();
+  ResumeAfterOptions(game_);
+}
+
+}  // namespace tavik

@@ -1,0 +1,53 @@
+#include "dialogs/gap_preview.h"
+
+#include <QPainter>
+
+#include "cards32/cards32.h"
+
+namespace tavik {
+namespace {
+
+const QColor kPreviewColour(0, 128, 0);
+constexpr uint32_t kWhite = 0xFFFFFF;
+// The two face-up cards: a two of clubs over a two of spades.
+constexpr int kFirstFace = 4;
+constexpr int kSecondFace = 7;
+
+}  // namespace
+
+GapPreview::GapPreview(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(2);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// The whole inside is cleared, not only the largest stack's place, so no
+// edge of an earlier, longer stack can stay behind.
+void GapPreview::Draw(int back, std::array<int, 2> gapPixels) {
+  back_ = back;
+  gapPixels_ = gapPixels;
+  const qreal ratio = devicePixelRatioF();
+  image_ = QImage(contentsRect().size() * ratio, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio);
+  image_.fill(kPreviewColour);
+  QPainter painter(&image_);
+  const int down = gapPixels[0];
+  const int up = gapPixels[1];
+  cdtDrawExt(&painter, 1, 1, kCardWidth, kCardHeight, cards32::kFirstBack + back,
+             cards32::kModeBack, kWhite);
+  cdtDrawExt(&painter, 1, 1 + down, kCardWidth, kCardHeight, kFirstFace, cards32::kModeFaceUp,
+             kWhite);
+  cdtDrawExt(&painter, 1, 1 + down + up, kCardWidth, kCardHeight, kSecondFace,
+             cards32::kModeFaceUp, kWhite);
+  update();
+}
+
+void GapPreview::paintEvent(QPaintEvent* event) {
+  // Moved to a screen of another pixel ratio: drawn again, sharp.
+  if (image_.isNull() || image_.devicePixelRatio() != devicePixelRatioF()) Draw(back_, gapPixels_);
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  painter.drawImage(contentsRect().topLeft(), image_);
+}
+
+}  // namespace tavik

@@ -1,0 +1,122 @@
+#include "dialogs/options_apply.h"
+
+#include <cmath>
+
+#include "engine/game.h"
+#include "persist/settings_io.h"
+
+namespace tavik {
+namespace {
+
+const std::string kSettings = "Settings";
+
+int Hundredths(float gap) { return static_cast<int>(std::nearbyint(100.0 * gap)); }
+
+bool ComputerPlays(const Game& game) { return game.ComputerPlayerIndex() != kNoPlayer; }
+
+// A new control mode: the hall of fame stays open only to the game against
+// the same computer player, requests and selections are withdrawn.
+void ApplyControlMode(Game& game, int mode) {
+  const int oldComputer = game.ComputerPlayerIndex();
+  game.settings.ControlMode = static_cast<int16_t>(mode);
+  if (game.HallOfFameEligible) {
+    if (game.ComputerPlayerIndex() != oldComputer) game.HallOfFameEligible = false;
+  } else if (game.GameInProgress && game.RoundCount == 0 && ComputerPlays(game)) {
+    game.HallOfFameEligible = true;
+  }
+  game.SetPlayEnabled(false);
+  for (int n = 0; n < 2; ++n) {
+    if (game.WantsSpit[n]) {
+      game.WantsSpit[n] = false;
+      game.View().DrawPileCard(n, -1);
+    } else if (game.SelectedRow[n] != -1) {
+      const int row = game.SelectedRow[n];
+      game.SelectedRow[n] = -1;
+      game.View().DrawPileCard(RowPile(n, row, 1), -1);
+    }
+  }
+  // The mouse pointer shows the mouse player's cursor picture whenever play
+  // is switched on again.
+}
+
+// A new speed counts for the hall of fame only before the game's first spit.
+void ApplySpeed(Game& game, int16_t speed, const OptionsWindowHooks& hooks) {
+  if (game.RoundCount != 0) {
+    game.HallOfFameEligible = false;
+  } else if (game.GameInProgress && ComputerPlays(game)) {
+    game.HallOfFameEligible = true;
+  }
+  game.settings.ComputerSpeed = speed;
+  hooks.setComputerInterval();
+}
+
+}  // namespace
+
+OptionChoices ChoicesFromSettings(const Settings& s) {
+  OptionChoices c;
+  c.control = ControlChoiceOf(s.ControlMode);
+  c.cursor = s.PlayerCursor;
+  c.savePrompts = s.SavePrompts;
+  c.speed = s.ComputerSpeed;
+  c.spitDelay = s.SpitDelay;
+  c.shuffleTimes = s.ShuffleTimes;
+  c.gapHundredths = {Hundredths(s.FaceDownGap), Hundredths(s.FaceUpGap)};
+  return c;
+}
+
+OptionChoices DefaultChoices() { return OptionChoices{}; }
+
+float GapFraction(int hundredths) { return static_cast<float>(hundredths / 100.0); }
+
+StoreChange OptionChanges(const OptionChoices& c, const Settings& s) {
+  StoreChange change;
+  const auto write = [&](const char* name, const std::string& text) {
+    change.values.push_back({kSettings, name, text});
+  };
+  if (const int mode = ControlModeOf(c.control); mode != s.ControlMode)
+    write("Controls", NumberText(mode));
+  if (c.cursor[0] != s.PlayerCursor[0]) write("Cursor1", NumberText(c.cursor[0] + 1));
+  if (c.cursor[1] != s.PlayerCursor[1]) write("Cursor2", NumberText(c.cursor[1] + 1));
+  if (c.savePrompts != s.SavePrompts) write("SavePrompts", FlagText(c.savePrompts));
+  if (c.speed != s.ComputerSpeed) write("Speed", NumberText(c.speed));
+  if (c.spitDelay != s.SpitDelay) write("SpitDelay", FlagText(c.spitDelay));
+  if (c.shuffleTimes != s.ShuffleTimes) write("ShuffleTimes", NumberText(c.shuffleTimes));
+  const float down = GapFraction(c.gapHundredths[0]);
+  const float up = GapFraction(c.gapHundredths[1]);
+  if (down != s.FaceDownGap) write("FaceDownGap", FractionText(down));
+  if (up != s.FaceUpGap) write("FaceUpGap", FractionText(up));
+  return change;
+}
+
+void ApplyOptions(Game& game, const OptionChoices& c, const OptionsWindowHooks& hooks) {
+  Settings& s = game.settings;
+  if (const int mode = ControlModeOf(c.control); mode != s.ControlMode) ApplyControlMode(game, mode);
+  // A keyboard player's new picture shows where his cursor is drawn next; a
+  // mouse player's is the pointer's whenever play is switched on again.
+  s.PlayerCursor = c.cursor;
+  s.SavePrompts = c.savePrompts;
+  if (c.speed != s.ComputerSpeed) ApplySpeed(game, c.speed, hooks);
+  if (c.spitDelay != s.SpitDelay) {
+    s.SpitDelay = c.spitDelay;
+    // A countdown under way ends at its next tick (at once unless paused).
+    if (!s.SpitDelay && game.SpitCountdown > 0) game.SpitTimerTick();
+  }
+  s.ShuffleTimes = c.shuffleTimes;
+  const float down = GapFraction(c.gapHundredths[0]);
+  const float up = GapFraction(c.gapHundredths[1]);
+  const bool gapsChanged = down != s.FaceDownGap || up != s.FaceUpGap;
+  s.FaceDownGap = down;
+  s.FaceUpGap = up;
+  if (gapsChanged) hooks.relayoutTable();
+}
+
+// A spit countdown keeps play off: cards moving under its digit, which is
+// drawn by exclusive-or, would leave marks on the table. Its last tick
+// switches play on.
+void ResumeAfterOptions(Game& game) {
+  if (game.GameInProgress && game.SpitCountdown == 0) game.SetPlayEnabled(true);
+  game.SetTimerEnabled(GameTimer::Computer,
+                       game.GameInProgress && ComputerPlays(game) && game.PlayEnabled);
+}
+
+}  // namespace tavik

@@ -1,0 +1,330 @@
+// The options dialog: the pictures' cycling and clicks, the value labels, the
+// preview, Set Defaults, Cancel, and what OK stores.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "dialogs/gap_preview.h"
+#include "tests/dialogs/options_fixture.h"
+#include "tests/support/text_fit.h"
+
+namespace tavik::testing {
+namespace {
+
+using Options = OptionsFixture;
+
+// A double click as the window system delivers it: press, release, the
+// second press as a double click, release.
+void DoubleClick(QWidget& widget) {
+  QTest::mouseClick(&widget, Qt::LeftButton);
+  QTest::mouseDClick(&widget, Qt::LeftButton);
+  QTest::mouseRelease(&widget, Qt::LeftButton);
+}
+using Values = std::vector<std::tuple<std::string, std::string, std::string>>;
+
+struct CycleCase {
+  int mode;  // before
+  int clicked;
+  const char* player1;
+  const char* player2;
+  const char* storedMode;
+};
+
+// Both players may use the keyboard, never both the mouse or the computer:
+// a click that would give both the same such kind pushes the other player on.
+TEST_F(Options, AClickOnAControlPictureMovesThatPlayerOnAndPushesTheOther) {
+  const CycleCase cases[] = {
+      {0, 0, "Keyboard", "Keyboard", "2"}, {0, 1, "Mouse", "Computer", "3"},
+      {1, 0, "Computer", "Mouse", "4"},    {1, 1, "Keyboard", "Keyboard", "2"},
+      {2, 0, "Computer", "Keyboard", "6"}, {2, 1, "Keyboard", "Computer", "5"},
+      {3, 0, "Keyboard", "Computer", "5"}, {3, 1, "Keyboard", "Mouse", "1"},
+      {4, 0, "Mouse", "Keyboard", "0"},    {4, 1, "Computer", "Keyboard", "6"},
+      {5, 0, "Computer", "Mouse", "4"},    {5, 1, "Keyboard", "Mouse", "1"},
+      {6, 0, "Mouse", "Keyboard", "0"},    {6, 1, "Mouse", "Computer", "3"},
+  };
+  game.settings.FaceDownGap = 0.04f;  // whole hundredths: only the mode is stored
+  game.settings.FaceUpGap = 0.17f;
+  for (const CycleCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode << ", click on Player " << c.clicked + 1);
+    game.settings.ControlMode = static_cast<int16_t>(c.mode);
+    store.changes.clear();
+    Open();
+    QTest::mouseClick(&Button(c.clicked == 0 ? "imgControl0" : "imgControl1"), Qt::LeftButton);
+    EXPECT_EQ(Text("lblControl0"), c.player1);
+    EXPECT_EQ(Text("lblControl1"), c.player2);
+    EXPECT_EQ(Button("imgControl0").accessibleName(), QStringLiteral("Player 1: ") + c.player1);
+    EXPECT_EQ(Button("imgControl1").accessibleName(), QStringLiteral("Player 2: ") + c.player2);
+    PressOk();
+    ASSERT_EQ(store.changes.size(), 1u);
+    EXPECT_EQ(store.changes[0].values.size(), 1u);
+    EXPECT_EQ(store.Read("Settings", "Controls", "none"), c.storedMode);
+    EXPECT_EQ(game.settings.ControlMode, std::stoi(c.storedMode));
+  }
+}
+
+// A double click counts as two clicks, on a picture (the second at its
+// release) and on a label; Space clicks a picture that has the focus.
+TEST_F(Options, DoubleClicksCountTwiceAndSpaceClicksAPicture) {
+  Open();
+  DoubleClick(Button("imgCursor0"));
+  EXPECT_EQ(Button("imgCursor0").accessibleName(), "Player 1 cursor: Green");  // 0 -> 2
+  DoubleClick(Button("imgControl1"));  // Keyboard -> Computer -> Mouse
+  EXPECT_EQ(Text("lblControl1"), "Mouse");
+  EXPECT_EQ(Text("lblControl0"), "Keyboard");  // pushed on by the Mouse
+  DoubleClick(Find<QLabel>("lblControl0"));  // Keyboard -> Computer -> Mouse
+  EXPECT_EQ(Text("lblControl0"), "Mouse");
+  EXPECT_EQ(Text("lblControl1"), "Keyboard");
+
+  Button("imgCursor1").setFocus();
+  QTest::keyClick(&Button("imgCursor1"), Qt::Key_Space);
+  EXPECT_EQ(Button("imgCursor1").accessibleName(), "Player 2 cursor: Green");  // 1 -> 2
+  for (int i = 0; i < 4; ++i) QTest::mouseClick(&Button("imgCursor1"), Qt::LeftButton);
+  EXPECT_EQ(Button("imgCursor1").accessibleName(), "Player 2 cursor: Blue");  // wraps 5 -> 0
+}
+
+struct LabelCase {
+  const char* bar;
+  int value;
+  const char* label;
+  const char* text;
+};
+
+TEST_F(Options, ValueLabelsReadTheScrollBars) {
+  const LabelCase cases[] = {
+      {"hsbSpeed", 0, "lblSpeed", "0 (10 seconds)."},
+      {"hsbSpeed", 999, "lblSpeed", "999 (0.01 seconds)."},
+      {"hsbSpeed", 800, "lblSpeed", "800 (2 seconds)."},
+      {"hsbSpeed", 750, "lblSpeed", "750 (2.5 seconds)."},
+      {"hsbShuffle", 0, "lblShuffle", "Don't shuffle."},
+      {"hsbShuffle", 1000, "lblShuffle", "1000 times."},
+      {"hsbShuffle", 7, "lblShuffle", "7 times."},
+      {"hsbGap0", 100, "lblGap0", "Whole card."},
+      {"hsbGap0", 0, "lblGap0", "No gap."},
+      {"hsbGap1", 5, "lblGap1", "0.05 of a card."},
+      {"hsbGap1", 17, "lblGap1", "0.17 of a card."},
+      {"hsbGap1", 50, "lblGap1", "0.5 of a card."},
+  };
+  Open();
+  for (const LabelCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    // The first value of each bar differs from what it holds, so every
+    // change is a real one.
+    Bar(c.bar).setValue(c.value);
+    EXPECT_EQ(Text(c.label), c.text);
+  }
+}
+
+// While a thumb is dragged its label follows; the preview follows when the
+// thumb is let go, and only when the gap in pixels changed.
+TEST_F(Options, DraggingAGapMovesItsLabelAndLettingGoMovesThePreview) {
+  Open();
+  EXPECT_EQ(dialog->PreviewGap(), (std::array<int, 2>{1, 8}));  // 4 and 17 hundredths of 48
+  QScrollBar& bar = Bar("hsbGap1");
+  bar.setSliderDown(true);
+  bar.setSliderPosition(50);
+  EXPECT_EQ(Text("lblGap1"), "0.5 of a card.");
+  EXPECT_EQ(bar.value(), 17);
+  EXPECT_EQ(dialog->PreviewGap(), (std::array<int, 2>{1, 8}));
+  bar.setSliderDown(false);
+  EXPECT_EQ(bar.value(), 50);
+  EXPECT_EQ(dialog->PreviewGap(), (std::array<int, 2>{1, 24}));
+}
+
+// The largest stack reaches the foot of the preview; with no gaps the
+// three cards lie on one another and the foot is the table's green.
+TEST_F(Options, ThePreviewDrawsTheStackAtItsGaps) {
+  Open();
+  const auto& preview = Find<GapPreview>("picPreview");
+  const auto footIsGreen = [&] {
+    const QImage& image = preview.Image();
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(QPoint(18 * ratio, 140 * ratio)) == QColor(0, 128, 0);
+  };
+  Bar("hsbGap0").setValue(100);
+  Bar("hsbGap1").setValue(100);
+  EXPECT_EQ(dialog->PreviewGap(), (std::array<int, 2>{48, 48}));
+  EXPECT_FALSE(footIsGreen());
+  Bar("hsbGap0").setValue(0);
+  Bar("hsbGap1").setValue(0);
+  EXPECT_TRUE(footIsGreen());
+  EXPECT_EQ(preview.Image().devicePixelRatio(), preview.devicePixelRatioF());
+}
+
+// The gaps of a first start are not whole hundredths: the bars hold the
+// nearest ones, and OK stores those.
+TEST_F(Options, OkWithTheSettingsOfAnEmptyStoreStoresOnlyTheGapsInHundredths) {
+  Open();
+  PressOk();
+  ASSERT_EQ(store.changes.size(), 1u);
+  EXPECT_EQ(store.writes,
+            (Values{{"Settings", "FaceDownGap", "0.04"}, {"Settings", "FaceUpGap", "0.17"}}));
+  EXPECT_EQ(game.settings.FaceDownGap, 0.04f);
+  EXPECT_EQ(game.settings.FaceUpGap, 0.17f);
+  EXPECT_EQ(relayouts, 1);
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+
+  // Opened again, nothing differs: nothing is stored, nothing laid out.
+  Open();
+  PressOk();
+  EXPECT_EQ(store.changes.size(), 1u);
+  EXPECT_EQ(relayouts, 1);
+}
+
+TEST_F(Options, OkStoresEveryChangedValueInOneChangeInItsStoredForm) {
+  Open();
+  QTest::mouseClick(&Button("imgControl1"), Qt::LeftButton);  // Mouse, Computer: mode 3
+  QTest::mouseClick(&Button("imgCursor0"), Qt::LeftButton);
+  Find<QCheckBox>("chkSavePrompts").setChecked(true);
+  Bar("hsbSpeed").setValue(999);
+  Find<QCheckBox>("chkSpitDelay").setChecked(false);
+  Bar("hsbShuffle").setValue(0);
+  Bar("hsbGap0").setValue(100);
+  Bar("hsbGap1").setValue(0);
+  PressOk();
+  ASSERT_EQ(store.changes.size(), 1u);
+  EXPECT_EQ(store.writes, (Values{{"Settings", "Controls", "3"},
+                                  {"Settings", "Cursor1", "2"},
+                                  {"Settings", "SavePrompts", "Yes"},
+                                  {"Settings", "Speed", "999"},
+                                  {"Settings", "SpitDelay", "No"},
+                                  {"Settings", "ShuffleTimes", "0"},
+                                  {"Settings", "FaceDownGap", "1"},
+                                  {"Settings", "FaceUpGap", "0"}}));
+  const Settings& s = game.settings;
+  EXPECT_EQ(s.ControlMode, 3);
+  EXPECT_EQ(s.PlayerCursor, (std::array<int16_t, 2>{1, 1}));
+  EXPECT_TRUE(s.SavePrompts);
+  EXPECT_EQ(s.ComputerSpeed, 999);
+  EXPECT_FALSE(s.SpitDelay);
+  EXPECT_EQ(s.ShuffleTimes, 0);
+  EXPECT_EQ(s.FaceDownGap, 1.0f);
+  EXPECT_EQ(s.FaceUpGap, 0.0f);
+  EXPECT_EQ(intervalSpeeds, std::vector<int>{999});
+}
+
+TEST_F(Options, OnlyTheKeyboardPlayersCursorChangedStoresOnlyItsPicture) {
+  game.settings.FaceDownGap = 0.04f;  // whole hundredths: the gaps stay
+  game.settings.FaceUpGap = 0.17f;
+  Open();  // Player 2 is the keyboard player
+  QTest::mouseClick(&Button("imgCursor1"), Qt::LeftButton);
+  PressOk();
+  EXPECT_EQ(store.writes, (Values{{"Settings", "Cursor2", "3"}}));
+  EXPECT_EQ(game.settings.PlayerCursor[1], 2);
+  EXPECT_EQ(view.Count("CustomPointer("), 0);  // the pointer is left alone
+  EXPECT_EQ(relayouts, 0);
+}
+
+TEST_F(Options, CancelAndEscapeStoreAndChangeNothing) {
+  for (const bool escape : {false, true}) {
+    const Settings before = game.settings;
+    Open();
+    QTest::mouseClick(&Button("imgControl0"), Qt::LeftButton);
+    Bar("hsbSpeed").setValue(10);
+    Bar("hsbGap1").setValue(90);
+    Find<QCheckBox>("chkSavePrompts").setChecked(true);
+    if (escape)
+      QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    else
+      Button("cmdCancel").click();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(store.changes.empty());
+    EXPECT_EQ(game.settings.ControlMode, before.ControlMode);
+    EXPECT_EQ(game.settings.ComputerSpeed, before.ComputerSpeed);
+    EXPECT_EQ(game.settings.FaceUpGap, before.FaceUpGap);
+    EXPECT_EQ(relayouts, 0);
+  }
+}
+
+TEST_F(Options, SetDefaultsPutsTheFirstStartsChoicesInTheControlsAndStoresNothing) {
+  game.settings.ControlMode = 6;
+  game.settings.PlayerCursor = {4, 5};
+  game.settings.SavePrompts = true;
+  game.settings.ComputerSpeed = 3;
+  game.settings.SpitDelay = false;
+  game.settings.ShuffleTimes = 5000;  // more than the bar offers
+  game.settings.FaceDownGap = 1.0f;
+  game.settings.FaceUpGap = 0.0f;
+  game.settings.DeckBack = 7;
+  Open();
+  EXPECT_EQ(Text("lblShuffle"), "5000 times.");
+  EXPECT_EQ(Bar("hsbShuffle").value(), 5000);
+  Button("cmdDefault").click();
+  EXPECT_TRUE(store.changes.empty());
+  EXPECT_EQ(Text("lblControl0"), "Mouse");
+  EXPECT_EQ(Text("lblControl1"), "Keyboard");
+  EXPECT_EQ(Button("imgCursor0").accessibleName(), "Player 1 cursor: Blue");
+  EXPECT_EQ(Button("imgCursor1").accessibleName(), "Player 2 cursor: Cyan");
+  EXPECT_FALSE(Find<QCheckBox>("chkSavePrompts").isChecked());
+  EXPECT_TRUE(Find<QCheckBox>("chkSpitDelay").isChecked());
+  EXPECT_EQ(Text("lblSpeed"), "800 (2 seconds).");
+  EXPECT_EQ(Text("lblShuffle"), "1000 times.");
+  EXPECT_EQ(Text("lblGap0"), "0.04 of a card.");
+  EXPECT_EQ(Text("lblGap1"), "0.17 of a card.");
+  EXPECT_EQ(dialog->PreviewGap(), (std::array<int, 2>{1, 8}));
+  PressOk();
+  EXPECT_EQ(game.settings.DeckBack, 7);  // the back is the deck dialog's
+  EXPECT_EQ(store.Read("Settings", "Controls", "none"), "0");
+}
+
+// The store cannot be written: the person is told, the dialog stays open
+// and nothing changes; a second OK once the store works again goes through.
+TEST_F(Options, AFailedStoreIsToldAndChangesNothing) {
+  Open();
+  dialog->show();
+  Bar("hsbSpeed").setValue(100);
+  store.failWrites = true;
+  QString told;
+  QTimer::singleShot(0, [&told] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    told = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  PressOk();
+  EXPECT_TRUE(told.startsWith("Your changes could not be saved")) << told.toStdString();
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(game.settings.ComputerSpeed, 800);
+  EXPECT_EQ(game.settings.FaceDownGap, 1.0f / 24);
+  EXPECT_TRUE(intervalSpeeds.empty());
+  EXPECT_EQ(relayouts, 0);
+
+  store.failWrites = false;
+  PressOk();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(game.settings.ComputerSpeed, 100);
+  EXPECT_EQ(store.Read("Settings", "Speed", "none"), "100");
+}
+
+TEST_F(Options, KeysAndDeckButtonsOpenThoseDialogsAndThePreviewTakesANewBack) {
+  Open();
+  Bar("hsbGap0").setValue(100);  // the back shows whole
+  const QImage before = Find<GapPreview>("picPreview").Image();
+  Button("cmdKeys").click();
+  EXPECT_EQ(keysShown, 1);
+  game.settings.DeckBack = 5;  // as the deck dialog would
+  Button("cmdDeck").click();
+  EXPECT_EQ(decksShown, 1);
+  EXPECT_NE(Find<GapPreview>("picPreview").Image(), before);
+}
+
+TEST_F(Options, NoTextIsCutWithTheLongestValues) {
+  game.settings.ControlMode = 4;  // Computer, Mouse
+  Open();
+  Bar("hsbSpeed").setValue(999);
+  Bar("hsbShuffle").setValue(1000);
+  Bar("hsbGap0").setValue(99);
+  Bar("hsbGap1").setValue(55);
+  EXPECT_EQ(CutTexts(*dialog), std::vector<std::string>{});
+  QTest::mouseClick(&Button("imgControl1"), Qt::LeftButton);  // Keyboard
+  EXPECT_EQ(CutTexts(*dialog), std::vector<std::string>{});
+  EXPECT_EQ(dialog->size(), QSize(434, 313));
+  EXPECT_EQ(dialog->windowTitle(), "Options");
+}
+
+}  // namespace
+}  // namespace tavik::testing
