@@ -14,6 +14,11 @@ namespace tavik {
 Message AlreadyRunningMessage();
 Message CardSizeMessage(int cardWidth, int cardHeight);
 
+// The keys dialog's OK: two lists share a key; the new keys could not be
+// stored (nothing was changed).
+Message DuplicateKeysMessage();
+Message KeysNotStoredMessage();
+
 // Shows the box modally over parent (nullptr before the window exists) and
 // returns the button pressed. Enter presses the message's default answer,
 // or its first button when it names none.

@@ -17,6 +17,7 @@
 #include "resources/pictures.h"
 #include "table/help_window.h"
 #include "table/key_translation.h"
+#include "dialogs/frm_keys.h"
 #include "dialogs/message_boxes.h"
 #include "table/table_layout.h"
 #include "table/table_widget.h"
@@ -322,7 +323,15 @@ void FrmMain::DeckCommand() { PauseForDialog(); }
 
 void FrmMain::OptionsCommand() { PauseForDialog(); }
 
-void FrmMain::KeysCommand() { PauseForDialog(); }
+void FrmMain::KeysCommand() {
+  PauseForDialog();
+  ShowKeysDialog();
+}
+
+void FrmMain::ShowKeysDialog() {
+  if (keys_ == nullptr) keys_ = new FrmKeys(game_.settings, store_, this);
+  keys_->exec();
+}
 
 void FrmMain::AboutCommand() { PauseForDialog(); }
 
