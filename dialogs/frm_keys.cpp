@@ -38,6 +38,9 @@ QLabel* FormLabel(QWidget* parent, const char* name, const QString& text, int le
                   int width, int height) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromUtf8(name));
+  // Text hangs from the top of its rectangle, which sits a little lower
+  // than its list, so both texts share a line.
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return Place(label, FormPixels(left), FormPixels(top), FormPixels(width), FormPixels(height));
 }
 
@@ -65,7 +68,7 @@ FrmKeys::FrmKeys(Settings& settings, SettingsStore& store, QWidget* owner)
   for (int p = 0; p < 2; ++p) {
     FormLabel(this, p == 0 ? "lblPlayer1" : "lblPlayer2", QString::fromUtf8(kPlayerNames[p]),
               kPlayerLeft[p], 120, kColumnWidth, 255)
-        ->setAlignment(Qt::AlignCenter);
+        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   }
   for (int a = 0; a < kKeyActionCount; ++a) {
     const QString action = QString::fromUtf8(kActionLabels[a]);
@@ -76,7 +79,10 @@ FrmKeys::FrmKeys(Settings& settings, SettingsStore& store, QWidget* owner)
       list->setObjectName(QStringLiteral("cboKey%1").arg(2 * a + p));
       list->setAccessibleName(QStringLiteral("%1: %2").arg(QString::fromUtf8(kPlayerNames[p]), action));
       list->setEditable(false);
-      list->setMaxVisibleItems(16);
+      // A list that drops down below its box, a page of keys at a time,
+      // rather than a popup over the whole screen.
+      list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+      list->setMaxVisibleItems(12);
       list->hide();
       Place(list, FormPixels(kPlayerLeft[p]), FormPixels(kListTop + kRowStep * a),
             FormPixels(kColumnWidth), FormPixels(315));
