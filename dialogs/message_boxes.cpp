@@ -172,6 +172,18 @@ Message SettingsNotStoredMessage() {
           "Error", MessageIcon::Exclamation, MessageButtons::Ok};
 }
 
+Message DuplicateKeysMessage() {
+  return {"There are duplicate key assignments.\nContinue anyway?\n\n"
+          "Click 'OK' to use current keys.\nClick 'Cancel' to edit keys.",
+          "WARNING!", MessageIcon::Exclamation, MessageButtons::OkCancel};
+}
+
+Message KeysNotStoredMessage() {
+  return {"The new keys could not be stored, so the keys have not been changed.\n"
+          "Check that the settings file can be written, then try again.",
+          "Keys", MessageIcon::Exclamation, MessageButtons::Ok};
+}
+
 MessageAnswer ShowMessageBox(QWidget* parent, const Message& message) {
   QMessageBox box(parent);
   box.setIcon(BoxIcon(message.icon));

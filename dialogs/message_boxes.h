@@ -51,6 +51,10 @@ Message DeleteFailedMessage();
 // A dialog's OK could not store its changes; the dialog stays open and
 // nothing has changed.
 Message SettingsNotStoredMessage();
+// The keys dialog's OK: two lists share a key; the new keys could not be
+// stored (nothing was changed).
+Message DuplicateKeysMessage();
+Message KeysNotStoredMessage();
 
 // Shows the box modally over parent (nullptr before the window exists) and
 // returns the button pressed. Enter presses the message's default answer,

@@ -30,6 +30,8 @@ const std::array<std::array<uint8_t, kKeyActionCount>, 2> DefaultKeyBindings = {
     {37, 39, 38, 40, 32, 78, 74, 75, 76, 186, 222, 191, 188},
 }};
 
+const std::array<const char*, 2> KeySectionNames = {"Player1Keys", "Player2Keys"};
+
 const std::array<const char*, kKeyActionCount> KeyActionNames = {
     "Left", "Right", "Up", "Down", "Select", "Draw",
     "Row1", "Row2", "Row3", "Row4", "Row5", "Play1", "Play2",

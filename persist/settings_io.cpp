@@ -13,7 +13,6 @@ namespace {
 
 const std::string kSettings = "Settings";
 const std::string kWindow = "Window";
-const std::array<std::string, 2> kKeySections = {"Player1Keys", "Player2Keys"};
 
 // Every read is on its own: text that does not convert leaves its variable 0
 // and loading goes on with the next value.
@@ -58,7 +57,7 @@ void ReadStoredValues(SettingsStore& store, Settings& s) {
   for (int player = 0; player < 2; ++player) {
     for (int action = 0; action < kKeyActionCount; ++action) {
       const uint8_t code =
-          ReadWhole<uint8_t>(store, kKeySections[player], KeyActionNames[action], "0");
+          ReadWhole<uint8_t>(store, KeySectionNames[player], KeyActionNames[action], "0");
       s.KeyBindings[player][action] =
           EnsureAssignableKey(code, DefaultKeyBindings[player][action]);
     }

@@ -20,6 +20,7 @@
 #include "table/key_translation.h"
 #include "dialogs/frm_deck.h"
 #include "dialogs/frm_options.h"
+#include "dialogs/frm_keys.h"
 #include "dialogs/message_boxes.h"
 #include "table/table_layout.h"
 #include "table/table_widget.h"
@@ -377,7 +378,15 @@ void FrmMain::OptionsCommand() {
   options.exec();
 }
 
-void FrmMain::KeysCommand() { PauseForDialog(); }
+void FrmMain::KeysCommand() {
+  PauseForDialog();
+  ShowKeysDialog();
+}
+
+void FrmMain::ShowKeysDialog() {
+  if (keys_ == nullptr) keys_ = new FrmKeys(game_.settings, store_, this);
+  keys_->exec();
+}
 
 void FrmMain::AboutCommand() { PauseForDialog(); }
 

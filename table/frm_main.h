@@ -17,6 +17,7 @@ class QAction;
 
 namespace tavik {
 
+class FrmKeys;
 class HelpWindow;
 class SettingsStore;
 class TableLayout;
@@ -43,6 +44,10 @@ class FrmMain : public QMainWindow, public TableView {
 
   // tmrComputer's interval follows ComputerSpeed.
   void SetComputerInterval();
+
+  // The keys dialog, modal, made at its first showing and kept for the next
+  // (the Keys command after its pause, and the options dialog's Keys...).
+  void ShowKeysDialog();
 
   Game& GameState() { return game_; }
   TableWidget& Table() { return *table_; }
@@ -115,6 +120,7 @@ class FrmMain : public QMainWindow, public TableView {
   SettingsStore& store_;
   TableWidget* table_ = nullptr;
   HelpWindow* help_ = nullptr;
+  FrmKeys* keys_ = nullptr;
   QAction* mnuFilePause_ = nullptr;
   QAction* mnuFileSave_ = nullptr;
 

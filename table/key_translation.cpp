@@ -69,6 +69,33 @@ constexpr KeyRun kKeyRuns[] = {
     {'a', 'z', 65},
 };
 
+// The keys whose meaning moves with the layout, by their Linux input code,
+// with the code of the key in the same place on a US keyboard. The digit
+// row always keeps it; the others give the layout's letter when they carry
+// a Latin one. The extra key of European keyboards (left of Z) has no
+// assignable code.
+struct PhysicalKey {
+  int inputCode;
+  int code;
+  bool takesLayoutLetter;
+};
+constexpr PhysicalKey kPhysicalKeys[] = {
+    {41, 192, true}, {2, 49, false}, {3, 50, false}, {4, 51, false}, {5, 52, false},
+    {6, 53, false}, {7, 54, false}, {8, 55, false}, {9, 56, false}, {10, 57, false},
+    {11, 48, false}, {12, 189, true}, {13, 187, true},
+    {16, 'Q', true}, {17, 'W', true}, {18, 'E', true}, {19, 'R', true}, {20, 'T', true},
+    {21, 'Y', true}, {22, 'U', true}, {23, 'I', true}, {24, 'O', true}, {25, 'P', true},
+    {26, 219, true}, {27, 221, true}, {43, 220, true},
+    {30, 'A', true}, {31, 'S', true}, {32, 'D', true}, {33, 'F', true}, {34, 'G', true},
+    {35, 'H', true}, {36, 'J', true}, {37, 'K', true}, {38, 'L', true},
+    {39, 186, true}, {40, 222, true},
+    {44, 'Z', true}, {45, 'X', true}, {46, 'C', true}, {47, 'V', true}, {48, 'B', true},
+    {49, 'N', true}, {50, 'M', true}, {51, 188, true}, {52, 190, true}, {53, 191, true},
+    {86, 0, true},
+};
+// XKB numbers the keys from the Linux input codes plus 8.
+constexpr int kXkbKeycodeOffset = 8;
+
 template <size_t KeyCount, size_t RunCount>
 int Lookup(const KeyCode (&keys)[KeyCount], const KeyRun (&runs)[RunCount], int qtKey) {
   const auto key = std::find_if(std::begin(keys), std::end(keys),
@@ -92,8 +119,20 @@ int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
 int VirtualKeyCode(const QKeyEvent& event) {
 #ifdef Q_OS_WIN
   // Windows hands over its own code, which needs no guessing about the layout.
-  // Elsewhere the native key is something else (an X keysym) and is not used.
   if (event.nativeVirtualKey() != 0) return static_cast<int>(event.nativeVirtualKey());
+#else
+  // The native virtual key here is an X keysym, a character of the layout;
+  // the scan code names the key itself.
+  const int inputCode = static_cast<int>(event.nativeScanCode()) - kXkbKeycodeOffset;
+  const auto physical =
+      std::find_if(std::begin(kPhysicalKeys), std::end(kPhysicalKeys),
+                   [inputCode](const PhysicalKey& k) { return k.inputCode == inputCode; });
+  if (event.nativeScanCode() != 0 && physical != std::end(kPhysicalKeys)) {
+    const int key = event.key();
+    if (physical->takesLayoutLetter && key >= Qt::Key_A && key <= Qt::Key_Z)
+      return 'A' + (key - Qt::Key_A);
+    return physical->code;
+  }
 #endif
   return VirtualKeyCode(event.key(), event.modifiers());
 }

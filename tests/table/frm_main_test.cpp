@@ -9,7 +9,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QComboBox>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +24,7 @@
 
 #include "cards32/cards32.h"
 #include "dialogs/frm_save_load.h"
+#include "dialogs/frm_keys.h"
 #include "engine/piles.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
@@ -84,6 +87,14 @@ class FrmMainTest : public ::testing::Test {
     });
     closer.start();
     Item(name)->trigger();
+    Reactivate();
+  }
+
+  // Offscreen, no window manager gives the activation back when a dialog
+  // closes; the menu's shortcuts need an active window.
+  void Reactivate() {
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
 
   // How a test answers the modal windows of a command, one step per window.
@@ -363,6 +374,40 @@ TEST_F(FrmMainTest, LoneAltReachesThePlayerWhoBoundIt) {
   QTest::keyClick(&window_->Table(), Qt::Key_Alt);
   EXPECT_EQ(game().CursorPile[1], kPlayPile2);
   EXPECT_NE(QApplication::focusWidget(), window_->menuBar());
+}
+
+TEST_F(FrmMainTest, KeysChosenInTheKeysDialogWorkAtTheNextPress) {
+  Open();
+  Deal();
+  // Player 2's Left becomes the A key.
+  const auto chooseA = [] {
+    auto* keys = qobject_cast<FrmKeys*>(QApplication::activeModalWidget());
+    ASSERT_NE(keys, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([keys] { return keys->ListFillState() == FrmKeys::kReady; }));
+    keys->KeyList(1, kLeft).setCurrentIndex(keys->KeyList(1, kLeft).findText("A"));
+    keys->findChild<QPushButton*>("cmdOk")->click();
+  };
+  QTimer::singleShot(0, chooseA);
+  Item("mnuFileKeys")->trigger();
+  Reactivate();
+  EXPECT_EQ(store_->Read("Player2Keys", "Left", "(none)"), "65");
+  QTest::keyClick(window_.get(), Qt::Key_F3);  // the dialog left the game paused
+  ASSERT_FALSE(game().Paused);
+  QTest::keyClick(&window_->Table(), Qt::Key_Left);
+  EXPECT_EQ(game().CursorPile[1], 1);
+  QTest::keyClick(&window_->Table(), Qt::Key_A);
+  EXPECT_EQ(game().CursorPile[1], kPlayPile1);
+
+  // The same dialog comes back, its lists already filled.
+  QTimer::singleShot(0, [] {
+    auto* keys = qobject_cast<FrmKeys*>(QApplication::activeModalWidget());
+    ASSERT_NE(keys, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([keys] { return keys->ListFillState() == FrmKeys::kReady; }));
+    EXPECT_EQ(keys->KeyList(1, kLeft).currentText(), "A");
+    keys->reject();
+  });
+  Item("mnuFileKeys")->trigger();
+  EXPECT_EQ(window_->findChildren<FrmKeys*>().size(), 1);
 }
 
 TEST_F(FrmMainTest, F1OpensTheHelpAndReachesThePlayers) {

@@ -91,6 +91,87 @@ TEST(VirtualKeyCode, ReachesExactlyTheAssignableKeys) {
   EXPECT_EQ(reached, assignable);
 }
 
+// Key presses as X11 delivers them (XKB key code, Qt key, text) on five
+// layouts. The code names the key by its place, except that a key carrying
+// a Latin letter in the layout is that letter.
+struct LayoutPress {
+  const char* layout;
+  quint32 scanCode;
+  int qtKey;
+  Qt::KeyboardModifiers modifiers;
+  const char* text;  // UTF-8
+  int code;
+};
+
+TEST(VirtualKeyCode, FollowsThePhysicalKeyOnEveryLayout) {
+  const LayoutPress presses[] = {
+      {"us", 10, Qt::Key_1, kNone, "1", 49},
+      {"us", 10, Qt::Key_Exclam, kShift, "!", 49},
+      {"us", 24, Qt::Key_Q, kNone, "q", 81},
+      {"us", 47, Qt::Key_Semicolon, kNone, ";", 186},
+      {"us", 48, Qt::Key_QuoteDbl, kShift, "\"", 222},
+      {"us", 61, Qt::Key_Slash, kNone, "/", 191},
+      {"us", 59, Qt::Key_Less, kShift, "<", 188},
+      // French: the digit row gives its punctuation unshifted, its digits
+      // shifted; A and Q, Z and W, and M have moved.
+      {"fr", 10, Qt::Key_Ampersand, kNone, "&", 49},
+      {"fr", 10, Qt::Key_1, kShift, "1", 49},
+      {"fr", 11, Qt::Key_Eacute, kNone, "\u00e9", 50},
+      {"fr", 12, Qt::Key_QuoteDbl, kNone, "\"", 51},
+      {"fr", 13, Qt::Key_Apostrophe, kNone, "'", 52},
+      {"fr", 14, Qt::Key_ParenLeft, kNone, "(", 53},
+      {"fr", 18, Qt::Key_Ccedilla, kNone, "\u00e7", 57},
+      {"fr", 19, Qt::Key_Agrave, kNone, "\u00e0", 48},
+      {"fr", 24, Qt::Key_A, kNone, "a", 65},
+      {"fr", 38, Qt::Key_Q, kNone, "q", 81},
+      {"fr", 25, Qt::Key_Z, kNone, "z", 90},
+      {"fr", 52, Qt::Key_W, kShift, "W", 87},
+      {"fr", 47, Qt::Key_M, kNone, "m", 77},
+      {"fr", 59, Qt::Key_Semicolon, kNone, ";", 188},
+      {"fr", 61, Qt::Key_Exclam, kNone, "!", 191},
+      // German: Z and Y swapped, umlauts and sharp s on punctuation keys,
+      // a dead circumflex, the extra key left of Y, the keypad's comma.
+      {"de", 29, Qt::Key_Z, kNone, "z", 90},
+      {"de", 52, Qt::Key_Y, kNone, "y", 89},
+      {"de", 34, Qt::Key_Udiaeresis, kNone, "\u00fc", 219},
+      {"de", 47, Qt::Key_Odiaeresis, kNone, "\u00f6", 186},
+      {"de", 48, Qt::Key_Adiaeresis, kShift, "\u00c4", 222},
+      {"de", 20, Qt::Key_ssharp, kNone, "\u00df", 189},
+      {"de", 49, Qt::Key_Dead_Circumflex, kNone, "", 192},
+      {"de", 94, Qt::Key_Less, kNone, "<", 0},
+      {"de", 91, Qt::Key_Comma, kKeypad, ",", 110},
+      // US-International: apostrophe, grave and the shifted 6 are dead keys.
+      {"us intl", 48, Qt::Key_Dead_Acute, kNone, "", 222},
+      {"us intl", 49, Qt::Key_Dead_Grave, kNone, "", 192},
+      {"us intl", 15, Qt::Key_Dead_Circumflex, kShift, "", 54},
+      {"us intl", 24, Qt::Key_Q, kNone, "q", 81},
+      // Russian: no Latin letters, so letters by their place; Cyrillic
+      // letters and the point on punctuation keys keep those keys' codes.
+      {"ru", 24, 0x419, kNone, "\u0439", 81},
+      {"ru", 38, 0x424, kShift, "\u0424", 65},
+      {"ru", 57, 0x422, kNone, "\u0442", 78},
+      {"ru", 47, 0x416, kNone, "\u0436", 186},
+      {"ru", 48, 0x42d, kNone, "\u044d", 222},
+      {"ru", 59, 0x411, kNone, "\u0431", 188},
+      {"ru", 61, Qt::Key_Period, kNone, ".", 191},
+      {"ru", 11, Qt::Key_QuoteDbl, kShift, "\"", 50},
+      // Keys that mean the same on every layout, by their Qt key; keypad
+      // keys with Num Lock on and off.
+      {"ru", 83, Qt::Key_4, kKeypad, "4", 100},
+      {"ru", 83, Qt::Key_Left, kKeypad, "", 37},
+      {"fr", 113, Qt::Key_Left, kNone, "", 37},
+      {"fr", 23, Qt::Key_Tab, kNone, "\t", 9},
+      {"de", 65, Qt::Key_Space, kNone, " ", 32},
+      {"de", 67, Qt::Key_F1, kNone, "", 112},
+  };
+  for (const LayoutPress& press : presses) {
+    SCOPED_TRACE(testing::Message() << press.layout << ", key code " << press.scanCode);
+    const QKeyEvent event(QEvent::KeyPress, press.qtKey, press.modifiers, press.scanCode, 0, 0,
+                          QString::fromUtf8(press.text));
+    EXPECT_EQ(VirtualKeyCode(event), press.code);
+  }
+}
+
 TEST(VirtualKeyCode, ReadsTheKeyEvent) {
   EXPECT_EQ(VirtualKeyCode(QKeyEvent(QEvent::KeyPress, Qt::Key_4, Qt::KeypadModifier)), 100);
   EXPECT_EQ(VirtualKeyCode(QKeyEvent(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier)), 52);

@@ -1,0 +1,189 @@
+#include "dialogs/frm_keys.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
+
+#include "dialogs/dialog_form.h"
+#include "dialogs/key_names.h"
+#include "dialogs/message_boxes.h"
+#include "persist/key_tables.h"
+#include "persist/settings_io.h"
+#include "persist/settings_store.h"
+
+namespace tavik {
+namespace {
+
+constexpr const char* kActionLabels[kKeyActionCount] = {
+    "Left",       "Right",      "Up",         "Down",        "Select",
+    "Draw Pile",  "Row 1 Pile", "Row 2 Pile", "Row 3 Pile",  "Row 4 Pile",
+    "Row 5 Pile", "Play Pile 1", "Play Pile 2",
+};
+constexpr const char* kPlayerNames[2] = {"Player 1", "Player 2"};
+
+// Places in form units: the column of each player's lists, the rows.
+constexpr int kPlayerLeft[2] = {1320, 3240};
+constexpr int kColumnWidth = 1815;
+constexpr int kLabelTop = 540;
+constexpr int kListTop = 480;
+constexpr int kRowStep = 360;
+
+QLabel* FormLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                  int width, int height) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromUtf8(name));
+  // Text hangs from the top of its rectangle, which sits a little lower
+  // than its list, so both texts share a line.
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return Place(label, FormPixels(left), FormPixels(top), FormPixels(width), FormPixels(height));
+}
+
+QPushButton* FormButton(QWidget* parent, const char* name, const char* caption, int left) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->setObjectName(QString::fromUtf8(name));
+  button->setAutoDefault(false);
+  return Place(button, FormPixels(left), FormPixels(5280), FormPixels(1455), FormPixels(495));
+}
+
+const QStringList& KeyNameList() {
+  static const QStringList names = [] {
+    QStringList list;
+    for (const char* name : KeyNames) list << QString::fromUtf8(name);
+    return list;
+  }();
+  return names;
+}
+
+}  // namespace
+
+FrmKeys::FrmKeys(Settings& settings, SettingsStore& store, QWidget* owner)
+    : QDialog(owner), settings_(settings), store_(store) {
+  SetUpFixedDialog(*this, QStringLiteral("Keys"), FormPixels(5190), FormPixels(5895));
+  for (int p = 0; p < 2; ++p) {
+    FormLabel(this, p == 0 ? "lblPlayer1" : "lblPlayer2", QString::fromUtf8(kPlayerNames[p]),
+              kPlayerLeft[p], 120, kColumnWidth, 255)
+        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  }
+  for (int a = 0; a < kKeyActionCount; ++a) {
+    const QString action = QString::fromUtf8(kActionLabels[a]);
+    FormLabel(this, "lblKey", action, 120, kLabelTop + kRowStep * a, 1095, 255)
+        ->setObjectName(QStringLiteral("lblKey%1").arg(a));
+    for (int p = 0; p < 2; ++p) {
+      auto* list = new QComboBox(this);
+      list->setObjectName(QStringLiteral("cboKey%1").arg(2 * a + p));
+      list->setAccessibleName(QStringLiteral("%1: %2").arg(QString::fromUtf8(kPlayerNames[p]), action));
+      list->setEditable(false);
+      // A list that drops down below its box, a page of keys at a time,
+      // rather than a popup over the whole screen.
+      list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+      list->setMaxVisibleItems(12);
+      list->hide();
+      Place(list, FormPixels(kPlayerLeft[p]), FormPixels(kListTop + kRowStep * a),
+            FormPixels(kColumnWidth), FormPixels(315));
+      cboKey_[2 * a + p] = list;
+    }
+  }
+  cmdDefault_ = FormButton(this, "cmdDefault", "Set to &Defualt", 600);
+  cmdOk_ = FormButton(this, "cmdOk", "&Ok", 2160);
+  cmdCancel_ = FormButton(this, "cmdCancel", "&Cancel", 3600);
+  cmdOk_->setDefault(true);
+  cmdDefault_->setEnabled(false);
+  cmdOk_->setEnabled(false);
+  connect(cmdDefault_, &QPushButton::clicked, this, &FrmKeys::SetToDefault);
+  connect(cmdOk_, &QPushButton::clicked, this, &FrmKeys::OkClicked);
+  connect(cmdCancel_, &QPushButton::clicked, this, &FrmKeys::reject);
+}
+
+void FrmKeys::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (listFillState_ != kIdle) return;
+  // The dialog comes up with its lists hidden; they appear as they are
+  // brought up to date, after the dialog is on screen.
+  listFillState_ = kFilling;
+  setCursor(Qt::BusyCursor);
+  QMetaObject::invokeMethod(this, &FrmKeys::FillLists, Qt::QueuedConnection);
+}
+
+void FrmKeys::FillLists() {
+  if (listFillState_ != kFilling) return;  // closed before the filling began
+  const QPointer<FrmKeys> alive(this);
+  for (int a = 0; a < kKeyActionCount; ++a) {
+    for (int p = 0; p < 2; ++p) {
+      const int index = 2 * a + p;
+      QComboBox& list = *cboKey_[index];
+      if (filledLists_ <= index) {
+        list.addItems(KeyNameList());
+        ++filledLists_;
+      }
+      SelectCode(list, settings_.KeyBindings[p][a]);
+      list.show();
+      // Cancel and the close box work while the lists are filled.
+      QCoreApplication::processEvents();
+      if (!alive || listFillState_ == kIdle) return;
+    }
+  }
+  cmdDefault_->setEnabled(true);
+  cmdOk_->setEnabled(true);
+  // The lists came up after the focus was given out: the keyboard starts
+  // at the first of them.
+  if (focusWidget() == nullptr || focusWidget() == cmdCancel_) cboKey_[0]->setFocus();
+  unsetCursor();
+  listFillState_ = kReady;
+}
+
+void FrmKeys::SelectCode(QComboBox& list, int code) {
+  const auto key = std::find(KeyCodeTable.begin(), KeyCodeTable.end(), code);
+  list.setCurrentIndex(key == KeyCodeTable.end() ? 0 : int(key - KeyCodeTable.begin()));
+}
+
+void FrmKeys::SetToDefault() {
+  for (int p = 0; p < 2; ++p)
+    for (int a = 0; a < kKeyActionCount; ++a) SelectCode(KeyList(p, a), DefaultKeyBindings[p][a]);
+}
+
+bool FrmKeys::HasDuplicates() const {
+  for (auto i = cboKey_.begin(); i != cboKey_.end(); ++i)
+    for (auto j = std::next(i); j != cboKey_.end(); ++j)
+      if ((*i)->currentIndex() == (*j)->currentIndex()) return true;
+  return false;
+}
+
+void FrmKeys::OkClicked() {
+  if (HasDuplicates() && ShowMessageBox(this, DuplicateKeysMessage()) != MessageAnswer::Ok)
+    return;
+  auto bindings = settings_.KeyBindings;
+  StoreChange change;
+  for (int p = 0; p < 2; ++p) {
+    for (int a = 0; a < kKeyActionCount; ++a) {
+      const uint8_t code = KeyCodeTable[KeyList(p, a).currentIndex()];
+      if (code == bindings[p][a]) continue;
+      bindings[p][a] = code;
+      change.values.push_back({KeySectionNames[p], KeyActionNames[a], NumberText(code)});
+    }
+  }
+  // The keys in use and the stored keys never differ: keys that cannot be
+  // stored are not taken either, and the dialog stays open.
+  if (!change.values.empty() && !store_.Apply(change)) {
+    ShowMessageBox(this, KeysNotStoredMessage());
+    return;
+  }
+  settings_.KeyBindings = bindings;
+  accept();
+}
+
+void FrmKeys::done(int result) {
+  listFillState_ = kIdle;
+  for (QComboBox* list : cboKey_) list->hide();
+  cmdDefault_->setEnabled(false);
+  cmdOk_->setEnabled(false);
+  unsetCursor();
+  QDialog::done(result);
+}
+
+}  // namespace tavik

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The real program in a private X server with the keyboard layout switched
+# under it, keys pressed as the layout's own characters (so each press comes
+# from the key that carries that character on the layout):
+#   - French: the digit row, unshifted "&" and "é", is Player 1's Row 1 and
+#     Row 2;
+#   - German: "ö" (where a US keyboard has ";") is Player 2's Row 4;
+#   - US-International: the dead apostrophe is Player 2's Row 5;
+#   - Russian: the Cyrillic letter on the J key is Player 2's Row 1.
+# Both players use the keyboard with the cyan cursor; a cursor is found by
+# its colour over the face-up card it moved to.
+# usage: keyboard_layouts_e2e.sh PATH/TO/tavik-spit   (exit 77: no Xvfb, skipped)
+#   E2E_SHOTS=DIR keeps the screenshots there.
+set -euo pipefail
+
+exe=$(realpath "$1")
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
+for tool in xdotool import convert setxkbmap; do
+  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# -noreset: the layout set while no other client is connected must survive.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$tmp/display")"
+export QT_QPA_PLATFORM=xcb HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+mkdir -p "$HOME" -m 700 "$XDG_RUNTIME_DIR"
+
+conf="$XDG_CONFIG_HOME/Tavik Software/Spit.conf"
+mkdir -p "$(dirname "$conf")"
+cat >"$conf" <<'CONF'
+[Settings]
+Controls=2
+Cursor1=2
+Cursor2=2
+ShuffleTimes=0
+SpitDelay=Yes
+
+[Window]
+Left=150
+Top=300
+Width=12000
+Height=9000
+CONF
+win_x=10 win_y=20 win_w=800 win_h=600
+
+shot() {
+  import -window root "$tmp/$1.png"
+  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$tmp/$1.png" "$E2E_SHOTS/"; fi
+}
+# Fraction of the pixels of a rectangle close to cyan.
+cyan() { # shot x y w h
+  convert "$tmp/$1.png" -crop "$4x$5+$2+$3" +repage -fill black -opaque white \
+    -fuzz 30% -fill white -opaque '#00ffff' -fuzz 0 -fill black +opaque white \
+    -format '%[fx:mean]' info:
+}
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+find_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] \
+      && { echo "$id"; return; }
+    sleep 0.1
+  done
+  fail "no window named $1"
+}
+press() { xdotool key --delay 40 "$@"; sleep 0.4; }
+
+setxkbmap fr
+"$exe" 2>"$tmp/app.log" &
+pids+=($!)
+main=$(find_window '^Tavik Spit$')
+sleep 0.5
+xdotool windowfocus --sync "$main"
+shot start
+menu=$(convert "$tmp/start.png" -crop "1x120+$((win_x + 2))+$win_y" +repage txt:- |
+  awk -F'[,:]' '/#008000/ && !found { print $2; found = 1 }')
+[ -n "$menu" ] || fail "no green table in the window"
+client_h=$((win_h - menu))
+col_gap=$(((win_w - 7 * 71 - 102) / 8))
+row_gap=$(((client_h - 51 - 416) / 4))
+col_x() { echo $((win_x + $1 * 71 + ($1 + 1) * col_gap + 51)); }
+p1_rows_y=$((win_y + menu + 256 + 3 * row_gap + 51))
+p2_rows_y=$((win_y + menu + row_gap))
+
+# The cursor over the face-up card of a row: column c (1..5), the card lying
+# 4 pixels lower for each face-down card above it.
+cursor_at() { # shot column rows_y
+  local x=$(($(col_x "$2") + 35 - 16)) y=$(($3 + 4 * ($2 - 1) + 48 - 16))
+  above "$(cyan "$1" "$x" "$y" 32 32)" 0.05
+}
+
+press F2
+shot dealt
+cursor_at dealt 1 "$p1_rows_y" && fail "a cursor on Player 1's row 1 before any key"
+
+# French: the unshifted digit row gives "&" and "é".
+press ampersand
+shot fr_1
+cursor_at fr_1 1 "$p1_rows_y" || fail "French '&' (the 1 key) did not move Player 1 to row 1"
+press eacute
+shot fr_2
+cursor_at fr_2 2 "$p1_rows_y" || fail "French 'é' (the 2 key) did not move Player 1 to row 2"
+cursor_at fr_2 1 "$p1_rows_y" && fail "Player 1's cursor stayed on row 1"
+
+# German, switched while the program runs.
+setxkbmap de
+sleep 0.5
+press odiaeresis
+shot de
+cursor_at de 4 "$p2_rows_y" || fail "German 'ö' did not move Player 2 to row 4"
+
+setxkbmap us -variant intl
+sleep 0.5
+press dead_acute
+shot us_intl
+cursor_at us_intl 5 "$p2_rows_y" || fail "the dead apostrophe did not move Player 2 to row 5"
+
+setxkbmap ru
+sleep 0.5
+press Cyrillic_o
+shot ru
+cursor_at ru 1 "$p2_rows_y" || fail "Russian 'о' (the J key) did not move Player 2 to row 1"
+echo "PASS"
