@@ -14,6 +14,9 @@ namespace tavik {
 Message AlreadyRunningMessage();
 Message CardSizeMessage(int cardWidth, int cardHeight);
 
+// The about box's portrait, when clicked.
+Message PortraitMessage();
+
 // Shows the box modally over parent (nullptr before the window exists) and
 // returns the button pressed. Enter presses the message's default answer,
 // or its first button when it names none.

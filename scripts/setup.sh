@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
   fonts-dejavu-core fonts-liberation2
+  qt6-svg-dev desktop-file-utils appstream man-db dpkg-dev
 )
 missing=()
 for p in "${packages[@]}"; do

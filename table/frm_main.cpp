@@ -17,6 +17,7 @@
 #include "resources/pictures.h"
 #include "table/help_window.h"
 #include "table/key_translation.h"
+#include "dialogs/frm_about.h"
 #include "dialogs/message_boxes.h"
 #include "table/table_layout.h"
 #include "table/table_widget.h"
@@ -324,7 +325,11 @@ void FrmMain::OptionsCommand() { PauseForDialog(); }
 
 void FrmMain::KeysCommand() { PauseForDialog(); }
 
-void FrmMain::AboutCommand() { PauseForDialog(); }
+void FrmMain::AboutCommand() {
+  PauseForDialog();
+  FrmAbout about(this);
+  about.exec();
+}
 
 void FrmMain::ShowHelp() {
   if (help_ == nullptr) help_ = new HelpWindow(this);
