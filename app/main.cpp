@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/command_line.h"
 #include "cards32/cards32.h"
 #include "engine/random.h"
 #include "engine/settings.h"
@@ -39,9 +40,17 @@ bool TakeInstanceLock(QLockFile& lock) {
 }
 
 int Main(int argc, char** argv) {
+  // --help and --version need no display, so they are answered first.
+  if (const auto done = AnswerCommandLine(ArgumentList(argc, argv), QtOptions::NotYetTaken))
+    return *done;
   QApplication app(argc, argv);
+  if (const auto done = AnswerCommandLine(QApplication::arguments(), QtOptions::Taken))
+    return *done;
   QApplication::setOrganizationName(QStringLiteral("Tavik Software"));
   QApplication::setApplicationName(QStringLiteral("Spit"));
+  QApplication::setApplicationVersion(QStringLiteral(TAVIK_VERSION));
+  // The desktop matches the running window to its menu entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TAVIK_APP_ID));
 
   QLockFile instanceLock(InstanceLockPath());
   if (!TakeInstanceLock(instanceLock)) {

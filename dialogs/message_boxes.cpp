@@ -184,6 +184,12 @@ Message KeysNotStoredMessage() {
           "Keys", MessageIcon::Exclamation, MessageButtons::Ok};
 }
 
+Message PortraitMessage() {
+  return {"Whoooo, I'm talking to you from beyond the grave!\n\n"
+          "Sorry, didn't mean to scare you. :)",
+          "Tavik Spit", MessageIcon::Exclamation, MessageButtons::Ok};
+}
+
 MessageAnswer ShowMessageBox(QWidget* parent, const Message& message) {
   QMessageBox box(parent);
   box.setIcon(BoxIcon(message.icon));

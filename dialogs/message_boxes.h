@@ -55,6 +55,8 @@ Message SettingsNotStoredMessage();
 // stored (nothing was changed).
 Message DuplicateKeysMessage();
 Message KeysNotStoredMessage();
+// The about box's portrait, when clicked.
+Message PortraitMessage();
 
 // Shows the box modally over parent (nullptr before the window exists) and
 // returns the button pressed. Enter presses the message's default answer,

@@ -91,6 +91,15 @@ QCursor PlayerCursorPointer(int pictureIndex, qreal devicePixelRatio, HotSpotUni
   return QCursor(pixmap, kPointerPixel, kPointerPixel);
 }
 
+QPixmap PortraitPicture(qreal devicePixelRatio) {
+  const bool sharp = devicePixelRatio >= 1.5;
+  QPixmap portrait =
+      QPixmap::fromImage(ReadPng(PicturePath(sharp ? QStringLiteral("PORTRAIT@2x")
+                                                   : QStringLiteral("PORTRAIT"))));
+  portrait.setDevicePixelRatio(sharp ? 2.0 : 1.0);
+  return portrait;
+}
+
 QIcon ProgramIcon() {
   QIcon icon;
   for (int size : kProgramIconSizes)

@@ -7,11 +7,13 @@
 //   red and magenta, 32 x 32 with clear parts, pointing with pixel (16, 16);
 // - "CONTROL_0" .. "CONTROL_2": mouse, keyboard and computer, black line
 //   drawings of 32 x 32 on a clear ground;
+// "PORTRAIT": the about box's drawn portrait, 113 x 313;
 // and the program icon.
 
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 namespace tavik {
@@ -35,6 +37,10 @@ HotSpotUnits PlatformHotSpotUnits();
 // Any other picture number gives the standard arrow.
 QCursor PlayerCursorPointer(int pictureIndex, qreal devicePixelRatio,
                             HotSpotUnits units = PlatformHotSpotUnits());
+
+// The about box's portrait, 113 x 313 logical pixels, drawn for the given
+// device pixel ratio (twice as many pixels from ratio 1.5 up).
+QPixmap PortraitPicture(qreal devicePixelRatio);
 
 // The program icon at every size a desktop asks for, 16 to 256 pixels.
 QIcon ProgramIcon();

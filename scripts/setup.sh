@@ -12,6 +12,7 @@ packages=(
   xvfb xdotool x11-utils x11-xkb-utils imagemagick
   fonts-dejavu-core fonts-liberation2
   clang-14 libclang-rt-14-dev
+  qt6-svg-dev desktop-file-utils appstream man-db dpkg-dev
 )
 missing=()
 for p in "${packages[@]}"; do

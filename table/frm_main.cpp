@@ -21,6 +21,7 @@
 #include "dialogs/frm_deck.h"
 #include "dialogs/frm_options.h"
 #include "dialogs/frm_keys.h"
+#include "dialogs/frm_about.h"
 #include "dialogs/message_boxes.h"
 #include "table/table_layout.h"
 #include "table/table_widget.h"
@@ -388,7 +389,11 @@ void FrmMain::ShowKeysDialog() {
   keys_->exec();
 }
 
-void FrmMain::AboutCommand() { PauseForDialog(); }
+void FrmMain::AboutCommand() {
+  PauseForDialog();
+  FrmAbout about(this);
+  about.exec();
+}
 
 void FrmMain::ShowHelp() {
   if (help_ == nullptr) help_ = new HelpWindow(this);

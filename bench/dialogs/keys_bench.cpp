@@ -79,12 +79,3 @@ BENCHMARK(BM_KeysDialogLaterShowing)->Unit(benchmark::kMillisecond)->UseRealTime
 
 }  // namespace
 }  // namespace tavik
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 
 #include "resources/pictures.h"
 
@@ -128,6 +129,30 @@ TEST(Pictures, ProgramIconComesInEveryDesktopSize) {
     EXPECT_GT(CountPixels(picture, [](QRgb p) { return p == kBlack; }), size / 2);
     EXPECT_GT(CountPixels(picture, [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 60; }), 0)
         << "the red suit mark";
+  }
+}
+
+// The about box's portrait keeps its logical size and has twice the pixels
+// where the screen has them.
+TEST(Pictures, PortraitIsSharpAtEveryPixelRatio) {
+  struct Case {
+    qreal ratio;
+    QSize pixels;
+    qreal pictureRatio;
+  };
+  const Case cases[] = {{1.0, {113, 313}, 1.0}, {1.25, {113, 313}, 1.0},
+                        {2.0, {226, 626}, 2.0}, {3.0, {226, 626}, 2.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    const QPixmap portrait = PortraitPicture(c.ratio);
+    EXPECT_EQ(portrait.size(), c.pixels);
+    EXPECT_EQ(portrait.devicePixelRatio(), c.pictureRatio);
+    EXPECT_EQ(portrait.deviceIndependentSize(), QSizeF(113, 313));
+    const QImage picture = portrait.toImage();
+    const int all = picture.width() * picture.height();
+    // A drawing, not an empty ground: dark lines and a good part in colour.
+    EXPECT_GT(CountPixels(picture, [](QRgb p) { return qGray(p) < 60; }), all / 50);
+    EXPECT_GT(CountPixels(picture, [](QRgb p) { return qRed(p) > qBlue(p) + 40; }), all / 10);
   }
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+class QPainter;
+
 namespace makepictures {
 
 // One bit per pixel, colour 0 black and colour 1 white: the text in white,
@@ -21,8 +23,15 @@ QImage MakeMousePicture();
 QImage MakeKeyboardPicture();
 QImage MakeComputerPicture();
 
-// The program icon, a playing card with a scrawl, drawn at size x size.
+// The program icon, a playing card with a scrawl, drawn at size x size:
+// painted on any device, as a picture, and as a scalable SVG file.
+void PaintProgramIcon(QPainter& painter, int size);
 QImage MakeProgramIcon(int size);
+bool WriteScalableProgramIcon(const QString& path);
+
+// The portrait of the about box, a drawn old card player standing in his
+// long coat, 113 x 313 pixels times scale.
+QImage MakePortrait(int scale);
 
 struct NamedPicture {
   QString name;

@@ -1,5 +1,6 @@
 // Draws every picture the game carries and writes them into the given folder
-// (resources/pictures/), under the names the game loads them by.
+// (resources/pictures/), under the names the game loads them by, and the
+// program icon as a scalable drawing for the desktop's icon theme.
 //   make-pictures OUTPUT_FOLDER [--sheet REVIEW.png]
 
 #include <QDir>
@@ -31,6 +32,8 @@ std::vector<NamedPicture> DrawAll() {
   pictures.push_back({QStringLiteral("CONTROL_2"), MakeComputerPicture()});
   for (int size : kIconSizes)
     pictures.push_back({QStringLiteral("tavik-spit-%1").arg(size), MakeProgramIcon(size)});
+  pictures.push_back({QStringLiteral("PORTRAIT"), MakePortrait(1)});
+  pictures.push_back({QStringLiteral("PORTRAIT@2x"), MakePortrait(2)});
   return pictures;
 }
 
@@ -63,6 +66,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(path));
       return 1;
     }
+  }
+  const QString scalableIcon = folder.filePath(QStringLiteral("tavik-spit.svg"));
+  if (!WriteScalableProgramIcon(scalableIcon)) {
+    std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(scalableIcon));
+    return 1;
   }
   if (!sheetPath.isEmpty() && !MakeContactSheet(pictures).save(sheetPath)) {
     std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(sheetPath));

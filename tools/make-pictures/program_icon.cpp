@@ -71,10 +71,7 @@ QPainterPath Scrawl(int loops, bool looping) {
 
 }  // namespace
 
-QImage MakeProgramIcon(int size) {
-  QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-  icon.fill(Qt::transparent);
-  QPainter painter(&icon);
+void PaintProgramIcon(QPainter& painter, int size) {
   painter.setRenderHint(QPainter::Antialiasing);
 
   // The card's edges lie on whole pixels at every size, so its outline is sharp.
@@ -102,6 +99,13 @@ QImage MakeProgramIcon(int size) {
   painter.drawPath(Heart(QPointF(102, 196), 40));
   painter.setBrush(Qt::black);
   painter.drawPath(Spade(QPointF(154, 196), 40));
+}
+
+QImage MakeProgramIcon(int size) {
+  QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+  icon.fill(Qt::transparent);
+  QPainter painter(&icon);
+  PaintProgramIcon(painter, size);
   painter.end();
   return icon.convertToFormat(QImage::Format_ARGB32);
 }

@@ -1,0 +1,80 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace tavik {
+namespace {
+
+constexpr int kUsageError = 2;
+
+// The options Qt's application objects take for themselves (the window system,
+// style and debugging ones), without their leading dash.
+const QStringList kQtOptionNames = {
+    QStringLiteral("platform"), QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"), QStringLiteral("plugin"), QStringLiteral("qmljsdebugger"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("reverse"), QStringLiteral("session"),
+    QStringLiteral("display"), QStringLiteral("geometry"), QStringLiteral("title"),
+    QStringLiteral("icon"), QStringLiteral("name"), QStringLiteral("visual"),
+    QStringLiteral("ncols"), QStringLiteral("cmap"), QStringLiteral("im"), QStringLiteral("nograb"),
+    QStringLiteral("dograb"), QStringLiteral("sync"), QStringLiteral("style"),
+    QStringLiteral("stylesheet"), QStringLiteral("widgetcount"), QStringLiteral("testability"),
+};
+
+// Whether Qt may yet take every option the parser did not know. An option
+// that is surely no one's is reported at once, even where no display could
+// be opened for Qt to look at the rest.
+bool QtMayTakeThem(const QCommandLineParser& parser) {
+  for (const QString& name : parser.unknownOptionNames())
+    if (!kQtOptionNames.contains(name)) return false;
+  return true;
+}
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(const QStringList& arguments, QtOptions qtOptions) {
+  QCommandLineParser parser;
+  // Qt's options are words after one dash (-platform), not letters run together.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(
+      QStringLiteral("Tavik Spit, a game of Spit for two players at one computer.\n"
+                     "Started without options it opens the card table."));
+  // Qt's own help option would also offer --help-all, which only its
+  // process() answers; this parser must not end the program for Qt's options.
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Displays this help."));
+  parser.addOption(help);
+  const QCommandLineOption version = parser.addVersionOption();
+  if (!parser.parse(arguments)) {
+    if (qtOptions == QtOptions::NotYetTaken && QtMayTakeThem(parser)) return std::nullopt;
+    Print(stderr, QStringLiteral("tavik-spit: %1\nTry 'tavik-spit --help' for more information.\n")
+                      .arg(parser.errorText()));
+    return kUsageError;
+  }
+  if (parser.isSet(help)) {
+    // Before the application object exists Qt cannot name the program itself.
+    Print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                            QStringLiteral("tavik-spit")));
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    Print(stdout, QStringLiteral("Tavik Spit " TAVIK_VERSION "\n"));
+    return 0;
+  }
+  return std::nullopt;
+}
+
+QStringList ArgumentList(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+}  // namespace tavik
