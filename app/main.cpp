@@ -16,6 +16,7 @@
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
 #include "table/frm_main.h"
+#include "table/program_style.h"
 #include "dialogs/message_boxes.h"
 #include "table/table_layout.h"
 
@@ -42,6 +43,7 @@ int Main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Tavik Software"));
   QApplication::setApplicationName(QStringLiteral("Spit"));
+  UseProgramStyle();
 
   QLockFile instanceLock(InstanceLockPath());
   if (!TakeInstanceLock(instanceLock)) {

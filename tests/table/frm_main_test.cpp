@@ -24,73 +24,10 @@
 #include "table/help_window.h"
 #include "table/table_layout.h"
 #include "table/table_widget.h"
+#include "tests/table/frm_main_fixture.h"
 
 namespace tavik {
 namespace {
-
-constexpr int kCardWidth = 71;
-constexpr int kCardHeight = 96;
-// The smallest table for these cards with the default row spreads.
-constexpr int kMinTableWidth = 7 * kCardWidth + 8 * 1 + 102;
-constexpr int kMinTableHeight = 471;  // (8/24 + 3 + 6/6) x 96 + 55
-
-class FrmMainTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    int width = 0;
-    int height = 0;
-    cdtInit(&width, &height);
-    ASSERT_TRUE(dir_.isValid());
-    store_ = OpenSettingsFile(dir_.filePath("Spit.conf").toStdString());
-    // Two keyboard players and no shuffling: every deal is the same.
-    Write("Settings", "Controls", "2");
-    Write("Settings", "ShuffleTimes", "0");
-  }
-
-  void Write(const char* section, const char* name, const std::string& text) {
-    ASSERT_TRUE(store_->Write(section, name, text));
-  }
-  std::string Stored(const char* name) { return store_->Read("Window", name, "(none)"); }
-
-  // Loads the settings as the program does, then opens the window.
-  FrmMain& Open(TableLayout* layout = nullptr) {
-    Settings settings;
-    LoadSettings(*store_, settings);
-    window_ = std::make_unique<FrmMain>(settings, random_, layout ? *layout : layout_, *store_);
-    window_->LoadAndShow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    return *window_;
-  }
-
-  QAction* Item(const char* name) { return window_->findChild<QAction*>(name); }
-  Game& game() { return window_->GameState(); }
-  QSize TableSize() { return window_->Table().size(); }
-
-  // Triggers a menu command and closes every modal window it opens, as the
-  // Escape key or the close box would.
-  void TriggerClosingDialogs(const char* name) {
-    QTimer closer;
-    closer.setInterval(5);
-    QObject::connect(&closer, &QTimer::timeout, [] {
-      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    });
-    closer.start();
-    Item(name)->trigger();
-  }
-
-  void Deal() {
-    QTest::keyClick(window_.get(), Qt::Key_F2);
-    ASSERT_TRUE(game().GameInProgress);
-  }
-
-  QTemporaryDir dir_;
-  std::unique_ptr<SettingsStore> store_;
-  MtRandom random_{7};
-  TableLayout layout_{kCardWidth, kCardHeight};
-  std::unique_ptr<FrmMain> window_;
-};
 
 // ---- Menu -------------------------------------------------------------------
 
