@@ -17,6 +17,7 @@
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
 #include "table/frm_main.h"
+#include "table/program_style.h"
 #include "dialogs/message_boxes.h"
 #include "table/table_layout.h"
 
@@ -51,6 +52,7 @@ int Main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(TAVIK_VERSION));
   // The desktop matches the running window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(TAVIK_APP_ID));
+  UseProgramStyle();
 
   QLockFile instanceLock(InstanceLockPath());
   if (!TakeInstanceLock(instanceLock)) {

@@ -154,13 +154,7 @@ void ComputerPlayer::AskForSpit(int c) {
   if (!OpponentCanMove(1 - c)) game_.DrawAction(c);
 }
 
-// The smaller play pile, the own one on a tie.
-void ComputerPlayer::PickPlayPile(int c) {
-  const int own = kPlayPile1 + c;
-  const int other = kPlayPile2 - c;
-  const int k = game_.PileCount(own) <= game_.PileCount(other) ? c : 1 - c;
-  game_.PlayAction(c, k);
-}
+void ComputerPlayer::PickPlayPile(int c) { game_.PlayAction(c, game_.ComputerPickPile(c)); }
 
 bool ComputerPlayer::OpponentCanMove(int h) const {
   bool hasFaceDown = false;

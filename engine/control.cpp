@@ -1,3 +1,4 @@
+#include "engine/backs.h"
 #include "engine/game.h"
 
 namespace tavik {
@@ -25,10 +26,7 @@ int Game::ComputerPlayerIndex() const {
   }
 }
 
-bool Game::IsAnimatedBack() const {
-  const int back = settings.DeckBack;
-  return back == 2 || back == 9 || back == 10 || back == 11;
-}
+bool Game::IsAnimatedBack() const { return MotionOfBack(settings.DeckBack) != BackMotion::Still; }
 
 void Game::SetGameInProgress(bool flag) {
   GameInProgress = flag;

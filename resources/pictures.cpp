@@ -8,7 +8,6 @@
 namespace tavik {
 namespace {
 
-constexpr int kIconSide = 32;
 // The pixel the target points with: the clear middle of its plus.
 constexpr int kPointerPixel = 16;
 constexpr int kProgramIconSizes[] = {16, 24, 32, 48, 64, 128, 256};

@@ -18,6 +18,9 @@
 
 namespace tavik {
 
+// The side of the cursor and control pictures, in logical pixels.
+constexpr int kIconSide = 32;
+
 // A one-bit picture as QImage::Format_Mono with colour 0 black and colour 1
 // white; a null image for a name that is not one of them.
 QImage LoadBitmapPicture(const QString& name);

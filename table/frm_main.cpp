@@ -7,7 +7,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QWindow>
 
@@ -29,27 +28,13 @@
 namespace tavik {
 namespace {
 
-// The program's look: the platform's own style with two changes.
-class ProgramStyle : public QProxyStyle {
- public:
-  // A lone Alt press must reach the players (it can be bound to an action),
-  // so the menu bar does not take the focus for it; Alt+letter still opens
-  // menus.
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    if (hint == SH_MenuBar_AltKeyNavigation) return 0;
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
+// How often a close that came during a deal is tried again.
+constexpr std::chrono::milliseconds kCloseRetry{20};
 
-  // Two menus never overflow the menu bar, and fetching the picture of its
-  // overflow button at start-up would load and ask every image format plugin.
-  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
-                     const QWidget* widget) const override {
-    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
-      return QIcon();
-    return QProxyStyle::standardIcon(icon, option, widget);
-  }
-};
+constexpr std::chrono::milliseconds kAnimateInterval{200};
+constexpr std::chrono::milliseconds kSpitInterval{1000};
+constexpr std::chrono::milliseconds kSlowestComputer{10000};
+constexpr std::chrono::milliseconds kComputerStepPerSpeed{10};
 
 int Pixels(int32_t formUnits) { return qRound(formUnits / double(kFormUnitsPerPixel)); }
 int32_t FormUnits(int pixels) { return pixels * kFormUnitsPerPixel; }
@@ -73,8 +58,6 @@ FrmMain::FrmMain(const Settings& settings, RandomSource& random, TableLayout& la
       layout_(layout),
       store_(store) {
   game_.settings = settings;
-  if (dynamic_cast<ProgramStyle*>(QApplication::style()) == nullptr)
-    QApplication::setStyle(new ProgramStyle);
   setWindowTitle(QStringLiteral("Tavik Spit"));
   table_ = new TableWidget(game_, layout_, this);
   setCentralWidget(table_);
@@ -126,15 +109,18 @@ void FrmMain::BuildMenu() {
 }
 
 void FrmMain::BuildTimers() {
-  tmrAnimate_.setInterval(200);
-  tmrSpit_.setInterval(1000);
-  connect(&tmrAnimate_, &QTimer::timeout, table_, &TableWidget::AnimateTick);
-  connect(&tmrSpit_, &QTimer::timeout, this, [this] { game_.SpitTimerTick(); });
-  connect(&tmrComputer_, &QTimer::timeout, this, [this] { computer_.OnTimerTick(); });
+  TimerOf(GameTimer::Animate).setInterval(kAnimateInterval);
+  TimerOf(GameTimer::Spit).setInterval(kSpitInterval);
+  connect(&TimerOf(GameTimer::Animate), &QTimer::timeout, table_, &TableWidget::AnimateTick);
+  connect(&TimerOf(GameTimer::Spit), &QTimer::timeout, this, [this] { game_.SpitTimerTick(); });
+  connect(&TimerOf(GameTimer::Computer), &QTimer::timeout, this,
+          [this] { computer_.OnTimerTick(); });
 }
 
+// Speed 0 thinks for ten seconds, speed 999 for a hundredth of one.
 void FrmMain::SetComputerInterval() {
-  tmrComputer_.setInterval(10000 - 10 * game_.settings.ComputerSpeed);
+  TimerOf(GameTimer::Computer)
+      .setInterval(kSlowestComputer - kComputerStepPerSpeed * game_.settings.ComputerSpeed);
 }
 
 // ---- Load and Unload ------------------------------------------------------
@@ -181,6 +167,12 @@ void FrmMain::Load() {
 // The save prompt may keep the window open; whenever it really closes, the
 // card library is released and the placement stored, once.
 void FrmMain::closeEvent(QCloseEvent* event) {
+  if (table_->HoldingCard()) {
+    // The window system asked in the middle of a deal: ask again once it is done.
+    event->ignore();
+    QTimer::singleShot(kCloseRetry, this, &QWidget::close);
+    return;
+  }
   if (!unloading_) {
     if (!OfferSave(ExitSavePrompt())) {
       event->ignore();
@@ -193,8 +185,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
 
 void FrmMain::Unload() {
   // Nothing may draw once the card library is gone.
-  for (GameTimer timer : {GameTimer::Animate, GameTimer::Spit, GameTimer::Computer})
-    TimerOf(timer).stop();
+  for (QTimer& timer : timers_) timer.stop();
   if (help_ != nullptr) help_->close();
   cdtTerm();
   // The placement stored is that of the normal state whatever the state now,
@@ -409,20 +400,17 @@ void FrmMain::DrawSpitDigit() { table_->DrawSpitDigit(); }
 void FrmMain::DrawPausedPicture() { table_->DrawPausedPicture(); }
 void FrmMain::RedrawTable() { table_->PaintTable(); }
 
-QTimer& FrmMain::TimerOf(GameTimer timer) {
-  switch (timer) {
-    case GameTimer::Animate: return tmrAnimate_;
-    case GameTimer::Spit: return tmrSpit_;
-    case GameTimer::Computer: break;
-  }
-  return tmrComputer_;
-}
+QTimer& FrmMain::TimerOf(GameTimer timer) { return timers_.at(static_cast<size_t>(timer)); }
 
 const QTimer& FrmMain::TimerOf(GameTimer timer) const {
-  return const_cast<FrmMain*>(this)->TimerOf(timer);
+  return timers_.at(static_cast<size_t>(timer));
 }
 
 bool FrmMain::IsTimerRunning(GameTimer timer) const { return TimerOf(timer).isActive(); }
+
+std::chrono::milliseconds FrmMain::TimerInterval(GameTimer timer) const {
+  return TimerOf(timer).intervalAsDuration();
+}
 
 // Switching on a running timer keeps its rhythm, as the window's timers do.
 void FrmMain::SetTimerEnabled(GameTimer timer, bool enabled) {

@@ -8,6 +8,8 @@
 #include <QMargins>
 #include <QSize>
 #include <QTimer>
+#include <array>
+#include <chrono>
 
 #include "computer/computer_player.h"
 #include "engine/game.h"
@@ -52,6 +54,7 @@ class FrmMain : public QMainWindow, public TableView {
   Game& GameState() { return game_; }
   TableWidget& Table() { return *table_; }
   bool IsTimerRunning(GameTimer timer) const;
+  std::chrono::milliseconds TimerInterval(GameTimer timer) const;
 
   // TableView: what the game does on screen.
   void DrawPileCard(int pile, int n) override;
@@ -124,9 +127,8 @@ class FrmMain : public QMainWindow, public TableView {
   QAction* mnuFilePause_ = nullptr;
   QAction* mnuFileSave_ = nullptr;
 
-  QTimer tmrAnimate_;
-  QTimer tmrSpit_;
-  QTimer tmrComputer_;
+  // tmrAnimate, tmrSpit and tmrComputer, indexed by GameTimer.
+  std::array<QTimer, 3> timers_;
 
   bool ignoreNextResize_ = false;
   QSize requestedClient_;  // the table size asked for with ignoreNextResize_

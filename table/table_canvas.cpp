@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cards32/cards32.h"
+#include "engine/backs.h"
 #include "engine/game.h"
 #include "resources/pictures.h"
 
@@ -14,9 +15,8 @@ namespace tavik {
 namespace {
 
 constexpr uint32_t kCardColour = 0xFFFFFF;
-constexpr int kGrowthBand = 51;
-constexpr int kCursorSize = 32;
-const QColor kTableQColor(0, 128, 0);
+const QColor kTableQColor(kTableColour & 0xFF, (kTableColour >> 8) & 0xFF,
+                          (kTableColour >> 16) & 0xFF);
 
 // Exclusive-or and invert must hit whole device pixels, the same ones each
 // time, so that drawing twice restores the table exactly.
@@ -156,9 +156,9 @@ void TableCanvas::DrawPileCard(QPainter& painter, int p, int n) {
 void TableCanvas::DrawCursor(QPainter& painter, int player, Position card) {
   const QImage icon =
       LoadIconPicture(QStringLiteral("CURSOR_%1").arg(game_.settings.PlayerCursor[player]));
-  const QPointF corner(card.x + layout_.CardWidth / 2.0 - kCursorSize / 2,
-                       card.y + layout_.CardHeight / 2.0 - kCursorSize / 2);
-  painter.drawImage(QRectF(corner, QSizeF(kCursorSize, kCursorSize)), icon);
+  const QPointF corner(card.x + layout_.CardWidth / 2.0 - kIconSide / 2,
+                       card.y + layout_.CardHeight / 2.0 - kIconSide / 2);
+  painter.drawImage(QRectF(corner, QSizeF(kIconSide, kIconSide)), icon);
 }
 
 void TableCanvas::EraseTopCard(int p) {
@@ -197,7 +197,8 @@ void TableCanvas::AnimateDrawPile(QPainter& painter, int player) {
 
 void TableCanvas::AnimateTick() {
   QPainter painter(&image_);
-  const bool pausesBetweenRuns = game_.settings.DeckBack >= 10;
+  const bool pausesBetweenRuns =
+      MotionOfBack(game_.settings.DeckBack) == BackMotion::PausesBetweenRuns;
   for (int i = 0; i < 2; ++i) {
     if (game_.AnimFrame[i] == -1 && pausesBetweenRuns) {
       if (game_.AnimDelay[i] == 0)

@@ -9,10 +9,6 @@ namespace tavik {
 
 namespace {
 
-// Room to the right of column 0, to the right of column 6 and above the middle
-// row, into which a draw or play pile of up to 52 cards grows.
-constexpr int kGrowthBand = 51;
-
 // Rounds half to even, as every fractional value of the table is rounded.
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 

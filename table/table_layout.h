@@ -12,6 +12,10 @@ namespace tavik {
 
 class Game;
 
+// Room to the right of column 0, to the right of column 6 and above the middle
+// row, into which a draw or play pile of up to 52 cards grows.
+constexpr int kGrowthBand = 51;
+
 struct Position {
   int16_t x = 0;
   int16_t y = 0;

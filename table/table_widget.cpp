@@ -1,10 +1,11 @@
 #include "table/table_widget.h"
 
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
-#include <thread>
 
 #include "engine/game.h"
 #include "resources/pictures.h"
@@ -56,7 +57,20 @@ void TableWidget::ShowChanges() {
 void TableWidget::ShowCardMoved() {
   ShowChanges();
   if (!game_.PlayEnabled && isVisible() && !window()->isMinimized() && dealPause_.count() > 0)
-    std::this_thread::sleep_for(dealPause_);
+    HoldCard();
+}
+
+// The card stays on screen while the window goes on answering the window
+// system (exposures, moves, a close, which waits for the deal to end). The
+// players' keys and clicks, and the menus, wait until the deal is over: they
+// could start another deal inside this one.
+void TableWidget::HoldCard() {
+  QEventLoop hold;
+  QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(dealPause_), Qt::PreciseTimer,
+                     &hold, &QEventLoop::quit);
+  holdingCard_ = true;
+  hold.exec(QEventLoop::ExcludeUserInputEvents);
+  holdingCard_ = false;
 }
 
 void TableWidget::RedrawTable() {

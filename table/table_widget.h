@@ -46,6 +46,9 @@ class TableWidget : public QWidget {
   // 3 ms makes a New Game about half a second. Tests that deal on a shown
   // table may set 0.
   void SetDealPause(std::chrono::microseconds pause) { dealPause_ = pause; }
+  // True while a card is held: the window system's events are being answered
+  // in the middle of a deal, and the game must not be changed or ended.
+  bool HoldingCard() const { return holdingCard_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -59,11 +62,13 @@ class TableWidget : public QWidget {
   // Puts what the last operation changed on screen.
   void ShowChanges();
   void ShowCardMoved();
+  void HoldCard();
 
   Game& game_;
   TableLayout& layout_;
   TableCanvas canvas_;
   std::chrono::microseconds dealPause_{3000};
+  bool holdingCard_ = false;
   double lastMouseX_ = 0;
   double lastMouseY_ = 0;
 };

@@ -118,6 +118,42 @@ TEST_P(ComputerPlayerTest, JoinsEqualStacksUncoveringTheRowWithMoreFaceDownCards
   }
 }
 
+// With a row already selected, the computer's one tick toward joining two
+// equal stacks: the pair is rows 1 and 3 (both 9s, row 3 on two face-down
+// cards), and nothing fits a play pile.
+TEST_P(ComputerPlayerTest, JoinsEqualStacksFromWhateverRowIsSelected) {
+  struct Case {
+    const char* what;
+    int selected;
+    const char* row4;  // the top of row 4
+    const char* after;
+  };
+  const Case cases[] = {
+      {"nothing selected: selects the row to uncover", -1, "10",
+       "0/3 0/9 1/7 2/9 0/10 sel=3 spit=0"},
+      {"row 1 selected: its 9 joins row 3", 1, "10", "0/3 0/- 1/7 2/9,9 0/10 sel=-1 spit=0"},
+      {"row 3 selected: its 9 joins row 1", 3, "10", "0/3 0/9,9 1/7 2/- 0/10 sel=-1 spit=0"},
+      {"another rank selected: selects row 3 instead", 2, "10",
+       "0/3 0/9 1/7 2/9 0/10 sel=3 spit=0"},
+      {"a third 9 selected: it joins row 1", 4, "9", "0/3 0/9,9 1/7 2/9 0/- sel=-1 spit=0"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    Start({{22, {"5"}},
+           {23, {"K"}},
+           {FaceUp(c, 0), {"3"}},
+           {FaceUp(c, 1), {"9"}},
+           {FaceDown(c, 2), {"Q"}},
+           {FaceUp(c, 2), {"7"}},
+           {FaceDown(c, 3), {"2", "J"}},
+           {FaceUp(c, 3), {"9"}},
+           {FaceUp(c, 4), {t.row4}}});
+    game.SelectedRow[c] = static_cast<int16_t>(t.selected);
+    computer.OnTimerTick();
+    EXPECT_EQ(DescribeRows(game, c), t.after);
+  }
+}
+
 TEST_P(ComputerPlayerTest, ArrangesItsRowsAtTheStartOfARoundThenAsksForTheSpit) {
   // Both play piles empty: join the 7s, turn up, fill the empty row, then ask.
   Start({{FaceUp(c, 0), {"7"}},

@@ -90,23 +90,40 @@ find_window() { # name -> id, waiting up to 10 s
   done
   fail "no window named $1"
 }
-press() { xdotool key --delay 40 "$@"; sleep 0.4; }
+press() { xdotool key --delay 40 "$@"; }
+# Takes screenshot NAME again and again until CHECK (a command) passes on it,
+# for up to 10 s; false when it never does.
+shot_until() { # name check...
+  local name=$1
+  shift
+  for _ in $(seq 40); do
+    shot "$name"
+    "$@" && return 0
+    sleep 0.25
+  done
+  return 1
+}
 
 # ---- start -------------------------------------------------------------------------
 "$exe" 2>"$tmp/app.log" &
 app=$!
 pids+=($app)
 main=$(find_window '^Tavik Spit$')
-sleep 0.5
 xdotool windowfocus --sync "$main"
-read -r gx gy < <(xdotool getwindowgeometry --shell "$main" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
-[ "$gx,$gy" = "$win_x,$win_y" ] || fail "window at $gx,$gy, stored $win_x,$win_y"
-shot start
+at_stored_place() {
+  read -r gx gy < <(xdotool getwindowgeometry --shell "$main" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+  [ "$gx,$gy" = "$win_x,$win_y" ]
+}
+for _ in $(seq 40); do at_stored_place && break; sleep 0.25; done
+at_stored_place || fail "window at $gx,$gy, stored $win_x,$win_y"
 
 # The table starts below the menu bar: the first green row.
-menu=$(convert "$tmp/start.png" -crop "1x120+$((win_x + 2))+$win_y" +repage txt:- |
-  awk -F'[,:]' '/#008000/ && !found { print $2; found = 1 }')
-[ -n "$menu" ] || fail "no green table in the window"
+table_top() {
+  menu=$(convert "$tmp/start.png" -crop "1x120+$((win_x + 2))+$win_y" +repage txt:- |
+    awk -F'[,:]' '/#008000/ && !found { print $2; found = 1 }')
+  [ -n "$menu" ]
+}
+shot_until start table_top || fail "no green table in the window"
 
 # The layout of 71 x 96 cards in the table's area (default row spreads).
 client_w=$win_w client_h=$((win_h - menu))
@@ -124,7 +141,10 @@ below "$(near start '#008000' 0 "$(col_x 1)" "$row2_y" 71 96)" 0.97 ||
 
 # ---- F2 deals ------------------------------------------------------------------------
 press F2
-shot dealt
+# The deal ends with Player 2's fifth face-up card; the checks below then say
+# what is missing if it never comes.
+last_card_dealt() { above "$(white dealt "$(col_x 5)" "$((row0_y + 16))" 71 96)" 0.6; }
+shot_until dealt last_card_dealt || true
 for c in 1 2 3 4 5; do
   # Player 1's face-up cards lie 4 pixels lower for each face-down card above them.
   fy=$((row2_y + 4 * (c - 1)))
@@ -143,7 +163,10 @@ below "$(white dealt "$dx" "$dy" 30 40)" 0.6 || fail "Player 1's draw pile shows
 cx=$(($(col_x 1) + 35 - 16)) cy=$((row0_y + 48 - 16))
 cyan_before=$(near dealt '#00ffff' 30% "$cx" "$cy" 32 32)
 press Up
-shot cursor
+cursor_moved() {
+  above "$(near cursor '#00ffff' 30% "$cx" "$cy" 32 32)" "$(awk -v b="$cyan_before" 'BEGIN { print b + 0.05 }')"
+}
+shot_until cursor cursor_moved || true
 cyan_after=$(near cursor '#00ffff' 30% "$cx" "$cy" 32 32)
 above "$cyan_after" "$(awk -v b="$cyan_before" 'BEGIN { print b + 0.05 }')" ||
   fail "Player 2's cursor did not reach his first row ($cyan_before -> $cyan_after)"
@@ -167,15 +190,14 @@ kill -0 "$app" 2>/dev/null || fail "the first copy ended too"
 # ---- both players ask for a spit: the countdown shows over the middle ----------------
 xdotool windowfocus --sync "$main"
 press Return n space
-shot countdown
 ox=$(($(col_x 1) + col_gap)) oy=$((row1_y - 51))
 ow=$(($(col_x 6) - col_gap - ox)) oh=$((row2_y - row_gap - oy))
-above "$(near countdown '#ff7fff' 3% "$ox" "$oy" "$ow" "$oh")" 0.02 || fail "no countdown digit"
-sleep 3.5
-shot spit
-# Player 1's card now lies on play pile 1.
+digit_shown() { above "$(near countdown '#ff7fff' 3% "$ox" "$oy" "$ow" "$oh")" 0.02; }
+shot_until countdown digit_shown || fail "no countdown digit"
+# Player 1's card lies on play pile 1 once the countdown is over (3 s).
 p1x=$(($(col_x 1) + (8 * col_gap) / 3 + 3 * 71 - 13))
-above "$(white spit "$p1x" "$row1_y" 71 96)" 0.6 || fail "no card on play pile 1 after the spit"
+spit_card() { above "$(white spit "$p1x" "$row1_y" 71 96)" 0.6; }
+shot_until spit spit_card || fail "no card on play pile 1 after the spit"
 
 # ---- Ctrl+Q closes the window and stores its placement ---------------------------------
 xdotool windowfocus --sync "$main"

@@ -137,6 +137,54 @@ TEST_F(RoundEndTest, EmptyingTheRowsWithBothPlayPilesFullEndsOnlyTheRound) {
   EXPECT_EQ(drawPiles[1], std::vector<int>{kOtherPlayPile});
 }
 
+// The last card of a player's rows ends the round while he still has cards
+// to play with (a draw pile, or a play pile besides his own); he then picks a
+// pile, even an empty one, and takes it onto his draw pile reversed. With
+// nothing left at all he has won the game.
+TEST_F(RoundEndTest, RoundOrGameEndsByTheCardsLeftAndThePickLandsOnTheWinner) {
+  struct Case {
+    bool drawPile, otherPlayPile;
+    bool picksOwn;  // his own play pile (holding the 5 and the 6) or the other
+    bool roundOnly;
+    std::vector<int> winnerDraw;  // his draw pile when the next deal starts
+  };
+  const Case cases[] = {
+      {true, true, false, true, {kWinnerDraw, kOtherPlayPile}},
+      {true, true, true, true, {kWinnerDraw, kLastCard, kOnPlayPile}},
+      {false, true, false, true, {kOtherPlayPile}},
+      {false, true, true, true, {kLastCard, kOnPlayPile}},
+      {true, false, false, true, {kWinnerDraw}},  // the empty play pile
+      {true, false, true, true, {kWinnerDraw, kLastCard, kOnPlayPile}},
+      {false, false, false, false, {}},
+  };
+  for (int p = 0; p < 2; ++p)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "player " << p << " draw pile " << c.drawPile
+                                        << " other play pile " << c.otherPlayPile << " picks "
+                                        << (c.picksOwn ? "own" : "other"));
+      view.Clear();
+      dealt = false;
+      LastCardFor(p, c.drawPile, c.otherPlayPile);
+      PlayLastCard(p);
+      EXPECT_EQ(game.GameInProgress, c.roundOnly);
+      EXPECT_EQ(view.messages.size(), c.roundOnly ? 0u : 1u);
+      if (!c.roundOnly) {
+        EXPECT_EQ(game.RoundWinner, 0);
+        continue;
+      }
+      EXPECT_EQ(game.RoundWinner, p + 1);
+      SnapshotDrawPilesBeforeTheDeal();
+      game.PlayAction(p, c.picksOwn ? p : 1 - p);
+      ASSERT_TRUE(dealt);
+      EXPECT_EQ(drawPiles[p], c.winnerDraw);
+      EXPECT_EQ(game.RoundWinner, 0);
+      EXPECT_EQ(game.PileCount(kPlayPile1, kPlayPile2), 0);
+      EXPECT_TRUE(game.PlayEnabled);
+      ExpectConsistent();
+      view.onCall = nullptr;
+    }
+}
+
 TEST_F(RoundEndTest, TakingAPileWhenNobodyPicksChangesNothing) {
   LastCardFor(0, true, true);
   const auto order = game.CardOrder;

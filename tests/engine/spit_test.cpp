@@ -110,6 +110,48 @@ TEST_F(SpitTest, TwoEmptyDrawPilesDrawTheGame) {
   EXPECT_EQ(game.PileCount(RowPile(0, 0, 1)), 1);  // the cards stay on the table
 }
 
+// Every pair of draw piles, with and without the countdown: each player who
+// has a draw pile flips its top card onto his play pile; one without keeps
+// nothing but loses his marker; with neither, the game is a draw.
+TEST_F(SpitTest, SpitOutcomeFollowsTheDrawPiles) {
+  struct Case {
+    bool drawPile0, drawPile1, spitDelay;
+    std::vector<int> pile22, pile23;
+    bool drawnGame;
+  };
+  const Case cases[] = {
+      {true, true, true, {kDraw0Top}, {kDraw1Top}, false},
+      {true, true, false, {kDraw0Top}, {kDraw1Top}, false},
+      {false, true, true, {}, {kDraw1Top}, false},
+      {false, true, false, {}, {kDraw1Top}, false},
+      {true, false, true, {kDraw0Top}, {}, false},
+      {true, false, false, {kDraw0Top}, {}, false},
+      {false, false, true, {}, {}, true},
+      {false, false, false, {}, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "draw piles " << c.drawPile0 << c.drawPile1
+                                      << " delay " << c.spitDelay);
+    view.Clear();
+    game.WantsSpit = {false, false};
+    game.SpitCountdown = 0;
+    Table(c.drawPile0, c.drawPile1, c.spitDelay);
+    game.DrawAction(0);
+    game.DrawAction(1);
+    for (int tick = 0; tick < 3 && game.IsTimerEnabled(GameTimer::Spit); ++tick)
+      game.SpitTimerTick();
+    EXPECT_EQ(Cards(22), c.pile22);
+    EXPECT_EQ(Cards(23), c.pile23);
+    EXPECT_EQ(view.messages.size(), c.drawnGame ? 1u : 0u);
+    EXPECT_EQ(game.GameInProgress, !c.drawnGame);
+    EXPECT_EQ(game.PlayEnabled, !c.drawnGame);
+    EXPECT_FALSE(game.IsTimerEnabled(GameTimer::Spit));
+    EXPECT_EQ(game.WantsSpit, (std::array<bool, 2>{false, false}));
+    EXPECT_EQ(view.readyMarker, (std::array<bool, 2>{false, false}));
+    EXPECT_TRUE(view.overlays.empty());
+  }
+}
+
 TEST_F(SpitTest, OnlyTheFirstSpitOfARoundCountsIt) {
   Table(true, true, false);
   game.RoundCount = 1;
