@@ -78,6 +78,10 @@ class FrmMainTest : public ::testing::Test {
     });
     closer.start();
     Item(name)->trigger();
+    // A window manager gives the focus back to the window when its dialog
+    // closes; the offscreen platform leaves no window active.
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
 
   void Deal() {
