@@ -1,5 +1,6 @@
-// Main: refuses a second copy, checks the card size, reads the settings,
-// seeds the one random generator, lays out the table and shows the window.
+// Main: refuses a second copy, checks the card size, reads the settings and
+// the hall of fame, seeds the one random generator, lays out the table and
+// shows the window.
 // The program then lives in the window's events and ends when it closes.
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "cards32/cards32.h"
 #include "engine/random.h"
 #include "engine/settings.h"
+#include "persist/hall_of_fame.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
 #include "table/frm_main.h"
@@ -72,10 +74,11 @@ int Main(int argc, char** argv) {
   const std::unique_ptr<SettingsStore> store = OpenUserSettingsStore();
   Settings settings;
   LoadSettings(*store, settings);
+  const HallOfFameTable hallOfFame = LoadHallOfFame(*store);
   MtRandom random(SecondsSinceMidnight());
   TableLayout layout(cardWidth, cardHeight);
 
-  FrmMain window(settings, random, layout, *store);
+  FrmMain window(settings, random, layout, *store, nullptr, hallOfFame);
   window.LoadAndShow();
   return app.exec();
 }

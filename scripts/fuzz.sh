@@ -41,5 +41,5 @@ for source in fuzz/*_fuzz.cpp; do
     echo "fuzz: $target found an input it cannot take, kept in $findings (log: $log)" >&2
     exit 1
   fi
-  grep -E '^(#[0-9]+ *DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
+  grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
 done

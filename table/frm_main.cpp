@@ -12,6 +12,8 @@
 
 #include "cards32/cards32.h"
 #include "dialogs/frm_save_load.h"
+#include "dialogs/frm_hall_of_fame.h"
+#include "dialogs/hall_of_fame_entry.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
 #include "resources/pictures.h"
@@ -51,12 +53,13 @@ struct FrmMain::MenuCommand {
 };
 
 FrmMain::FrmMain(const Settings& settings, RandomSource& random, TableLayout& layout,
-                 SettingsStore& store, QWidget* parent)
+                 SettingsStore& store, QWidget* parent, const HallOfFameTable& hallOfFame)
     : QMainWindow(parent),
       game_(*this, random),
       computer_(game_),
       layout_(layout),
-      store_(store) {
+      store_(store),
+      hallOfFame_(hallOfFame) {
   game_.settings = settings;
   setWindowTitle(QStringLiteral("Tavik Spit"));
   table_ = new TableWidget(game_, layout_, this);
@@ -346,7 +349,11 @@ void FrmMain::LoadGameCommand() {
   table_->PaintTable();
 }
 
-void FrmMain::HallOfFameCommand() { PauseForDialog(); }
+void FrmMain::HallOfFameCommand() {
+  PauseForDialog();
+  FrmHallOfFame dialog(hallOfFame_, store_, this);
+  dialog.exec();
+}
 
 void FrmMain::DeckCommand() {
   PauseForDialog();
@@ -439,7 +446,8 @@ MessageAnswer FrmMain::ShowMessage(const Message& message) {
   return ShowMessageBox(this, message);
 }
 
-// The hall of fame and its dialog come with their own window.
-void FrmMain::AddHallOfFameEntry(int, int) {}
+void FrmMain::AddHallOfFameEntry(int speed, int rounds) {
+  tavik::AddHallOfFameEntry(this, hallOfFame_, store_, speed, rounds);
+}
 
 }  // namespace tavik

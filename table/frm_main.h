@@ -14,6 +14,7 @@
 #include "computer/computer_player.h"
 #include "engine/game.h"
 #include "engine/table_view.h"
+#include "persist/hall_of_fame.h"
 
 class QAction;
 
@@ -31,9 +32,11 @@ constexpr int kFormUnitsPerPixel = 15;
 class FrmMain : public QMainWindow, public TableView {
   Q_OBJECT
  public:
-  // `settings` are the loaded ones; `store` receives the placement at exit.
+  // `settings` and `hallOfFame` are the loaded ones; `store` receives the
+  // placement at exit and every change of the hall of fame.
   FrmMain(const Settings& settings, RandomSource& random, TableLayout& layout,
-          SettingsStore& store, QWidget* parent = nullptr);
+          SettingsStore& store, QWidget* parent = nullptr,
+          const HallOfFameTable& hallOfFame = {});
   ~FrmMain() override;
 
   // The Load event, then the window is shown.
@@ -52,6 +55,7 @@ class FrmMain : public QMainWindow, public TableView {
   void ShowKeysDialog();
 
   Game& GameState() { return game_; }
+  const HallOfFameTable& HallOfFame() const { return hallOfFame_; }
   TableWidget& Table() { return *table_; }
   bool IsTimerRunning(GameTimer timer) const;
   std::chrono::milliseconds TimerInterval(GameTimer timer) const;
@@ -121,6 +125,7 @@ class FrmMain : public QMainWindow, public TableView {
   ComputerPlayer computer_;
   TableLayout& layout_;
   SettingsStore& store_;
+  HallOfFameTable hallOfFame_;
   TableWidget* table_ = nullptr;
   HelpWindow* help_ = nullptr;
   FrmKeys* keys_ = nullptr;

@@ -1,0 +1,138 @@
+// The hall of fame from the main window: the menu command pauses a running
+// game and shows the places loaded at start-up; a person who beats the
+// computer is asked his name after the winner's message, and his entry is
+// there after a restart.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+#include "cards32/cards32.h"
+#include "dialogs/frm_hall_of_fame.h"
+#include "persist/hall_of_fame.h"
+#include "persist/settings_io.h"
+#include "persist/settings_store.h"
+#include "table/frm_main.h"
+#include "table/table_layout.h"
+#include "tests/support/modal_script.h"
+#include "tests/table/table_fixture.h"
+
+namespace tavik {
+namespace {
+
+using testing::ModalScript;
+using testing::ModalStep;
+
+class FrmMainHallOfFameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int width = 0;
+    int height = 0;
+    cdtInit(&width, &height);
+    ASSERT_TRUE(dir_.isValid());
+    HallOfFameTable stored;
+    stored[0] = {"Ann", 900, 7};
+    stored[1] = {"Bob", 800, 5};
+    ASSERT_TRUE(SaveHallOfFame(*NewStore(), stored));
+  }
+
+  std::unique_ptr<SettingsStore> NewStore() {
+    return OpenSettingsFile(dir_.filePath("Spit.conf").toStdString());
+  }
+
+  // Starts as the program does: settings, then the hall of fame, then the window.
+  FrmMain& Open(const char* controlMode) {
+    store_ = NewStore();
+    EXPECT_TRUE(store_->Write("Settings", "Controls", controlMode));
+    Settings settings;
+    LoadSettings(*store_, settings);
+    const HallOfFameTable hallOfFame = LoadHallOfFame(*store_);
+    window_ = std::make_unique<FrmMain>(settings, random_, layout_, *store_, nullptr, hallOfFame);
+    window_->LoadAndShow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    return *window_;
+  }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<SettingsStore> store_;
+  MtRandom random_{7};
+  TableLayout layout_{71, 96};
+  std::unique_ptr<FrmMain> window_;
+};
+
+std::string LabelText(QWidget& window, const char* name) {
+  return window.findChild<QLabel*>(name)->text().toStdString();
+}
+
+TEST_F(FrmMainHallOfFameTest, TheCommandPausesARunningGameAndShowsTheLoadedPlaces) {
+  FrmMain& window = Open("2");
+  QTest::keyClick(&window, Qt::Key_F2);
+  ASSERT_TRUE(window.GameState().GameInProgress);
+  ASSERT_FALSE(window.GameState().Paused);
+  bool pausedWhileShown = false;
+  ModalScript script({{"Hall of Fame", [&](QWidget& dialog) {
+                         pausedWhileShown = window.GameState().Paused;
+                         EXPECT_EQ(LabelText(dialog, "lblName0"), "Ann");
+                         EXPECT_EQ(LabelText(dialog, "lblSpeed1"), "800");
+                         EXPECT_EQ(LabelText(dialog, "lblRounds1"), "5");
+                         EXPECT_EQ(LabelText(dialog, "lblName2"), "");
+                         QTest::keyClick(&dialog, Qt::Key_Escape);
+                       }}});
+  QTest::keyClick(&window, Qt::Key_H, Qt::ControlModifier);
+  EXPECT_TRUE(script.AllDone());
+  EXPECT_TRUE(pausedWhileShown);
+  EXPECT_TRUE(window.GameState().Paused);  // the players resume themselves
+}
+
+// Player 1 (mouse) against the computer plays his last row card onto a play
+// pile, with his draw pile and the other play pile empty: he wins.
+TEST_F(FrmMainHallOfFameTest, BeatingTheComputerAsksTheNameAndKeepsTheEntry) {
+  FrmMain& window = Open("3");
+  Game& game = window.GameState();
+  testing::Arrange(game, {{RowPile(0, 0, 1), {testing::Card(5)}},
+                          {kPlayPile1, {testing::Card(4)}}});
+  game.SetGameInProgress(true);
+  game.HallOfFameEligible = true;
+  game.RoundCount = 6;
+  ASSERT_EQ(game.settings.ComputerSpeed, 800);
+
+  ModalScript script(
+      {{"Congratulations",
+        [](QWidget& box) { static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click(); }},
+       {"Hall of Fame",
+        [](QWidget& box) {
+          auto& input = dynamic_cast<QInputDialog&>(box);
+          input.setTextValue("Cy");
+          input.accept();
+        }},
+       {"Hall of Fame", [](QWidget& dialog) {
+          EXPECT_EQ(LabelText(dialog, "lblName1"), "Bob");
+          EXPECT_EQ(LabelText(dialog, "lblName2"), "Cy");
+          EXPECT_EQ(LabelText(dialog, "lblRounds2"), "6");
+          dialog.findChild<QPushButton*>("cmdOk")->click();
+        }}});
+  game.RowAction(0, 0);
+  game.PlayAction(0, 0);
+  EXPECT_TRUE(script.AllDone());
+  EXPECT_TRUE(script.unexpected.empty());
+  EXPECT_FALSE(game.GameInProgress);
+
+  HallOfFameTable expected;
+  expected[0] = {"Ann", 900, 7};
+  expected[1] = {"Bob", 800, 5};
+  expected[2] = {"Cy", 800, 6};
+  EXPECT_EQ(window.HallOfFame(), expected);
+  EXPECT_EQ(LoadHallOfFame(*NewStore()), expected);
+}
+
+}  // namespace
+}  // namespace tavik
