@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The real program in a private X server, with the keyboard only: deal a
+# shuffled game, save it into slot 1 (Ctrl+S, Enter, Enter), quit, start
+# again, deal another game, load slot 1 (Ctrl+L, Enter), and find the table
+# exactly as it was before the save, pixel for pixel.
+# usage: save_load_e2e.sh PATH/TO/tavik-spit     (exit 77: no Xvfb, skipped)
+#   E2E_SHOTS=DIR keeps the screenshots there.
+set -euo pipefail
+
+exe=$(realpath "$1")
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
+for tool in xdotool import convert compare; do
+  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  [ -n "${E2E_KEEP:-}" ] || rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$tmp/display")"
+export QT_QPA_PLATFORM=xcb HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+mkdir -p "$HOME" -m 700 "$XDG_RUNTIME_DIR"
+
+# Two keyboard players, shuffled deals, no save prompts.
+conf="$XDG_CONFIG_HOME/Tavik Software/Spit.conf"
+mkdir -p "$(dirname "$conf")"
+cat >"$conf" <<'CONF'
+[Settings]
+Controls=2
+ShuffleTimes=7
+SavePrompts=No
+
+[Window]
+Left=150
+Top=300
+Width=12000
+Height=9000
+CONF
+
+shot() {
+  import -window root "$tmp/$1.png"
+  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$tmp/$1.png" "$E2E_SHOTS/"; fi
+}
+find_window() { # name -> id, waiting up to 10 s
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] \
+      && { echo "$id"; return; }
+    sleep 0.1
+  done
+  fail "no window named $1"
+}
+press() { xdotool key --delay 40 "$@"; sleep 0.5; }
+start() {
+  "$exe" 2>>"$tmp/app.log" &
+  app=$!
+  pids+=($app)
+  main=$(find_window '^Tavik Spit$')
+  sleep 0.5
+  xdotool windowfocus --sync "$main"
+}
+# The table of the main window: its client area below the menu bar.
+table() { # shot -> cropped picture
+  local geometry
+  geometry=$(xdotool getwindowgeometry --shell "$main")
+  eval "$geometry"
+  convert "$tmp/$1.png" -crop "${WIDTH}x$((HEIGHT - 40))+$X+$((Y + 40))" +repage "$tmp/$1-table.png"
+}
+quit() {
+  xdotool windowfocus --sync "$main"
+  press ctrl+q
+  for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2>/dev/null && fail "Ctrl+Q did not close the program"
+  wait "$app" || fail "the program ended with an error"
+}
+
+# ---- deal and save --------------------------------------------------------------
+start
+press F2
+shot before
+table before
+press ctrl+s
+dialog=$(find_window '^Save Game$')
+shot save-dialog
+press Return       # slot 1 is selected: the name entry starts
+shot name-entry
+press Return       # the names as offered: saved
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Save Game$' >/dev/null || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Save Game$' >/dev/null && fail "the save dialog stayed open"
+grep -q '^\[SaveGame1\]' "$conf" || fail "no slot 1 in the settings"
+grep -q '^Name=Save Game 1$' "$conf" || fail "slot 1 is not named 'Save Game 1'"
+quit
+
+# ---- start again, deal another game, load --------------------------------------------
+sleep 1.1  # another second: another shuffle
+start
+press F2
+shot other
+table other
+compare -metric AE "$tmp/before-table.png" "$tmp/other-table.png" null: 2>"$tmp/ae" || true
+[ "$(cat "$tmp/ae")" != 0 ] || fail "the second deal is the same game: nothing to show"
+press ctrl+l
+find_window '^Load Game$' >/dev/null
+shot load-dialog
+press Return
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Load Game$' >/dev/null || break; sleep 0.1; done
+sleep 0.5
+shot after
+table after
+compare -metric AE "$tmp/before-table.png" "$tmp/after-table.png" "$tmp/diff.png" 2>"$tmp/ae" || true
+[ -n "${E2E_SHOTS:-}" ] && cp "$tmp/diff.png" "$E2E_SHOTS/"
+[ "$(cat "$tmp/ae")" = 0 ] || fail "the loaded table differs from the saved one in $(cat "$tmp/ae") pixels"
+quit
+echo "PASS"
