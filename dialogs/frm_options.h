@@ -24,6 +24,7 @@ class PictureButton;
 class SettingsStore;
 
 class FrmOptions : public QDialog {
+  Q_OBJECT
  public:
   FrmOptions(Game& game, SettingsStore& store, OptionsWindowHooks hooks,
              QWidget* parent = nullptr);
