@@ -95,6 +95,7 @@ class FrmMain : public QMainWindow, public TableView {
   void PauseForDialog();
   // The deck dialog, from its command and from the options dialog.
   void ShowDeckDialog();
+  void TakeBackActivation();
 
   void ShowHelp();
   void NoteWindowState();

@@ -145,3 +145,19 @@ TEST_F(DialogCommands, ABackChosenFromOptionsStaysWhenOptionsIsCancelled) {
 
 }  // namespace
 }  // namespace tavik
+
+namespace tavik {
+namespace {
+
+// Once the dialog has closed, the players' keys reach the table again.
+TEST_F(DialogCommands, TheWindowIsActiveAgainAfterEachDialog) {
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  Command<FrmDeck>("mnuFileDeck", [](FrmDeck& deck) { deck.close(); });
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  Command<FrmOptions>("mnuFileOptions", [](FrmOptions& options) { options.close(); });
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+}
+
+}  // namespace
+}  // namespace tavik
