@@ -100,6 +100,7 @@ void FrmOptions::BuildControls() {
   picPreview_ = Place(new GapPreview(this), FormPixels(2160), FormPixels(1800), FormPixels(615),
                       FormPixels(2250));
   picPreview_->setObjectName(QStringLiteral("picPreview"));
+  picPreview_->setAccessibleName(QStringLiteral("Preview of a row"));
 
   // The check box is two lines high: its text goes on two lines.
   const QString prompts = QStringLiteral("Prompt for Save on Exit, Load and New Game.");
