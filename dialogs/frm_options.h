@@ -26,8 +26,7 @@ class SettingsStore;
 class FrmOptions : public QDialog {
   Q_OBJECT
  public:
-  FrmOptions(Game& game, SettingsStore& store, OptionsWindowHooks hooks,
-             QWidget* parent = nullptr);
+  FrmOptions(Game& game, SettingsStore& store, OptionsWindowHooks hooks, QWidget* parent = nullptr);
 
   // The choices as the controls hold them now.
   OptionChoices Choices() const;

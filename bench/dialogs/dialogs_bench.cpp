@@ -55,8 +55,7 @@ void OpenAndDraw(QDialog& dialog) {
 }
 
 void OpenOptions(Program& program) {
-  FrmOptions options(program.game, program.store,
-                     {[] {}, [] {}, [] {}, [] {}});
+  FrmOptions options(program.game, program.store, {[] {}, [] {}, [] {}, [] {}});
   OpenAndDraw(options);
 }
 
@@ -79,8 +78,18 @@ void BM_Open(benchmark::State& state) {
   }
   state.counters["ratio"] = qApp->devicePixelRatio();
 }
-BENCHMARK(BM_Open<OpenOptions>)->Name("Options")->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open<OpenDeck>)->Name("Deck")->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<OpenOptions>)
+    ->Name("Options")
+    ->ArgName("cold")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<OpenDeck>)
+    ->Name("Deck")
+    ->ArgName("cold")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavik
