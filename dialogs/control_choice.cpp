@@ -8,9 +8,8 @@ namespace {
 
 // Indexed by control mode.
 constexpr ControlChoice kModeKinds[] = {
-    {kMouse, kKeyboard},    {kKeyboard, kMouse},    {kKeyboard, kKeyboard},
-    {kMouse, kComputer},    {kComputer, kMouse},    {kKeyboard, kComputer},
-    {kComputer, kKeyboard},
+    {kMouse, kKeyboard}, {kKeyboard, kMouse},    {kKeyboard, kKeyboard}, {kMouse, kComputer},
+    {kComputer, kMouse}, {kKeyboard, kComputer}, {kComputer, kKeyboard},
 };
 
 ControlKind NextKind(ControlKind kind) { return static_cast<ControlKind>((kind + 1) % 3); }
@@ -18,7 +17,8 @@ ControlKind NextKind(ControlKind kind) { return static_cast<ControlKind>((kind +
 }  // namespace
 
 ControlChoice ControlChoiceOf(int controlMode) {
-  if (controlMode < 0 || controlMode >= static_cast<int>(std::size(kModeKinds))) return kModeKinds[0];
+  if (controlMode < 0 || controlMode >= static_cast<int>(std::size(kModeKinds)))
+    return kModeKinds[0];
   return kModeKinds[controlMode];
 }
 

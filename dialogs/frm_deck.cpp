@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -57,10 +56,11 @@ void BackGrid::DrawGrid() {
 
 void BackGrid::DrawFrame(int back, const QColor& colour) {
   const QRect card(BackCell(back, columns_, card_), card_);
-  const QRect outer = card.adjusted(-kFrameOffset - kFrameWidth + 1, -kFrameOffset - kFrameWidth + 1,
-                                    kFrameOffset + kFrameWidth - 1, kFrameOffset + kFrameWidth - 1);
-  const QRect inner = card.adjusted(-kFrameOffset + 1, -kFrameOffset + 1, kFrameOffset - 1,
-                                    kFrameOffset - 1);
+  const QRect outer =
+      card.adjusted(-kFrameOffset - kFrameWidth + 1, -kFrameOffset - kFrameWidth + 1,
+                    kFrameOffset + kFrameWidth - 1, kFrameOffset + kFrameWidth - 1);
+  const QRect inner =
+      card.adjusted(-kFrameOffset + 1, -kFrameOffset + 1, kFrameOffset - 1, kFrameOffset - 1);
   QPainter painter(&image_);
   painter.setClipRegion(QRegion(outer).subtracted(inner));
   painter.fillRect(outer, colour);
@@ -105,9 +105,9 @@ void BackGrid::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const qreal ratio = image_.devicePixelRatio();
   for (const QRect& rect : event->region())
-    painter.drawImage(rect, image_,
-                      QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio,
-                             rect.height() * ratio));
+    painter.drawImage(
+        rect, image_,
+        QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio));
 }
 
 void BackGrid::mousePressEvent(QMouseEvent* event) {
@@ -152,8 +152,9 @@ void BackGrid::keyPressEvent(QKeyEvent* event) {
                                                      {Qt::Key_Right, ArrowKey::Right},
                                                      {Qt::Key_Up, ArrowKey::Up},
                                                      {Qt::Key_Down, ArrowKey::Down}};
-  const auto arrow = std::find_if(std::begin(kArrows), std::end(kArrows),
-                                  [event](const auto& entry) { return entry.first == event->key(); });
+  const auto arrow =
+      std::find_if(std::begin(kArrows), std::end(kArrows),
+                   [event](const auto& entry) { return entry.first == event->key(); });
   if (arrow == std::end(kArrows)) {
     QWidget::keyPressEvent(event);
     return;

@@ -54,6 +54,7 @@ class BackGrid : public QWidget {
 };
 
 class FrmDeck : public QDialog {
+  Q_OBJECT
  public:
   // repaintTable repaints the main window's table after a new back.
   FrmDeck(Game& game, SettingsStore& store, QSize card, std::function<void()> repaintTable,

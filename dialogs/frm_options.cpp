@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-
 #include <algorithm>
 #include <utility>
 
@@ -67,8 +66,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* text, int lef
 
 }  // namespace
 
-FrmOptions::FrmOptions(Game& game, SettingsStore& store, OptionsWindowHooks hooks,
-                       QWidget* parent)
+FrmOptions::FrmOptions(Game& game, SettingsStore& store, OptionsWindowHooks hooks, QWidget* parent)
     : QDialog(parent), game_(game), store_(store), hooks_(std::move(hooks)) {
   SetUpFixedDialog(*this, QStringLiteral("Options"), FormPixels(6510), FormPixels(4695));
   BuildControls();
@@ -100,6 +98,7 @@ void FrmOptions::BuildControls() {
   picPreview_ = Place(new GapPreview(this), FormPixels(2160), FormPixels(1800), FormPixels(615),
                       FormPixels(2250));
   picPreview_->setObjectName(QStringLiteral("picPreview"));
+  picPreview_->setAccessibleName(QStringLiteral("Preview of a row"));
 
   // The check box is two lines high: its text goes on two lines.
   const QString prompts = QStringLiteral("Prompt for Save on Exit, Load and New Game.");
@@ -114,7 +113,8 @@ void FrmOptions::BuildControls() {
   hsbSpeed_ = ScrollBar(this, QStringLiteral("hsbSpeed"), "Computer Speed", 840, 999, 100);
   HeadLabel(this, 4, "Shuffling", 3000, 1320, 1215);
   lblShuffle_ = ValueLabel(this, QStringLiteral("lblShuffle"), 1320);
-  hsbShuffle_ = ScrollBar(this, QStringLiteral("hsbShuffle"), "Shuffling", 1560, kHighestShuffle, 10);
+  hsbShuffle_ =
+      ScrollBar(this, QStringLiteral("hsbShuffle"), "Shuffling", 1560, kHighestShuffle, 10);
   chkSpitDelay_ = Place(new QCheckBox(QStringLiteral("Spit Delay"), this), FormPixels(3000),
                         FormPixels(2160), FormPixels(3135), FormPixels(255));
   chkSpitDelay_->setObjectName(QStringLiteral("chkSpitDelay"));
@@ -132,8 +132,10 @@ void FrmOptions::BuildControls() {
                              gaps[gap].top + 240, 100, 10);
   }
 
-  connect(hsbSpeed_, &QScrollBar::sliderMoved, this, [this](int v) { lblSpeed_->setText(SpeedText(v)); });
-  connect(hsbSpeed_, &QScrollBar::valueChanged, this, [this](int v) { lblSpeed_->setText(SpeedText(v)); });
+  connect(hsbSpeed_, &QScrollBar::sliderMoved, this,
+          [this](int v) { lblSpeed_->setText(SpeedText(v)); });
+  connect(hsbSpeed_, &QScrollBar::valueChanged, this,
+          [this](int v) { lblSpeed_->setText(SpeedText(v)); });
   connect(hsbShuffle_, &QScrollBar::sliderMoved, this,
           [this](int v) { lblShuffle_->setText(ShuffleText(v)); });
   connect(hsbShuffle_, &QScrollBar::valueChanged, this,

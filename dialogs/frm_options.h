@@ -24,9 +24,9 @@ class PictureButton;
 class SettingsStore;
 
 class FrmOptions : public QDialog {
+  Q_OBJECT
  public:
-  FrmOptions(Game& game, SettingsStore& store, OptionsWindowHooks hooks,
-             QWidget* parent = nullptr);
+  FrmOptions(Game& game, SettingsStore& store, OptionsWindowHooks hooks, QWidget* parent = nullptr);
 
   // The choices as the controls hold them now.
   OptionChoices Choices() const;

@@ -37,8 +37,8 @@ void GapPreview::Draw(int back, std::array<int, 2> gapPixels) {
              cards32::kModeBack, kWhite);
   cdtDrawExt(&painter, 1, 1 + down, kCardWidth, kCardHeight, kFirstFace, cards32::kModeFaceUp,
              kWhite);
-  cdtDrawExt(&painter, 1, 1 + down + up, kCardWidth, kCardHeight, kSecondFace,
-             cards32::kModeFaceUp, kWhite);
+  cdtDrawExt(&painter, 1, 1 + down + up, kCardWidth, kCardHeight, kSecondFace, cards32::kModeFaceUp,
+             kWhite);
   update();
 }
 

@@ -90,7 +90,8 @@ StoreChange OptionChanges(const OptionChoices& c, const Settings& s) {
 
 void ApplyOptions(Game& game, const OptionChoices& c, const OptionsWindowHooks& hooks) {
   Settings& s = game.settings;
-  if (const int mode = ControlModeOf(c.control); mode != s.ControlMode) ApplyControlMode(game, mode);
+  if (const int mode = ControlModeOf(c.control); mode != s.ControlMode)
+    ApplyControlMode(game, mode);
   // A keyboard player's new picture shows where his cursor is drawn next; a
   // mouse player's is the pointer's whenever play is switched on again.
   s.PlayerCursor = c.cursor;

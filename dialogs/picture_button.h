@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
-
 #include <functional>
 
 namespace tavik {

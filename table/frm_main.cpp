@@ -358,6 +358,7 @@ void FrmMain::HallOfFameCommand() {
 void FrmMain::DeckCommand() {
   PauseForDialog();
   ShowDeckDialog();
+  TakeBackActivation();
 }
 
 void FrmMain::ShowDeckDialog() {
@@ -375,7 +376,12 @@ void FrmMain::OptionsCommand() {
                       .showDeck = [this] { ShowDeckDialog(); }},
                      this);
   options.exec();
+  TakeBackActivation();
 }
+
+// The keys go to the table again once a dialog has closed, also where no
+// window manager hands the activation back to the owner.
+void FrmMain::TakeBackActivation() { activateWindow(); }
 
 void FrmMain::KeysCommand() {
   PauseForDialog();

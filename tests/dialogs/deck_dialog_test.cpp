@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-
 #include <memory>
 
 #include "cards32/cards32.h"
@@ -44,9 +43,7 @@ class Deck : public ::testing::Test {
     return *dialog->findChild<QAbstractButton*>(QString::fromUtf8(name));
   }
   // The middle of back i on the grid of 71 x 96 cards in 6 columns.
-  static QPoint On(int back) {
-    return QPoint((back % 6) * 79 + 8 + 35, (back / 6) * 104 + 8 + 48);
-  }
+  static QPoint On(int back) { return QPoint((back % 6) * 79 + 8 + 35, (back / 6) * 104 + 8 + 48); }
   QImage CardPicture(int back) {
     const QImage& image = Grid().Image();
     const qreal ratio = image.devicePixelRatio();
@@ -76,8 +73,7 @@ TEST_F(Deck, TheGridTakesItsShapeFromTheCardSize) {
       {{71, 96}, 6, {482, 257}},   // 5 columns are 403 wide, too narrow for 481
       {{100, 96}, 4, {440, 361}},  // 5 columns are wide enough; 4 keep the 3 rows
       {{200, 40}, 3, {632, 241}},  // wide cards stop early
-      {{600, 32}, 2, {1224, 289}},
-      {{32, 32}, 6, {248, 129}},
+      {{600, 32}, 2, {1224, 289}}, {{32, 32}, 6, {248, 129}},
       {{32, 400}, 12, {488, 457}},  // never wide enough: one row of 12
   };
   for (const ShapeCase& c : cases) {
@@ -155,7 +151,7 @@ TEST_F(Deck, APressChoosesABackOnlyWhenLetGoOnThatBack) {
 
   QTest::mousePress(&Grid(), Qt::LeftButton, {}, On(3));
   QTest::mouseMove(&Grid(), QPoint(2, 2));  // off every back
-  QTest::mouseMove(&Grid(), On(3));          // back on: pressed again
+  QTest::mouseMove(&Grid(), On(3));         // back on: pressed again
   EXPECT_NE(CardPicture(3), plain);
   QTest::mouseRelease(&Grid(), Qt::LeftButton, {}, On(3));
   EXPECT_EQ(Grid().SelectedBack(), 3);
@@ -196,8 +192,9 @@ TEST_F(Deck, OkStoresANewBackAndShowsItWithItsAnimationAfresh) {
   Key(Qt::Key_Right);
   Key(Qt::Key_Right);  // back 2 moves
   Button("cmdOk").click();
-  EXPECT_EQ(store.writes, (std::vector<std::tuple<std::string, std::string, std::string>>{
-                              {"Settings", "Deck", "3"}}));
+  EXPECT_EQ(
+      store.writes,
+      (std::vector<std::tuple<std::string, std::string, std::string>>{{"Settings", "Deck", "3"}}));
   EXPECT_EQ(game.settings.DeckBack, 2);
   EXPECT_EQ(repaints, 1);
   EXPECT_EQ(game.AnimFrame, (std::array<int32_t, 2>{-1, -1}));

@@ -50,7 +50,8 @@ TEST_F(Options, AClickOnAControlPictureMovesThatPlayerOnAndPushesTheOther) {
   game.settings.FaceDownGap = 0.04f;  // whole hundredths: only the mode is stored
   game.settings.FaceUpGap = 0.17f;
   for (const CycleCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "mode " << c.mode << ", click on Player " << c.clicked + 1);
+    SCOPED_TRACE(::testing::Message()
+                 << "mode " << c.mode << ", click on Player " << c.clicked + 1);
     game.settings.ControlMode = static_cast<int16_t>(c.mode);
     store.changes.clear();
     Open();
@@ -76,7 +77,7 @@ TEST_F(Options, DoubleClicksCountTwiceAndSpaceClicksAPicture) {
   DoubleClick(Button("imgControl1"));  // Keyboard -> Computer -> Mouse
   EXPECT_EQ(Text("lblControl1"), "Mouse");
   EXPECT_EQ(Text("lblControl0"), "Keyboard");  // pushed on by the Mouse
-  DoubleClick(Find<QLabel>("lblControl0"));  // Keyboard -> Computer -> Mouse
+  DoubleClick(Find<QLabel>("lblControl0"));    // Keyboard -> Computer -> Mouse
   EXPECT_EQ(Text("lblControl0"), "Mouse");
   EXPECT_EQ(Text("lblControl1"), "Keyboard");
 

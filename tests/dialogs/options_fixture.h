@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,10 +34,11 @@ class OptionsFixture : public ::testing::Test {
   }
 
   OptionsWindowHooks Hooks() {
-    return {.relayoutTable = [this] { ++relayouts; },
-            .setComputerInterval = [this] { intervalSpeeds.push_back(game.settings.ComputerSpeed); },
-            .showKeys = [this] { ++keysShown; },
-            .showDeck = [this] { ++decksShown; }};
+    return {
+        .relayoutTable = [this] { ++relayouts; },
+        .setComputerInterval = [this] { intervalSpeeds.push_back(game.settings.ComputerSpeed); },
+        .showKeys = [this] { ++keysShown; },
+        .showDeck = [this] { ++decksShown; }};
   }
 
   FrmOptions& Open() {

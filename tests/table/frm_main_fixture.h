@@ -154,6 +154,9 @@ class FrmMainTest : public ::testing::Test {
   }
 
   void Deal() {
+    // After a dialog the window takes the activation back, which its
+    // shortcuts need.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_F2);
     ASSERT_TRUE(game().GameInProgress);
   }
