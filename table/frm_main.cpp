@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QWindow>
@@ -330,7 +331,12 @@ void FrmMain::KeysCommand() {
 
 void FrmMain::ShowKeysDialog() {
   if (keys_ == nullptr) keys_ = new FrmKeys(game_.settings, store_, this);
+  // Not every window system gives the keyboard back to the window the
+  // dialog was opened from, and the players' keys need it.
+  QPointer<QWidget> opener = QApplication::activeWindow();
+  if (opener == nullptr || !opener->isVisible()) opener = this;
   keys_->exec();
+  if (opener) opener->activateWindow();
 }
 
 void FrmMain::AboutCommand() { PauseForDialog(); }

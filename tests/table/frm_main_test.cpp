@@ -81,14 +81,8 @@ class FrmMainTest : public ::testing::Test {
     });
     closer.start();
     Item(name)->trigger();
-    Reactivate();
-  }
-
-  // Offscreen, no window manager gives the activation back when a dialog
-  // closes; the menu's shortcuts need an active window.
-  void Reactivate() {
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    // The keyboard comes back to the window once its dialogs are gone.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get())) << name;
   }
 
   void Deal() {
@@ -236,7 +230,7 @@ TEST_F(FrmMainTest, KeysChosenInTheKeysDialogWorkAtTheNextPress) {
   };
   QTimer::singleShot(0, chooseA);
   Item("mnuFileKeys")->trigger();
-  Reactivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   EXPECT_EQ(store_->Read("Player2Keys", "Left", "(none)"), "65");
   QTest::keyClick(window_.get(), Qt::Key_F3);  // the dialog left the game paused
   ASSERT_FALSE(game().Paused);
