@@ -77,7 +77,14 @@ FrmKeys::FrmKeys(Settings& settings, SettingsStore& store, QWidget* owner)
     for (int p = 0; p < 2; ++p) {
       auto* list = new QComboBox(this);
       list->setObjectName(QStringLiteral("cboKey%1").arg(2 * a + p));
-      list->setAccessibleName(QStringLiteral("%1: %2").arg(QString::fromUtf8(kPlayerNames[p]), action));
+      const QString name = QStringLiteral("%1: %2").arg(QString::fromUtf8(kPlayerNames[p]), action);
+      list->setAccessibleName(name);
+      // Screen readers on Linux name a drop-down list by its current item and
+      // read what it is for from the label whose buddy it is. The row label
+      // serves two lists, so each list has a label of its own, not shown.
+      auto* spoken = new QLabel(name, this);
+      spoken->setBuddy(list);
+      spoken->hide();
       list->setEditable(false);
       // A list that drops down below its box, a page of keys at a time,
       // rather than a popup over the whole screen.
