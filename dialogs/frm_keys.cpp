@@ -126,13 +126,16 @@ void FrmKeys::FillLists() {
     for (int p = 0; p < 2; ++p) {
       const int index = 2 * a + p;
       QComboBox& list = *cboKey_[index];
-      if (filledLists_ <= index) {
+      const bool filling = filledLists_ <= index;
+      if (filling) {
         list.addItems(KeyNameList());
         ++filledLists_;
       }
       SelectCode(list, settings_.KeyBindings[p][a]);
       list.show();
-      // Cancel and the close box work while the lists are filled.
+      // Each list filled now appears on its own, and Cancel and the close box
+      // work meanwhile; a list filled before only moves to its key, at once.
+      if (!filling) continue;
       QCoreApplication::processEvents();
       if (!alive || listFillState_ == kIdle) return;
     }
