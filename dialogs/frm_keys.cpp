@@ -34,10 +34,10 @@ constexpr int kLabelTop = 540;
 constexpr int kListTop = 480;
 constexpr int kRowStep = 360;
 
-QLabel* FormLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+QLabel* FormLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
                   int width, int height) {
   auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromUtf8(name));
+  label->setObjectName(name);
   // Text hangs from the top of its rectangle, which sits a little lower
   // than its list, so both texts share a line.
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -49,6 +49,29 @@ QPushButton* FormButton(QWidget* parent, const char* name, const char* caption, 
   button->setObjectName(QString::fromUtf8(name));
   button->setAutoDefault(false);
   return Place(button, FormPixels(left), FormPixels(5280), FormPixels(1455), FormPixels(495));
+}
+
+// The list of action a of player p, hidden until it is filled.
+QComboBox* NewKeyList(QWidget* parent, int p, int a) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(QStringLiteral("cboKey%1").arg(2 * a + p));
+  const QString name =
+      QStringLiteral("%1: %2").arg(QString::fromUtf8(kPlayerNames[p]), QString::fromUtf8(kActionLabels[a]));
+  list->setAccessibleName(name);
+  // Screen readers on Linux name a drop-down list by its current item and
+  // read what it is for from the label whose buddy it is. The row label
+  // serves two lists, so each list has a label of its own, not shown.
+  auto* spoken = new QLabel(name, parent);
+  spoken->setBuddy(list);
+  spoken->hide();
+  list->setEditable(false);
+  // A list that drops down below its box, a page of keys at a time, rather
+  // than a popup over the whole screen.
+  list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  list->setMaxVisibleItems(12);
+  list->hide();
+  return Place(list, FormPixels(kPlayerLeft[p]), FormPixels(kListTop + kRowStep * a),
+               FormPixels(kColumnWidth), FormPixels(315));
 }
 
 const QStringList& KeyNameList() {
@@ -66,28 +89,14 @@ FrmKeys::FrmKeys(Settings& settings, SettingsStore& store, QWidget* owner)
     : QDialog(owner), settings_(settings), store_(store) {
   SetUpFixedDialog(*this, QStringLiteral("Keys"), FormPixels(5190), FormPixels(5895));
   for (int p = 0; p < 2; ++p) {
-    FormLabel(this, p == 0 ? "lblPlayer1" : "lblPlayer2", QString::fromUtf8(kPlayerNames[p]),
+    FormLabel(this, QStringLiteral("lblPlayer%1").arg(p + 1), QString::fromUtf8(kPlayerNames[p]),
               kPlayerLeft[p], 120, kColumnWidth, 255)
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   }
   for (int a = 0; a < kKeyActionCount; ++a) {
-    const QString action = QString::fromUtf8(kActionLabels[a]);
-    FormLabel(this, "lblKey", action, 120, kLabelTop + kRowStep * a, 1095, 255)
-        ->setObjectName(QStringLiteral("lblKey%1").arg(a));
-    for (int p = 0; p < 2; ++p) {
-      auto* list = new QComboBox(this);
-      list->setObjectName(QStringLiteral("cboKey%1").arg(2 * a + p));
-      list->setAccessibleName(QStringLiteral("%1: %2").arg(QString::fromUtf8(kPlayerNames[p]), action));
-      list->setEditable(false);
-      // A list that drops down below its box, a page of keys at a time,
-      // rather than a popup over the whole screen.
-      list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-      list->setMaxVisibleItems(12);
-      list->hide();
-      Place(list, FormPixels(kPlayerLeft[p]), FormPixels(kListTop + kRowStep * a),
-            FormPixels(kColumnWidth), FormPixels(315));
-      cboKey_[2 * a + p] = list;
-    }
+    FormLabel(this, QStringLiteral("lblKey%1").arg(a), QString::fromUtf8(kActionLabels[a]), 120,
+              kLabelTop + kRowStep * a, 1095, 255);
+    for (int p = 0; p < 2; ++p) cboKey_[2 * a + p] = NewKeyList(this, p, a);
   }
   cmdDefault_ = FormButton(this, "cmdDefault", "Set to &Defualt", 600);
   cmdOk_ = FormButton(this, "cmdOk", "&Ok", 2160);
@@ -117,13 +126,16 @@ void FrmKeys::FillLists() {
     for (int p = 0; p < 2; ++p) {
       const int index = 2 * a + p;
       QComboBox& list = *cboKey_[index];
-      if (filledLists_ <= index) {
+      const bool filling = filledLists_ <= index;
+      if (filling) {
         list.addItems(KeyNameList());
         ++filledLists_;
       }
       SelectCode(list, settings_.KeyBindings[p][a]);
       list.show();
-      // Cancel and the close box work while the lists are filled.
+      // Each list filled now appears on its own, and Cancel and the close box
+      // work meanwhile; a list filled before only moves to its key, at once.
+      if (!filling) continue;
       QCoreApplication::processEvents();
       if (!alive || listFillState_ == kIdle) return;
     }

@@ -7,6 +7,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QWindow>
 
@@ -37,6 +39,24 @@ constexpr std::chrono::milliseconds kAnimateInterval{200};
 constexpr std::chrono::milliseconds kSpitInterval{1000};
 constexpr std::chrono::milliseconds kSlowestComputer{10000};
 constexpr std::chrono::milliseconds kComputerStepPerSpeed{10};
+
+// Gives the keyboard back, once a dialog has closed, to the window that had
+// it when the dialog opened: not every window system does (none does without
+// a window manager), and the players' keys need it.
+class KeyboardReturn {
+ public:
+  explicit KeyboardReturn(QWidget* fallback) : opener_(QApplication::activeWindow()) {
+    if (opener_ == nullptr || !opener_->isVisible()) opener_ = fallback;
+  }
+  ~KeyboardReturn() {
+    if (opener_) opener_->activateWindow();
+  }
+  KeyboardReturn(const KeyboardReturn&) = delete;
+  KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+
+ private:
+  QPointer<QWidget> opener_;
+};
 
 int Pixels(int32_t formUnits) { return qRound(formUnits / double(kFormUnitsPerPixel)); }
 int32_t FormUnits(int pixels) { return pixels * kFormUnitsPerPixel; }
@@ -324,6 +344,7 @@ void FrmMain::PauseForDialog() {
 bool FrmMain::OfferSave(const Message& prompt) {
   if (!game_.GameInProgress || !game_.settings.SavePrompts) return true;
   if (!game_.Paused) game_.PauseCommand();
+  const KeyboardReturn keyboardReturn(this);
   switch (ShowMessageBox(this, prompt)) {
     case MessageAnswer::Yes: return ShowSaveLoad(kSaveMode);
     case MessageAnswer::No: return true;
@@ -333,6 +354,7 @@ bool FrmMain::OfferSave(const Message& prompt) {
 
 bool FrmMain::ShowSaveLoad(int16_t mode) {
   SaveLoadMode = mode;
+  const KeyboardReturn keyboardReturn(this);
   FrmSaveLoad::ShowModal(game_, store_, SaveLoadMode, this);
   return SaveLoadMode == kSaveLoadDone;
 }
@@ -351,6 +373,7 @@ void FrmMain::LoadGameCommand() {
 
 void FrmMain::HallOfFameCommand() {
   PauseForDialog();
+  const KeyboardReturn keyboardReturn(this);
   FrmHallOfFame dialog(hallOfFame_, store_, this);
   dialog.exec();
 }
@@ -358,10 +381,10 @@ void FrmMain::HallOfFameCommand() {
 void FrmMain::DeckCommand() {
   PauseForDialog();
   ShowDeckDialog();
-  TakeBackActivation();
 }
 
 void FrmMain::ShowDeckDialog() {
+  const KeyboardReturn keyboardReturn(this);
   FrmDeck deck(game_, store_, QSize(layout_.CardWidth, layout_.CardHeight),
                [this] { table_->PaintTable(); }, this);
   deck.exec();
@@ -369,6 +392,7 @@ void FrmMain::ShowDeckDialog() {
 
 void FrmMain::OptionsCommand() {
   PauseForDialog();
+  const KeyboardReturn keyboardReturn(this);
   FrmOptions options(game_, store_,
                      {.relayoutTable = [this] { ResizeTable(true); },
                       .setComputerInterval = [this] { SetComputerInterval(); },
@@ -376,12 +400,7 @@ void FrmMain::OptionsCommand() {
                       .showDeck = [this] { ShowDeckDialog(); }},
                      this);
   options.exec();
-  TakeBackActivation();
 }
-
-// The keys go to the table again once a dialog has closed, also where no
-// window manager hands the activation back to the owner.
-void FrmMain::TakeBackActivation() { activateWindow(); }
 
 void FrmMain::KeysCommand() {
   PauseForDialog();
@@ -390,11 +409,13 @@ void FrmMain::KeysCommand() {
 
 void FrmMain::ShowKeysDialog() {
   if (keys_ == nullptr) keys_ = new FrmKeys(game_.settings, store_, this);
+  const KeyboardReturn keyboardReturn(this);
   keys_->exec();
 }
 
 void FrmMain::AboutCommand() {
   PauseForDialog();
+  const KeyboardReturn keyboardReturn(this);
   FrmAbout about(this);
   about.exec();
 }
@@ -453,6 +474,7 @@ MessageAnswer FrmMain::ShowMessage(const Message& message) {
 }
 
 void FrmMain::AddHallOfFameEntry(int speed, int rounds) {
+  const KeyboardReturn keyboardReturn(this);
   tavik::AddHallOfFameEntry(this, hallOfFame_, store_, speed, rounds);
 }
 

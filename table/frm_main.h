@@ -113,7 +113,6 @@ class FrmMain : public QMainWindow, public TableView {
   bool ShowSaveLoad(int16_t mode);
   // The deck dialog, from its command and from the options dialog.
   void ShowDeckDialog();
-  void TakeBackActivation();
 
   void ShowHelp();
   void NoteWindowState();

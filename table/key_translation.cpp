@@ -80,15 +80,19 @@ struct PhysicalKey {
   bool takesLayoutLetter;
 };
 constexpr PhysicalKey kPhysicalKeys[] = {
+    // Grave, digits 1..9 and 0, minus, equals.
     {41, 192, true}, {2, 49, false}, {3, 50, false}, {4, 51, false}, {5, 52, false},
     {6, 53, false}, {7, 54, false}, {8, 55, false}, {9, 56, false}, {10, 57, false},
     {11, 48, false}, {12, 189, true}, {13, 187, true},
+    // Q..P, brackets, backslash.
     {16, 'Q', true}, {17, 'W', true}, {18, 'E', true}, {19, 'R', true}, {20, 'T', true},
     {21, 'Y', true}, {22, 'U', true}, {23, 'I', true}, {24, 'O', true}, {25, 'P', true},
     {26, 219, true}, {27, 221, true}, {43, 220, true},
+    // A..L, semicolon, apostrophe.
     {30, 'A', true}, {31, 'S', true}, {32, 'D', true}, {33, 'F', true}, {34, 'G', true},
     {35, 'H', true}, {36, 'J', true}, {37, 'K', true}, {38, 'L', true},
     {39, 186, true}, {40, 222, true},
+    // Z..M, comma, period, slash; the extra key.
     {44, 'Z', true}, {45, 'X', true}, {46, 'C', true}, {47, 'V', true}, {48, 'B', true},
     {49, 'N', true}, {50, 'M', true}, {51, 188, true}, {52, 190, true}, {53, 191, true},
     {86, 0, true},

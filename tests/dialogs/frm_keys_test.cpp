@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
@@ -101,6 +102,14 @@ TEST_F(FrmKeysTest, EveryControlIsNamedAndNoTextIsCut) {
   EXPECT_EQ(dialog_.KeyList(1, kDraw).accessibleName(), "Player 2: Draw Pile");
   EXPECT_EQ(dialog_.KeyList(1, kPlay2).accessibleName(), "Player 2: Play Pile 2");
   EXPECT_EQ(dialog_.findChild<QComboBox*>("cboKey19")->accessibleName(), "Player 2: Row 4 Pile");
+  // A screen reader on Linux reads a list's purpose from its label.
+  const auto labelOf = [](QComboBox& list) {
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&list);
+    const auto labels = access->relations(QAccessible::Label);
+    return labels.size() == 1 ? labels.front().first->text(QAccessible::Name) : QString();
+  };
+  EXPECT_EQ(labelOf(dialog_.KeyList(0, kRow2)), "Player 1: Row 2 Pile");
+  EXPECT_EQ(labelOf(dialog_.KeyList(1, kRight)), "Player 2: Right");
   EXPECT_EQ(testing::CutTexts(dialog_), std::vector<std::string>{});
   EXPECT_EQ(dialog_.size(), QSize(346, 393));
 }

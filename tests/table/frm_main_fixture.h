@@ -78,14 +78,8 @@ class FrmMainTest : public ::testing::Test {
     });
     closer.start();
     Item(name)->trigger();
-    Reactivate();
-  }
-
-  // Offscreen, no window manager gives the activation back when a dialog
-  // closes; the menu's shortcuts need an active window.
-  void Reactivate() {
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    // The keyboard comes back to the window once its dialogs are gone.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get())) << name;
   }
 
   // How a test answers the modal windows of a command, one step per window.

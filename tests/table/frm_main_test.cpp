@@ -273,7 +273,7 @@ TEST_F(FrmMainTest, KeysChosenInTheKeysDialogWorkAtTheNextPress) {
   };
   QTimer::singleShot(0, chooseA);
   Item("mnuFileKeys")->trigger();
-  Reactivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   EXPECT_EQ(store_->Read("Player2Keys", "Left", "(none)"), "65");
   QTest::keyClick(window_.get(), Qt::Key_F3);  // the dialog left the game paused
   ASSERT_FALSE(game().Paused);
