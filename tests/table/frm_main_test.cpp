@@ -78,6 +78,10 @@ class FrmMainTest : public ::testing::Test {
     });
     closer.start();
     Item(name)->trigger();
+    // As a window manager does when a dialog closes: the window is active
+    // again, so its shortcut keys work.
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
 
   void Deal() {
