@@ -43,15 +43,19 @@ QImage BlackAndWhite(const QImage& picture) {
   return bits;
 }
 
+const QStringList kPortraitNames = {QStringLiteral("PORTRAIT"), QStringLiteral("PORTRAIT@2x")};
+
 QImage ReadPicture(const QString& name) {
   const QImage stored = ReadPng(PicturePath(name));
   if (kBitmapNames.contains(name)) return BlackAndWhite(stored);
   if (kIconNames.contains(name)) return stored.convertToFormat(QImage::Format_ARGB32);
+  if (kPortraitNames.contains(name)) return stored;
   return QImage();
 }
 
-// A cursor picture is drawn with every card it sits on, so each picture is
-// read from the resources once and shared afterwards.
+// A cursor picture is drawn with every card it sits on, and the about box
+// may be opened many times, so each picture is read from the resources once
+// and shared afterwards.
 QImage CachedPicture(const QString& name) {
   static QHash<QString, QImage> cache;
   auto found = cache.constFind(name);
@@ -92,9 +96,8 @@ QCursor PlayerCursorPointer(int pictureIndex, qreal devicePixelRatio, HotSpotUni
 
 QPixmap PortraitPicture(qreal devicePixelRatio) {
   const bool sharp = devicePixelRatio >= 1.5;
-  QPixmap portrait =
-      QPixmap::fromImage(ReadPng(PicturePath(sharp ? QStringLiteral("PORTRAIT@2x")
-                                                   : QStringLiteral("PORTRAIT"))));
+  QPixmap portrait = QPixmap::fromImage(
+      CachedPicture(kPortraitNames.at(sharp ? 1 : 0)));
   portrait.setDevicePixelRatio(sharp ? 2.0 : 1.0);
   return portrait;
 }

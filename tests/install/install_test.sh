@@ -132,11 +132,12 @@ check_package() {
     >"$tmp/packaged"
   same_files "the package" "$tmp/packaged"
 
-  local depends
+  local depends names
   depends=$(dpkg-deb --field "$deb" Depends)
+  names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
   # Read from the binary: the C and C++ run-times and the three Qt libraries.
   for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
-    grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
+    grep -qxF "$library" <<<"$names" || fail "Depends lacks $library: $depends"
   done
   [ "$(dpkg-deb --field "$deb" Package)" = tavik-spit ] || fail "package name"
   [ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "section"
