@@ -1,6 +1,10 @@
 #include "persist/settings_store.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QThread>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -27,6 +31,23 @@ std::string StoredText(const QVariant& value) {
   }
 }
 
+// A program killed between making the settings file's lock and writing its
+// owner into it leaves an empty lock, which QSettings would wait for until it
+// is half a minute old: the next save would hang that long. Making and
+// filling a lock takes microseconds, so an empty one this old is nobody's.
+constexpr qint64 kAbandonedLockAge = 200;  // ms
+
+void ClearAbandonedLock(const QString& settingsFile) {
+  const QString lock = settingsFile + QStringLiteral(".lock");
+  QFileInfo info(lock);
+  if (!info.exists() || info.size() != 0) return;
+  const qint64 age = info.lastModified().msecsTo(QDateTime::currentDateTime());
+  if (age >= 0 && age < kAbandonedLockAge)
+    QThread::msleep(static_cast<unsigned long>(kAbandonedLockAge - age));
+  info.refresh();
+  if (info.exists() && info.size() == 0) QFile::remove(lock);
+}
+
 class QtSettingsStore final : public SettingsStore {
  public:
   using Opener = std::function<std::unique_ptr<QSettings>()>;
@@ -50,6 +71,7 @@ class QtSettingsStore final : public SettingsStore {
       settings_->remove(QString::fromStdString(section));
     for (const StoredValue& value : change.values)
       settings_->setValue(Key(value.section, value.name), QString::fromStdString(value.text));
+    ClearAbandonedLock(settings_->fileName());
     settings_->sync();
     if (settings_->status() == QSettings::NoError) return true;
     // QSettings keeps the unwritten values in memory and would show them to

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -93,6 +94,20 @@ TEST_F(SettingsFile, WindowPlacementRoundTrips) {
   EXPECT_EQ(s.WindowTop, 30);
   EXPECT_EQ(s.WindowWidth, 12000);
   EXPECT_EQ(s.WindowHeight, 9000);
+}
+
+// A copy killed while it made the file's lock leaves it empty; the next
+// change must not wait for it, and a lock with an owner is left alone.
+TEST_F(SettingsFile, AnEmptyLockLeftByAKilledCopyDoesNotHoldAChangeBack) {
+  QFile lock(QString::fromStdString(Path() + ".lock"));
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.close();
+  auto store = OpenSettingsFile(Path());
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_TRUE(store->Write("Settings", "Speed", "500"));
+  EXPECT_LT(timer.elapsed(), 5000);  // QSettings alone waits 30 s
+  EXPECT_EQ(OpenSettingsFile(Path())->Read("Settings", "Speed", ""), "500");
 }
 
 // A settings folder that cannot be written: its path is taken by a plain
