@@ -12,23 +12,9 @@
 
 #include "engine/game.h"
 #include "engine/piles.h"
+#include "tests/support/card_names.h"
 
 namespace tavik::testing {
-
-inline int RankOf(const std::string& name) {
-  static const std::array<const char*, 13> kNames = {"A", "2", "3",  "4", "5", "6", "7",
-                                                     "8", "9", "10", "J", "Q", "K"};
-  for (int r = 0; r < 13; ++r)
-    if (name == kNames[r]) return r;
-  ADD_FAILURE() << "unknown card name \"" << name << "\"";
-  return 0;
-}
-
-inline std::string RankName(int rank) {
-  static const std::array<const char*, 13> kNames = {"A", "2", "3",  "4", "5", "6", "7",
-                                                     "8", "9", "10", "J", "Q", "K"};
-  return kNames[rank];
-}
 
 using PileCards = std::map<int, std::vector<std::string>>;
 

@@ -8,15 +8,14 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "tests/support/card_codes.h"
+#include "tests/support/card_layout.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/sequence_random.h"
 
 namespace tavik::testing {
 
-// rank 1 = A .. 13 = K; suit 0..3.
-constexpr int Card(int rank, int suit = 0) { return (rank - 1) * 4 + suit; }
-
-using Layout = std::vector<std::pair<int, std::vector<int>>>;
+using Layout = PileLayout;
 
 // Answers a spit request the way the computer player does when it has
 // nothing else to do: it joins at once.
@@ -41,22 +40,7 @@ class GameTest : public ::testing::Test {
   // Puts the listed cards on their piles, bottom card first. Every other card
   // goes to restPile in code order (the deck unless told).
   void Arrange(const Layout& piles, int restPile = kDeckPile) {
-    std::array<std::vector<int>, 25> content;
-    std::vector<bool> used(kCardCount, false);
-    for (const auto& [pile, cards] : piles) {
-      for (int c : cards) {
-        ASSERT_FALSE(used[c]) << "card " << c << " laid out twice";
-        used[c] = true;
-      }
-      content[pile + 1] = cards;
-    }
-    for (int c = 0; c < kCardCount; ++c)
-      if (!used[c]) content[restPile + 1].push_back(c);
-    int at = 0;
-    for (int p = kDeckPile; p <= kPlayPile2; ++p) {
-      game.PileStart[p] = static_cast<int16_t>(at);
-      for (int c : content[p + 1]) game.CardOrder[at++] = static_cast<int16_t>(c);
-    }
+    ArrangePiles(game, piles, restPile);
   }
 
   // A running game with play enabled and the table repainted, as after a

@@ -451,8 +451,8 @@ TEST_F(FrmMainTest, GapsTakeTheSpareRoom) {
   const int chrome = window_->height() - TableSize().height();
   window_->resize(700, 500 + chrome);
   ASSERT_EQ(TableSize(), QSize(700, 500));
-  EXPECT_EQ(layout_.ColumnGap, (700 - 7 * kCardWidth - 102) / 8);
-  EXPECT_EQ(layout_.RowGap, (500 - 51 - 416) / 4);
+  EXPECT_EQ(layout_.ColumnGap, 12);  // (700 - 7 x 71 - 2 x 51) / 8 = 101 / 8
+  EXPECT_EQ(layout_.RowGap, 8);      // (500 - 51 - 416) / 4 = 33 / 4
 }
 
 TEST_F(FrmMainTest, MaximizedWindowIsNeverResizedEvenWhenTooSmall) {

@@ -14,16 +14,11 @@
 namespace tavik::testing {
 namespace {
 
-TableLayout LibraryLayout() {
-  int width = 0;
-  int height = 0;
-  cdtInit(&width, &height);
-  return TableLayout(width, height);
-}
-
 class DrawingTest : public ::testing::TestWithParam<qreal> {
  protected:
   DrawingTest() {
+    EXPECT_EQ(layout.CardWidth, 71);
+    EXPECT_EQ(layout.CardHeight, 96);
     game.settings.FaceDownGap = 1.0f / 24;
     game.settings.FaceUpGap = 1.0f / 6;
     game.settings.ShuffleTimes = 200;
@@ -58,12 +53,12 @@ class DrawingTest : public ::testing::TestWithParam<qreal> {
     return QRect(at.x, at.y, layout.CardWidth, layout.CardHeight);
   }
 
-  QRect OverlayRect() const {
-    const int left = layout.ColumnX(1) + layout.ColumnGap;
-    const int top = layout.RowY(game, 1) - 51;
-    return QRect(left, top, layout.ColumnX(6) - layout.ColumnGap - left,
-                 layout.RowY(game, 2) - layout.RowGap - top);
-  }
+  // The area between the draw piles that the overlays share, worked out for
+  // 71 x 96 cards on 800 x 600 (column gap 25, row gap 33): from column 1's
+  // right gap (71 + 2 x 25 + 51 + 25 = 197) to column 6's left gap
+  // (6 x 71 + 7 x 25 + 51 - 25 = 627), from the middle row's growth band
+  // (277 - 51 = 226) to the gap above Player 1's rows (406 - 33 = 373).
+  static QRect OverlayRect() { return QRect(197, 226, 430, 147); }
 
   // The bounding box, in logical pixels, of the pixels that differ.
   QRect Difference(const QImage& a, const QImage& b) const {

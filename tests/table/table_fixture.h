@@ -11,42 +11,36 @@
 #include <utility>
 #include <vector>
 
+#include "cards32/cards32.h"
 #include "engine/game.h"
 #include "table/table_layout.h"
+#include "tests/support/card_codes.h"
+#include "tests/support/card_layout.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/sequence_random.h"
 
 namespace tavik::testing {
-
-// rank 1 = A .. 13 = K; suit 0..3.
-constexpr int Card(int rank, int suit = 0) { return (rank - 1) * 4 + suit; }
 
 using Calls = std::vector<std::string>;
 using PileContents = std::initializer_list<std::pair<int, std::vector<int>>>;
 
 // Puts the listed cards on their piles, bottom card first; every other card
 // goes to the deck pile, which is never shown.
-inline void Arrange(Game& game, PileContents piles) {
-  std::array<std::vector<int>, 25> content;
-  std::array<bool, kCardCount> used{};
-  for (const auto& [pile, cards] : piles) {
-    for (int c : cards) used[c] = true;
-    content[pile + 1] = cards;
-  }
-  for (int c = 0; c < kCardCount; ++c)
-    if (!used[c]) content[0].push_back(c);
-  int at = 0;
-  for (int p = kDeckPile; p <= kPlayPile2; ++p) {
-    game.PileStart[p] = static_cast<int16_t>(at);
-    for (int c : content[p + 1]) game.CardOrder[at++] = static_cast<int16_t>(c);
-  }
-}
+inline void Arrange(Game& game, PileContents piles) { ArrangePiles(game, PileLayout(piles)); }
 
 // `count` consecutive codes from `first`, for piles whose faces do not matter.
 inline std::vector<int> SomeCards(int first, int count) {
   std::vector<int> cards;
   for (int i = 0; i < count; ++i) cards.push_back(first + i);
   return cards;
+}
+
+// A layout for the card library's own card size.
+inline TableLayout LibraryLayout() {
+  int width = 0;
+  int height = 0;
+  EXPECT_NE(cdtInit(&width, &height), 0);
+  return TableLayout(width, height);
 }
 
 class TableFixture : public ::testing::Test {

@@ -76,7 +76,7 @@ TEST_F(LayoutTest, SmallestTable) {
   EXPECT_LT(smallest.NewRowGap(game, 401), 1);
 
   TableLayout narrow(32, 40);
-  EXPECT_EQ(narrow.MinClientWidth(), 7 * 32 + 8 * 2 + 102);
+  EXPECT_EQ(narrow.MinClientWidth(), 342);  // 7 x 32 + 8 x 2 + 2 x 51
   EXPECT_EQ(narrow.NewColumnGap(narrow.MinClientWidth()), 2);
   EXPECT_LT(narrow.NewColumnGap(narrow.MinClientWidth() - 1), 2);
 }

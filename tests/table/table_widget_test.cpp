@@ -43,13 +43,6 @@ class WidgetView final : public RecordingView {
   }
 };
 
-TableLayout LibraryLayout() {
-  int width = 0;
-  int height = 0;
-  cdtInit(&width, &height);
-  return TableLayout(width, height);
-}
-
 class WidgetTest : public ::testing::Test {
  protected:
   WidgetTest() {
