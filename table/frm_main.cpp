@@ -396,7 +396,7 @@ void FrmMain::OptionsCommand() {
   FrmOptions options(game_, store_,
                      {.relayoutTable = [this] { ResizeTable(true); },
                       .setComputerInterval = [this] { SetComputerInterval(); },
-                      .showKeys = [this] { KeysCommand(); },
+                      .showKeys = [this] { ShowKeysDialog(); },
                       .showDeck = [this] { ShowDeckDialog(); }},
                      this);
   options.exec();
