@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "engine/game.h"
+#include "engine/random.h"
 #include "persist/saved_game.h"
 #include "persist/settings_store.h"
 #include "tests/support/recording_view.h"
-#include "tests/support/sequence_random.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   tavik::testing::RecordingView view;
-  tavik::testing::SequenceRandom random;
+  tavik::MtRandom random(1);  // unshuffled deals take no random numbers
   tavik::Game game(view, random);
   game.settings.ShuffleTimes = 0;
   game.StartNewGame();
