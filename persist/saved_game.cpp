@@ -132,10 +132,9 @@ SlotCheck CheckSlot(SettingsStore& store, const std::string& section, SavedGameS
   return SlotCheck::Valid;
 }
 
+// Card codes and pile starts are 0..52: always two digits.
 std::string TwoDigits(int value) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
+  return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
 
 std::string ComputerText(int player, int speed) {

@@ -14,33 +14,11 @@
 set -euo pipefail
 
 exe=$(realpath "$1")
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
-for tool in xdotool import convert setxkbmap; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
+source "$(dirname "$0")/private_x.sh"
+e2e_require xdotool import convert setxkbmap
 # -noreset: the layout set while no other client is connected must survive.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$tmp/display")"
-export QT_QPA_PLATFORM=xcb HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
-mkdir -p "$HOME" -m 700 "$XDG_RUNTIME_DIR"
+e2e_start_x -noreset
 
-conf="$XDG_CONFIG_HOME/Tavik Software/Spit.conf"
-mkdir -p "$(dirname "$conf")"
 cat >"$conf" <<'CONF'
 [Settings]
 Controls=2
@@ -57,10 +35,6 @@ Height=9000
 CONF
 win_x=10 win_y=20 win_w=800 win_h=600
 
-shot() {
-  import -window root "$tmp/$1.png"
-  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$tmp/$1.png" "$E2E_SHOTS/"; fi
-}
 # Fraction of the pixels of a rectangle close to cyan.
 cyan() { # shot x y w h
   convert "$tmp/$1.png" -crop "$4x$5+$2+$3" +repage -fill black -opaque white \
@@ -68,15 +42,6 @@ cyan() { # shot x y w h
     -format '%[fx:mean]' info:
 }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
-find_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] \
-      && { echo "$id"; return; }
-    sleep 0.1
-  done
-  fail "no window named $1"
-}
 press() { xdotool key --delay 40 "$@"; sleep 0.4; }
 
 setxkbmap fr

@@ -11,35 +11,10 @@
 set -euo pipefail
 
 exe=$(realpath "$1")
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
-for tool in xdotool import convert compare; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
+source "$(dirname "$0")/private_x.sh"
+e2e_require xdotool import convert compare
+e2e_start_x
 
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$tmp/display")"
-export QT_QPA_PLATFORM=xcb HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
-mkdir -p "$HOME" -m 700 "$XDG_RUNTIME_DIR"
-conf="$XDG_CONFIG_HOME/Tavik Software/Spit.conf"
-
-shot() {
-  import -window root "$tmp/$1.png"
-  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$tmp/$1.png" "$E2E_SHOTS/"; fi
-}
 # How many pixels of a rectangle differ between two screenshots.
 changed() { # shot1 shot2 x y w h
   convert "$tmp/$1.png" -crop "$5x$6+$3+$4" +repage "$tmp/a.png"

@@ -11,35 +11,11 @@
 set -euo pipefail
 
 exe=$(realpath "$1")
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
-for tool in xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-# ---- a private X server on a free display ----------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$tmp/display")"
-export QT_QPA_PLATFORM=xcb HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
-mkdir -p "$HOME" -m 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/private_x.sh"
+e2e_require xdotool import convert
+e2e_start_x
 
 # ---- the stored settings: two keyboard players, no shuffling ------------------
-conf="$XDG_CONFIG_HOME/Tavik Software/Spit.conf"
-mkdir -p "$(dirname "$conf")"
 cat >"$conf" <<'EOF'
 [Settings]
 Controls=2
@@ -59,10 +35,6 @@ EOF
 win_x=10 win_y=20 win_w=800 win_h=600
 
 # ---- helpers -------------------------------------------------------------------
-shot() {
-  import -window root "$tmp/$1.png"
-  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$tmp/$1.png" "$E2E_SHOTS/"; fi
-}
 # Fraction of the pixels of a rectangle that are pure white.
 white() { # shot x y w h
   convert "$tmp/$1.png" -crop "$4x$5+$2+$3" +repage -fill black +opaque white \

@@ -1,0 +1,60 @@
+# What every end-to-end script shares, sourced by each: the tools it
+# needs, a private X server on a free display, and a private home, runtime
+# folder and settings file ($conf), all removed again when the script ends;
+# screenshots and finding a window by its name.
+#   e2e_require TOOL...          (exit 77 when Xvfb itself is missing: skipped)
+#   e2e_start_x [XVFB OPTION...]
+# E2E_KEEP=1 keeps the work folder ($tmp) for a look afterwards.
+
+e2e_require() {
+  command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+  done
+}
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+tmp=$(mktemp -d)
+pids=()
+e2e_cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  [ -n "${E2E_KEEP:-}" ] || rm -rf "$tmp"
+}
+trap e2e_cleanup EXIT
+
+e2e_start_x() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$tmp/display" \
+    2>"$tmp/xvfb.log" &
+  pids+=($!)
+  local _
+  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+  [ -s "$tmp/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$tmp/display")"
+  export QT_QPA_PLATFORM=xcb HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" \
+    XDG_RUNTIME_DIR="$tmp/run"
+  unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
+    QT_ENABLE_HIGHDPI_SCALING
+  mkdir -p "$HOME" -m 700 "$XDG_RUNTIME_DIR"
+  conf="$XDG_CONFIG_HOME/Tavik Software/Spit.conf"
+  mkdir -p "$(dirname "$conf")"
+}
+
+# A screenshot of the whole screen as $tmp/NAME.png (also kept in $E2E_SHOTS).
+shot() { # name
+  import -window root "$tmp/$1.png"
+  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$tmp/$1.png" "$E2E_SHOTS/"; fi
+}
+
+find_window() { # name -> id, waiting up to 10 s
+  local id _
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] \
+      && { echo "$id"; return; }
+    sleep 0.1
+  done
+  fail "no window named $1"
+}
