@@ -22,15 +22,6 @@ changed() { # shot1 shot2 x y w h
   compare -metric AE "$tmp/a.png" "$tmp/b.png" null: 2>&1 || true
 }
 stored() { sed -n "/^\[Settings\]/,/^\[/s/^$1=//p" "$conf"; }
-find_window() { # name -> id, waiting up to 10 s
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] \
-      && { echo "$id"; return; }
-    sleep 0.1
-  done
-  fail "no window named $1"
-}
 gone() { # name: waits up to 5 s for the window to close
   for _ in $(seq 50); do
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0

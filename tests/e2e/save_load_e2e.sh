@@ -26,15 +26,6 @@ Width=12000
 Height=9000
 CONF
 
-find_window() { # name -> id, waiting up to 10 s
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] \
-      && { echo "$id"; return; }
-    sleep 0.1
-  done
-  fail "no window named $1"
-}
 press() { xdotool key --delay 40 "$@"; sleep 0.5; }
 start() {
   "$exe" 2>>"$tmp/app.log" &

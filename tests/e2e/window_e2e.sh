@@ -53,15 +53,6 @@ pixel() { # shot x y -> r,g,b
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 below() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 stored() { sed -n "/^\[Window\]/,/^\[/s/^$1=//p" "$conf"; }
-find_window() { # name -> id, waiting up to 10 s
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ] \
-      && { echo "$id"; return; }
-    sleep 0.1
-  done
-  fail "no window named $1"
-}
 press() { xdotool key --delay 40 "$@"; }
 # Takes screenshot NAME again and again until CHECK (a command) passes on it,
 # for up to 10 s; false when it never does.

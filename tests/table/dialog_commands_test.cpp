@@ -22,34 +22,23 @@
 #include "table/frm_main.h"
 #include "table/table_layout.h"
 #include "table/table_widget.h"
+#include "tests/table/frm_main_fixture.h"
 
 namespace tavik {
 namespace {
 
-class DialogCommands : public ::testing::Test {
+class DialogCommands : public FrmMainTest {
  protected:
   void SetUp() override {
-    int width = 0;
-    int height = 0;
-    cdtInit(&width, &height);
-    ASSERT_TRUE(dir_.isValid());
-    store_ = OpenSettingsFile(dir_.filePath("Spit.conf").toStdString());
-    // Two keyboard players and no shuffling: every deal is the same.
-    ASSERT_TRUE(store_->Write("Settings", "Controls", "2"));
-    ASSERT_TRUE(store_->Write("Settings", "ShuffleTimes", "0"));
-    Settings settings;
-    LoadSettings(*store_, settings);
-    window_ = std::make_unique<FrmMain>(settings, random_, layout_, *store_);
+    FrmMainTest::SetUp();
+    Open();
     window_->Table().SetDealPause(std::chrono::microseconds(0));
-    window_->LoadAndShow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    QTest::keyClick(window_.get(), Qt::Key_F2);
-    ASSERT_TRUE(game().GameInProgress);
+    Deal();
   }
 
-  Game& game() { return window_->GameState(); }
-  QSize TableSize() { return window_->Table().size(); }
-  std::string Stored(const char* name) { return store_->Read("Settings", name, "(none)"); }
+  std::string StoredSetting(const char* name) {
+    return store_->Read("Settings", name, "(none)");
+  }
 
   // Runs the menu command; `act` works the dialog it opens.
   template <typename Dialog>
@@ -72,11 +61,6 @@ class DialogCommands : public ::testing::Test {
     return image.copy(QRect(QPoint(top.x, top.y) * ratio, QSize(71, 96) * ratio));
   }
 
-  QTemporaryDir dir_;
-  std::unique_ptr<SettingsStore> store_;
-  MtRandom random_{7};
-  TableLayout layout_{71, 96};
-  std::unique_ptr<FrmMain> window_;
 };
 
 // A longer face-up spread needs a higher table: the window grows to it and
@@ -88,8 +72,8 @@ TEST_F(DialogCommands, OptionsWithALongerSpreadLaysTheTableOutAgain) {
     options.findChild<QScrollBar*>("hsbGap1")->setValue(30);
     options.findChild<QPushButton*>("cmdOk")->click();
   });
-  EXPECT_EQ(Stored("FaceUpGap"), "0.3");
-  EXPECT_EQ(Stored("FaceDownGap"), "0.04");
+  EXPECT_EQ(StoredSetting("FaceUpGap"), "0.3");
+  EXPECT_EQ(StoredSetting("FaceDownGap"), "0.04");
   // (8 x 0.04 + 3 + 6 x 0.3) x 96 + 55 = 546.52, rounded up.
   EXPECT_EQ(TableSize().height(), 547);
   EXPECT_EQ(layout_.RowGap, 1);
@@ -104,7 +88,7 @@ TEST_F(DialogCommands, OptionsMakingTheComputerPlayStartsItsTimerAtItsSpeed) {
     options.findChild<QScrollBar*>("hsbSpeed")->setValue(990);
     options.findChild<QPushButton*>("cmdOk")->click();
   });
-  EXPECT_EQ(Stored("Controls"), "5");
+  EXPECT_EQ(StoredSetting("Controls"), "5");
   EXPECT_TRUE(window_->IsTimerRunning(GameTimer::Computer));
   // Unpaused, the computer moves every 100 ms.
   window_->findChild<QAction*>("mnuFilePause")->trigger();
@@ -118,7 +102,7 @@ TEST_F(DialogCommands, DeckShowsTheNewBackOnTheDrawPiles) {
     QTest::keyClick(&deck.Grid(), Qt::Key_Down);  // back 6
     deck.findChild<QPushButton*>("cmdOk")->click();
   });
-  EXPECT_EQ(Stored("Deck"), "7");
+  EXPECT_EQ(StoredSetting("Deck"), "7");
   EXPECT_NE(DrawPile(0), before);
   EXPECT_EQ(DrawPile(0), DrawPile(1).copy(DrawPile(0).rect()));
 }
@@ -137,9 +121,9 @@ TEST_F(DialogCommands, ABackChosenFromOptionsStaysWhenOptionsIsCancelled) {
     options.findChild<QPushButton*>("cmdDeck")->click();
     options.findChild<QPushButton*>("cmdCancel")->click();
   });
-  EXPECT_EQ(Stored("Deck"), "12");
+  EXPECT_EQ(StoredSetting("Deck"), "12");
   EXPECT_EQ(game().settings.DeckBack, 11);
-  EXPECT_EQ(Stored("FaceDownGap"), "(none)");
+  EXPECT_EQ(StoredSetting("FaceDownGap"), "(none)");
 }
 
 }  // namespace
