@@ -31,6 +31,10 @@ struct Settings {
   int32_t WindowTop = 0;
   int32_t WindowWidth = 0;
   int32_t WindowHeight = 0;
+  // The View menu's choices: the status bar under the table, and cards drawn
+  // larger when the window has room for them.
+  bool StatusBar = true;
+  bool ZoomCards = false;
   // Windows virtual-key code of each player's actions, indexed by KeyAction.
   std::array<std::array<uint8_t, kKeyActionCount>, 2> KeyBindings{};
 };

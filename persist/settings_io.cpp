@@ -13,6 +13,7 @@ namespace {
 
 const std::string kSettings = "Settings";
 const std::string kWindow = "Window";
+const std::string kView = "View";
 
 // Every read is on its own: text that does not convert leaves its variable 0
 // and loading goes on with the next value.
@@ -29,6 +30,17 @@ float ReadFraction(SettingsStore& store, const std::string& name) {
 bool ReadFlag(SettingsStore& store, const std::string& section, const std::string& name,
               const std::string& defaultText) {
   return FlagFromText(store.Read(section, name, defaultText));
+}
+
+// A choice of the View menu: anything but a yes or a no keeps its default.
+bool ReadViewFlag(SettingsStore& store, const std::string& name, bool defaultFlag) {
+  const std::string text = store.Read(kView, name, FlagText(defaultFlag));
+  if (text.empty()) return defaultFlag;
+  switch (text.front()) {
+    case 'Y': case 'y': return true;
+    case 'N': case 'n': return false;
+    default: return defaultFlag;
+  }
 }
 
 // Pictures and backs are stored counting from 1 and kept counting from 0.
@@ -54,6 +66,8 @@ void ReadStoredValues(SettingsStore& store, Settings& s) {
   s.FaceUpGap = ReadFraction(store, "FaceUpGap");
   s.SpitDelay = ReadFlag(store, kSettings, "SpitDelay", "Yes");
   s.ShuffleTimes = ReadWhole<int16_t>(store, kSettings, "ShuffleTimes", "-1");
+  s.StatusBar = ReadViewFlag(store, "StatusBar", true);
+  s.ZoomCards = ReadViewFlag(store, "ZoomCards", false);
   for (int player = 0; player < 2; ++player) {
     for (int action = 0; action < kKeyActionCount; ++action) {
       const uint8_t code =
@@ -110,6 +124,12 @@ bool WriteWindowPlacement(SettingsStore& store, bool maximized, int32_t left, in
                        {kWindow, "Top", NumberText(top)},
                        {kWindow, "Width", NumberText(width)},
                        {kWindow, "Height", NumberText(height)}}});
+}
+
+bool WriteViewSettings(SettingsStore& store, const Settings& settings) {
+  return store.Apply({{},
+                      {{kView, "StatusBar", FlagText(settings.StatusBar)},
+                       {kView, "ZoomCards", FlagText(settings.ZoomCards)}}});
 }
 
 }  // namespace tavik

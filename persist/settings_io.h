@@ -26,4 +26,8 @@ std::string FractionText(float value);  // shortest text of the single value
 [[nodiscard]] bool WriteWindowPlacement(SettingsStore& store, bool maximized, int32_t left,
                                         int32_t top, int32_t width, int32_t height);
 
+// The "View" section: both choices of the View menu, in one change. False
+// when they could not be stored.
+[[nodiscard]] bool WriteViewSettings(SettingsStore& store, const Settings& settings);
+
 }  // namespace tavik

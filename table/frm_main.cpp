@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWindow>
 
 #include "cards32/cards32.h"
@@ -70,6 +71,7 @@ struct FrmMain::MenuCommand {
   QKeySequence shortcut;
   bool enabled;
   void (FrmMain::*command)();
+  bool checkable = false;
 };
 
 FrmMain::FrmMain(const Settings& settings, RandomSource& random, TableLayout& layout,
@@ -107,6 +109,11 @@ void FrmMain::BuildMenu() {
       {"mnuFileSeperater2", "-", {}, true, nullptr},
       {"mnuFileExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), true, &FrmMain::ExitCommand},
   };
+  // Mnemonics only: every other key may be a player's.
+  const MenuCommand view[] = {
+      {"mnuViewStatusBar", "&Status Bar", {}, true, &FrmMain::StatusBarCommand, true},
+      {"mnuViewZoomCards", "&Zoom Cards to Window", {}, true, &FrmMain::ZoomCardsCommand, true},
+  };
   const MenuCommand help[] = {
       {"mnuHelpHelp", "&Help...     F1", {}, true, &FrmMain::HelpCommand},
       {"mnuHelpSeperater", "-", {}, true, nullptr},
@@ -122,13 +129,17 @@ void FrmMain::BuildMenu() {
       action->setObjectName(QString::fromUtf8(item.name));
       action->setShortcut(item.shortcut);
       action->setEnabled(item.enabled);
+      action->setCheckable(item.checkable);
       if (item.command != nullptr) connect(action, &QAction::triggered, this, item.command);
     }
   };
   addMenu("mnuFile", "&Game", game);
+  addMenu("mnuView", "&View", view);
   addMenu("mnuHelp", "&Help", help);
   mnuFilePause_ = findChild<QAction*>(QStringLiteral("mnuFilePause"));
   mnuFileSave_ = findChild<QAction*>(QStringLiteral("mnuFileSave"));
+  mnuViewStatusBar_ = findChild<QAction*>(QStringLiteral("mnuViewStatusBar"));
+  mnuViewZoomCards_ = findChild<QAction*>(QStringLiteral("mnuViewZoomCards"));
 }
 
 void FrmMain::BuildTimers() {
@@ -168,6 +179,7 @@ void FrmMain::paintEvent(QPaintEvent* event) {
 
 void FrmMain::Load() {
   const Settings& settings = game_.settings;
+  ApplyViewSettings();
   const QSize screen = QGuiApplication::primaryScreen()->size();
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   const bool leftFits = settings.WindowLeft >= 0 && settings.WindowLeft < FormUnits(screen.width());
@@ -181,7 +193,7 @@ void FrmMain::Load() {
   // window that holds the table.
   const QSize stored(Pixels(settings.WindowWidth), Pixels(settings.WindowHeight));
   resize(stored.expandedTo(QSize(layout_.MinClientWidth(),
-                                 layout_.MinClientHeight(game_) + menuBar()->sizeHint().height())));
+                                 layout_.MinClientHeight(game_) + ChromeHeight())));
   if (!stored.isEmpty()) pendingOuterSize_ = stored;
   if (settings.WindowMaximized) setWindowState(windowState() | Qt::WindowMaximized);
   SetComputerInterval();
@@ -221,6 +233,11 @@ void FrmMain::Unload() {
       WriteWindowPlacement(store_, game_.settings.WindowMaximized, FormUnits(frame.left()),
                            FormUnits(frame.top()), FormUnits(frame.width()),
                            FormUnits(frame.height()));
+}
+
+int FrmMain::ChromeHeight() const {
+  return menuBar()->sizeHint().height() +
+         (game_.settings.StatusBar ? statusBar()->sizeHint().height() : 0);
 }
 
 QRect FrmMain::NormalFrameGeometry() const {
@@ -418,6 +435,31 @@ void FrmMain::AboutCommand() {
   const KeyboardReturn keyboardReturn(this);
   FrmAbout about(this);
   about.exec();
+}
+
+void FrmMain::StatusBarCommand() { ChangeViewSetting(&Settings::StatusBar); }
+
+void FrmMain::ZoomCardsCommand() { ChangeViewSetting(&Settings::ZoomCards); }
+
+// A choice that cannot be stored is not taken: the person is told, and the
+// menu and the window stay as they were.
+void FrmMain::ChangeViewSetting(bool Settings::*choice) {
+  Settings changed = game_.settings;
+  changed.*choice = !(changed.*choice);
+  if (WriteViewSettings(store_, changed)) {
+    game_.settings.*choice = changed.*choice;
+  } else {
+    const KeyboardReturn keyboardReturn(this);
+    ShowMessageBox(this, SettingsNotStoredMessage());
+  }
+  ApplyViewSettings();
+  ResizeTable(true);
+}
+
+void FrmMain::ApplyViewSettings() {
+  mnuViewStatusBar_->setChecked(game_.settings.StatusBar);
+  mnuViewZoomCards_->setChecked(game_.settings.ZoomCards);
+  statusBar()->setVisible(game_.settings.StatusBar);
 }
 
 void FrmMain::ShowHelp() {

@@ -103,6 +103,12 @@ class FrmMain : public QMainWindow, public TableView {
   void OptionsCommand();
   void KeysCommand();
   void AboutCommand();
+  void StatusBarCommand();
+  void ZoomCardsCommand();
+  // Turns one choice of the View menu over and stores it.
+  void ChangeViewSetting(bool Settings::*choice);
+  // The menu's check marks and the window follow the View choices.
+  void ApplyViewSettings();
   // The dialog commands first pause a running game, and leave it paused.
   void PauseForDialog();
   // Before New Game, Load Game and Exit end a running game: with save prompts
@@ -118,6 +124,8 @@ class FrmMain : public QMainWindow, public TableView {
   void NoteWindowState();
   void NoteFrame();
   QRect NormalFrameGeometry() const;
+  // What the window holds above and below the table: the menu, the status bar.
+  int ChromeHeight() const;
   QTimer& TimerOf(GameTimer timer);
   const QTimer& TimerOf(GameTimer timer) const;
 
@@ -131,6 +139,8 @@ class FrmMain : public QMainWindow, public TableView {
   FrmKeys* keys_ = nullptr;
   QAction* mnuFilePause_ = nullptr;
   QAction* mnuFileSave_ = nullptr;
+  QAction* mnuViewStatusBar_ = nullptr;
+  QAction* mnuViewZoomCards_ = nullptr;
 
   // tmrAnimate, tmrSpit and tmrComputer, indexed by GameTimer.
   std::array<QTimer, 3> timers_;

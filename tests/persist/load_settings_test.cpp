@@ -36,6 +36,8 @@ TEST(LoadSettings, EmptyStoreGivesTheDefaults) {
   EXPECT_EQ(s.WindowTop, -1);
   EXPECT_EQ(s.WindowWidth, 0);
   EXPECT_EQ(s.WindowHeight, 0);
+  EXPECT_TRUE(s.StatusBar);
+  EXPECT_FALSE(s.ZoomCards);
   EXPECT_EQ(s.KeyBindings, DefaultKeyBindings);
 }
 
@@ -50,6 +52,7 @@ TEST(LoadSettings, ReadsEveryValueOnceWithItsDefaultTextAndChangesNothing) {
       {"Settings", "Speed", "-1"},       {"Settings", "FaceDownGap", "-1"},
       {"Settings", "FaceUpGap", "-1"},   {"Settings", "SpitDelay", "Yes"},
       {"Settings", "ShuffleTimes", "-1"},
+      {"View", "StatusBar", "Yes"},      {"View", "ZoomCards", "No"},
   };
   const char* names[] = {"Left", "Right", "Up",   "Down", "Select", "Draw", "Row1",
                          "Row2", "Row3",  "Row4", "Row5", "Play1",  "Play2"};
@@ -86,6 +89,8 @@ double Maximized(const Settings& s) { return s.WindowMaximized; }
 double Left(const Settings& s) { return s.WindowLeft; }
 double Top(const Settings& s) { return s.WindowTop; }
 double Width(const Settings& s) { return s.WindowWidth; }
+double StatusBar(const Settings& s) { return s.StatusBar; }
+double ZoomCards(const Settings& s) { return s.ZoomCards; }
 double P1Row3(const Settings& s) { return s.KeyBindings[0][kRow3]; }
 double P1Select(const Settings& s) { return s.KeyBindings[0][kSelect]; }
 double P2Left(const Settings& s) { return s.KeyBindings[1][kLeft]; }
@@ -146,6 +151,17 @@ TEST(LoadSettings, RepairsDamagedAndHandEditedValues) {
       {"Window", "Left", "2147483648", Left, 0},
       {"Window", "Top", std::nullopt, Top, -1},
       {"Window", "Width", "123456", Width, 123456},
+      // The View choices keep their defaults unless the text is a yes or a no.
+      {"View", "StatusBar", "No", StatusBar, 0},
+      {"View", "StatusBar", "no", StatusBar, 0},
+      {"View", "StatusBar", "", StatusBar, 1},
+      {"View", "StatusBar", "0", StatusBar, 1},
+      {"View", "StatusBar", "junk", StatusBar, 1},
+      {"View", "ZoomCards", "Yes", ZoomCards, 1},
+      {"View", "ZoomCards", "y", ZoomCards, 1},
+      {"View", "ZoomCards", "1", ZoomCards, 0},
+      {"View", "ZoomCards", "junk", ZoomCards, 0},
+      {"View", "ZoomCards", std::nullopt, ZoomCards, 0},
       {"Player2Keys", "Left", "65", P2Left, 65},
       {"Player2Keys", "Left", "7", P2Left, 37},
       {"Player2Keys", "Left", "300", P2Left, 37},

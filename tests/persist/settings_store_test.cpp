@@ -96,6 +96,21 @@ TEST_F(SettingsFile, WindowPlacementRoundTrips) {
   EXPECT_EQ(s.WindowHeight, 9000);
 }
 
+TEST_F(SettingsFile, ViewChoicesRoundTrip) {
+  Settings chosen;
+  chosen.StatusBar = false;
+  chosen.ZoomCards = true;
+  {
+    auto store = OpenSettingsFile(Path());
+    ASSERT_TRUE(WriteViewSettings(*store, chosen));
+    EXPECT_EQ(store->Read("View", "StatusBar", ""), "No");
+    EXPECT_EQ(store->Read("View", "ZoomCards", ""), "Yes");
+  }
+  const Settings s = LoadFromFile();
+  EXPECT_FALSE(s.StatusBar);
+  EXPECT_TRUE(s.ZoomCards);
+}
+
 // A copy killed while it made the file's lock leaves it empty; the next
 // change must not wait for it, and a lock with an owner is left alone.
 TEST_F(SettingsFile, AnEmptyLockLeftByAKilledCopyDoesNotHoldAChangeBack) {
@@ -160,6 +175,7 @@ TEST_F(UnwritableSettingsFile, AStoreThatCannotBeCreatedReportsEveryWrite) {
   auto store = OpenSettingsFile(StorePath());
   EXPECT_FALSE(store->Write("Settings", "Speed", "900"));
   EXPECT_FALSE(WriteWindowPlacement(*store, false, 0, 0, 9000, 6000));
+  EXPECT_FALSE(WriteViewSettings(*store, Settings{}));
   EXPECT_EQ(store->Read("Settings", "Speed", "none"), "none");
   EXPECT_EQ(store->Read("Window", "Width", "none"), "none");
 }

@@ -60,6 +60,9 @@ TEST_F(FrmMainTest, MenuHasEveryCaptionShortcutAndStartState) {
       {"mnuFileOptions", "&Options...", QKeySequence(Qt::CTRL | Qt::Key_O), true},
       {"mnuFileKeys", "&Keys...", QKeySequence(Qt::CTRL | Qt::Key_K), true},
       {"mnuFileExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), true},
+      {"mnuView", "&View", {}, true},
+      {"mnuViewStatusBar", "&Status Bar", {}, true},
+      {"mnuViewZoomCards", "&Zoom Cards to Window", {}, true},
       {"mnuHelp", "&Help", {}, true},
       {"mnuHelpHelp", "&Help...     F1", {}, true},
       {"mnuHelpAbout", "&About...", {}, true},
@@ -77,7 +80,9 @@ TEST_F(FrmMainTest, MenuHasEveryCaptionShortcutAndStartState) {
     EXPECT_TRUE(Item(separator)->isSeparator()) << separator;
   }
   EXPECT_EQ(window_->windowTitle(), "Tavik Spit");
-  EXPECT_EQ(window_->menuBar()->actions().size(), 2);
+  EXPECT_EQ(window_->menuBar()->actions().size(), 3);
+  EXPECT_TRUE(Item("mnuViewStatusBar")->isChecked());
+  EXPECT_FALSE(Item("mnuViewZoomCards")->isChecked());
 }
 
 TEST_F(FrmMainTest, PauseCaptionFollowsThePauseCommand) {
