@@ -126,6 +126,19 @@ bool WriteWindowPlacement(SettingsStore& store, bool maximized, int32_t left, in
                        {kWindow, "Height", NumberText(height)}}});
 }
 
+std::optional<HelpWindowSize> ReadHelpWindowSize(SettingsStore& store) {
+  const auto width = WholeFromText<int32_t>(store.Read(kWindow, "HelpWidth", ""));
+  const auto height = WholeFromText<int32_t>(store.Read(kWindow, "HelpHeight", ""));
+  if (!width || !height || *width <= 0 || *height <= 0) return std::nullopt;
+  return HelpWindowSize{*width, *height};
+}
+
+bool WriteHelpWindowSize(SettingsStore& store, HelpWindowSize size) {
+  return store.Apply({{},
+                      {{kWindow, "HelpWidth", NumberText(size.width)},
+                       {kWindow, "HelpHeight", NumberText(size.height)}}});
+}
+
 bool WriteViewSettings(SettingsStore& store, const Settings& settings) {
   return store.Apply({{},
                       {{kView, "StatusBar", FlagText(settings.StatusBar)},

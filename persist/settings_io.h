@@ -2,6 +2,7 @@
 // Reading every setting at start-up and the writers' text forms.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/settings.h"
@@ -25,6 +26,21 @@ std::string FractionText(float value);  // shortest text of the single value
 // change. False when it could not be stored.
 [[nodiscard]] bool WriteWindowPlacement(SettingsStore& store, bool maximized, int32_t left,
                                         int32_t top, int32_t width, int32_t height);
+
+// The help window's client size in form units, kept in the "Window" section
+// as "HelpWidth" and "HelpHeight".
+struct HelpWindowSize {
+  int32_t width = 0;
+  int32_t height = 0;
+  bool operator==(const HelpWindowSize&) const = default;
+};
+
+// The stored help window size; none when either value is missing or is not
+// a whole number above 0.
+std::optional<HelpWindowSize> ReadHelpWindowSize(SettingsStore& store);
+
+// Both values in one change. False when they could not be stored.
+[[nodiscard]] bool WriteHelpWindowSize(SettingsStore& store, HelpWindowSize size);
 
 // The "View" section: both choices of the View menu, in one change. False
 // when they could not be stored.

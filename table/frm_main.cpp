@@ -59,9 +59,6 @@ class KeyboardReturn {
   QPointer<QWidget> opener_;
 };
 
-int Pixels(int32_t formUnits) { return qRound(formUnits / double(kFormUnitsPerPixel)); }
-int32_t FormUnits(int pixels) { return pixels * kFormUnitsPerPixel; }
-
 }  // namespace
 
 // One item of the menu: a separator when caption is "-".
@@ -180,22 +177,15 @@ void FrmMain::paintEvent(QPaintEvent* event) {
 void FrmMain::Load() {
   const Settings& settings = game_.settings;
   ApplyViewSettings();
-  const QSize screen = QGuiApplication::primaryScreen()->size();
-  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-  const bool leftFits = settings.WindowLeft >= 0 && settings.WindowLeft < FormUnits(screen.width());
-  const bool topFits = settings.WindowTop >= 0 && settings.WindowTop < FormUnits(screen.height());
-  // A stored edge off the screen is left to the default place on its axis.
-  if (leftFits || topFits) {
-    move(leftFits ? Pixels(settings.WindowLeft) : available.left(),
-         topFits ? Pixels(settings.WindowTop) : available.top());
-  }
-  // A stored size of nothing, or too small for the table, gives the smallest
-  // window that holds the table.
-  const QSize stored(Pixels(settings.WindowWidth), Pixels(settings.WindowHeight));
-  resize(stored.expandedTo(QSize(layout_.MinClientWidth(),
-                                 layout_.MinClientHeight(game_) + ChromeHeight())));
-  if (!stored.isEmpty()) pendingOuterSize_ = stored;
-  if (settings.WindowMaximized) setWindowState(windowState() | Qt::WindowMaximized);
+  const StoredPlacement stored{settings.WindowMaximized, settings.WindowLeft, settings.WindowTop,
+                               settings.WindowWidth, settings.WindowHeight};
+  const OpeningPlacement opening = OpeningFor(
+      stored, {screen()->size(), screen()->availableGeometry()},
+      QSize(layout_.MinClientWidth(), layout_.MinClientHeight(game_) + ChromeHeight()));
+  if (opening.position) move(*opening.position);
+  resize(opening.clientSize);
+  placement_.AwaitFrame(opening);
+  if (opening.maximized) setWindowState(windowState() | Qt::WindowMaximized);
   SetComputerInterval();
 }
 
@@ -226,22 +216,18 @@ void FrmMain::Unload() {
   // The placement stored is that of the normal state whatever the state now,
   // and no resize may repaint the table from here on.
   unloading_ = true;
-  const QRect frame = NormalFrameGeometry();
+  const StoredPlacement placement =
+      StoredFor(placement_.NormalFrame(normalGeometry()), game_.settings.WindowMaximized);
   // Nobody asked for this write and the window is going: a placement that
   // cannot be stored leaves the last one, and the next start uses that.
   [[maybe_unused]] const bool stored =
-      WriteWindowPlacement(store_, game_.settings.WindowMaximized, FormUnits(frame.left()),
-                           FormUnits(frame.top()), FormUnits(frame.width()),
-                           FormUnits(frame.height()));
+      WriteWindowPlacement(store_, placement.maximized, placement.left, placement.top,
+                           placement.width, placement.height);
 }
 
 int FrmMain::ChromeHeight() const {
   return menuBar()->sizeHint().height() +
          (game_.settings.StatusBar ? statusBar()->sizeHint().height() : 0);
-}
-
-QRect FrmMain::NormalFrameGeometry() const {
-  return normalGeometry().marginsAdded(normalFrame_);
 }
 
 // ---- Resize ---------------------------------------------------------------
@@ -311,14 +297,7 @@ void FrmMain::NoteFrame() {
   if (!isVisible() || windowState() & (Qt::WindowMinimized | Qt::WindowMaximized |
                                        Qt::WindowFullScreen))
     return;
-  const QMargins frame = windowHandle()->frameMargins();
-  if (frame.isNull()) return;
-  normalFrame_ = frame;
-  if (pendingOuterSize_.isValid()) {
-    const QSize outer = pendingOuterSize_;
-    pendingOuterSize_ = QSize();
-    resize(outer.shrunkBy(frame));
-  }
+  if (const auto client = placement_.NoteFrame(windowHandle()->frameMargins())) resize(*client);
 }
 
 // ---- Keys -----------------------------------------------------------------
@@ -463,8 +442,8 @@ void FrmMain::ApplyViewSettings() {
 }
 
 void FrmMain::ShowHelp() {
-  if (help_ == nullptr) help_ = new HelpWindow(this);
-  help_->ShowStartPage();
+  if (help_ == nullptr) help_ = new HelpWindow(store_, this);
+  help_->Open();
 }
 
 // ---- TableView ------------------------------------------------------------

@@ -5,7 +5,6 @@
 // table's gaps in step with its size and stores its placement when it closes.
 
 #include <QMainWindow>
-#include <QMargins>
 #include <QSize>
 #include <QTimer>
 #include <array>
@@ -15,6 +14,7 @@
 #include "engine/game.h"
 #include "engine/table_view.h"
 #include "persist/hall_of_fame.h"
+#include "table/window_placement.h"
 
 class QAction;
 
@@ -25,9 +25,6 @@ class HelpWindow;
 class SettingsStore;
 class TableLayout;
 class TableWidget;
-
-// The stored window placement is in form units: 15 to a logical pixel.
-constexpr int kFormUnitsPerPixel = 15;
 
 class FrmMain : public QMainWindow, public TableView {
   Q_OBJECT
@@ -123,7 +120,6 @@ class FrmMain : public QMainWindow, public TableView {
   void ShowHelp();
   void NoteWindowState();
   void NoteFrame();
-  QRect NormalFrameGeometry() const;
   // What the window holds above and below the table: the menu, the status bar.
   int ChromeHeight() const;
   QTimer& TimerOf(GameTimer timer);
@@ -150,11 +146,7 @@ class FrmMain : public QMainWindow, public TableView {
   bool unloading_ = false;
   int16_t SaveLoadMode = 0;  // what the save and load dialog is asked and reports
   bool iconPending_ = true;
-  // Stored sizes are outer sizes, but a window manager frames the window only
-  // once it is shown: until then the stored size stands for the client area,
-  // and it is corrected once the frame is known.
-  QSize pendingOuterSize_;
-  QMargins normalFrame_;  // the frame of the normal state, once seen
+  WindowPlacement placement_;
 };
 
 }  // namespace tavik

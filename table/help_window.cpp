@@ -1,25 +1,119 @@
 #include "table/help_window.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "persist/settings_store.h"
 #include "resources/help.h"
 #include "resources/pictures.h"
+#include "table/window_placement.h"
 
 namespace tavik {
 
-HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
+QSize HelpOpeningSize(const std::optional<HelpWindowSize>& stored, QSize available) {
+  QSize size = HelpWindow::kDefaultSize;
+  if (stored) {
+    const QSize storedSize(PixelsFromFormUnits(stored->width), PixelsFromFormUnits(stored->height));
+    const QSize& least = HelpWindow::kMinimumSize;
+    if (storedSize.width() >= least.width() && storedSize.height() >= least.height())
+      size = storedSize;
+  }
+  return size.boundedTo(available);
+}
+
+HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent)
+    : QWidget(parent), store_(store), browser_(new QTextBrowser(this)) {
   // A window of its own even when the table owns it, so it can stay open
   // beside the game and closes with it.
   setWindowFlag(Qt::Window);
   setWindowTitle(QStringLiteral("Tavik Spit Help"));
   setWindowIcon(ProgramIcon());
-  setOpenExternalLinks(true);
-  resize(640, 560);
+  setMinimumSize(kMinimumSize);
+
+  auto* toolBar = new QToolBar(this);
+  toolBar->setMovable(false);
+  toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  toolBar->setAccessibleName(QStringLiteral("Help navigation"));
+  QAction* back = AddAction(QStringLiteral("Back"), QStringLiteral("&Back"),
+                            QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace));
+  QAction* forward = AddAction(QStringLiteral("Forward"), QStringLiteral("&Forward"),
+                               QKeySequence(Qt::ALT | Qt::Key_Right));
+  QAction* home = AddAction(QStringLiteral("Home"), QStringLiteral("&Home"),
+                            QKeySequence(Qt::ALT | Qt::Key_Home));
+  back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+  home->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+  for (QAction* action : {back, forward, home}) {
+    toolBar->addAction(action);
+    QWidget* button = toolBar->widgetForAction(action);
+    button->setObjectName(action->objectName());
+    button->setAccessibleName(action->objectName());
+    button->setAccessibleDescription(action->shortcut().toString(QKeySequence::NativeText));
+  }
+  back->setEnabled(false);
+  forward->setEnabled(false);
+  connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);
+  connect(forward, &QAction::triggered, browser_, &QTextBrowser::forward);
+  connect(home, &QAction::triggered, browser_, &QTextBrowser::home);
+  connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+  AddAction(QStringLiteral("Close"), QStringLiteral("Close"), QKeySequence(Qt::Key_Escape));
+  connect(findChild<QAction*>(QStringLiteral("Close")), &QAction::triggered, this,
+          &QWidget::close);
+
+  browser_->setObjectName(QStringLiteral("Page"));
+  browser_->setAccessibleName(QStringLiteral("Help page"));
+  browser_->setOpenExternalLinks(true);
+  browser_->setSource(HelpStartPage());
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(toolBar);
+  layout->addWidget(browser_);
+
+  const std::optional<HelpWindowSize> stored = ReadHelpWindowSize(store_);
+  if (stored) storedSize_ = QSize(stored->width, stored->height);
+  resize(HelpOpeningSize(stored, screen()->availableGeometry().size()));
 }
 
-void HelpWindow::ShowStartPage() {
-  setSource(HelpStartPage());
-  show();
+QAction* HelpWindow::AddAction(const QString& name, const QString& caption, QKeySequence first,
+                               QKeySequence second) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(name);
+  QList<QKeySequence> keys{first};
+  if (!second.isEmpty()) keys << second;
+  action->setShortcuts(keys);
+  addAction(action);
+  return action;
+}
+
+void HelpWindow::Open() {
+  if (!isVisible()) {
+    browser_->setSource(HelpStartPage());
+    show();
+  }
   raise();
   activateWindow();
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+  StoreSize();
+  QWidget::closeEvent(event);
+}
+
+// Nobody asked for this write: a size that cannot be stored is only lost,
+// and the help opens at the last stored size next time.
+void HelpWindow::StoreSize() {
+  const QSize size(FormUnitsFromPixels(width()), FormUnitsFromPixels(height()));
+  if (size == storedSize_) return;
+  if (WriteHelpWindowSize(store_, {size.width(), size.height()})) storedSize_ = size;
 }
 
 }  // namespace tavik

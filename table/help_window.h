@@ -1,18 +1,52 @@
 #pragma once
 // The program's help: HTML pages carried in the resources, shown in a window
-// of their own beside the table.
+// of their own beside the table, with Back, Forward and Home like a browser.
+// Escape closes it; it opens again at the size it had, across runs.
 
+#include <QSize>
 #include <QTextBrowser>
+#include <QWidget>
+#include <optional>
+
+#include "persist/settings_io.h"
+
+class QAction;
 
 namespace tavik {
 
-class HelpWindow : public QTextBrowser {
+class SettingsStore;
+
+// The help window's size in logical pixels: the stored one, kept inside the
+// screen's available area; the default one when nothing usable is stored
+// (missing, damaged, or smaller than the window can be).
+QSize HelpOpeningSize(const std::optional<HelpWindowSize>& stored, QSize available);
+
+class HelpWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit HelpWindow(QWidget* parent = nullptr);
+  static constexpr QSize kDefaultSize{640, 560};
+  static constexpr QSize kMinimumSize{320, 240};
 
-  // Opens the help at its first topic and brings the window to the front.
-  void ShowStartPage();
+  // `store` keeps the window's size from one run to the next.
+  explicit HelpWindow(SettingsStore& store, QWidget* parent = nullptr);
+
+  // Opens the help at its first topic; when it is already open, only brings
+  // it to the front at the page it shows.
+  void Open();
+
+  QTextBrowser& Browser() { return *browser_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QAction* AddAction(const QString& name, const QString& caption, QKeySequence first,
+                     QKeySequence second = {});
+  void StoreSize();
+
+  SettingsStore& store_;
+  QTextBrowser* browser_ = nullptr;
+  QSize storedSize_;  // what the store holds, so an unchanged size is not written again
 };
 
 }  // namespace tavik

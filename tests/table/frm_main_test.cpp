@@ -307,7 +307,7 @@ TEST_F(FrmMainTest, F1OpensTheHelpAndReachesThePlayers) {
   auto* help = window_->findChild<HelpWindow*>();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
-  EXPECT_FALSE(help->toPlainText().isEmpty());
+  EXPECT_FALSE(help->Browser().toPlainText().isEmpty());
   EXPECT_EQ(game().CursorPile[1], kPlayPile2);
 
   // The Help command is F1 as if typed.

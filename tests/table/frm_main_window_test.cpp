@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <chrono>
 #include <string>
@@ -61,6 +62,27 @@ TEST_F(FrmMainTest, KeysTypedInTheHelpWindowStayThere) {
   TypePlayerKeys(help);
   EXPECT_EQ(game().CursorPile[0], 0);
   EXPECT_EQ(game().CursorPile[1], 1);
+}
+
+// F1 at the table brings an open help to the front at the page it shows;
+// the players still get the key.
+TEST_F(FrmMainTest, F1RaisesTheOpenHelpWhereItWas) {
+  Write("Player2Keys", "Right", "112");
+  Open();
+  Deal();
+  QTest::keyClick(&window_->Table(), Qt::Key_F1);
+  auto* help = window_->findChild<HelpWindow*>();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  help->Browser().setSource(QUrl("qrc:/tavik/help/options.html"));
+
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  QTest::keyClick(&window_->Table(), Qt::Key_F1);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(help));
+  EXPECT_EQ(help->Browser().source().fileName(), "options.html");
+  EXPECT_EQ(window_->findChildren<HelpWindow*>().size(), 1);
+  EXPECT_EQ(game().CursorPile[1], kPlayPile1);  // Right twice from the draw pile
 }
 
 TEST_F(FrmMainTest, KeysTypedInAMessageBoxStayThere) {
@@ -142,6 +164,23 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"TopPastTheBottom", "600", "12000", QRect(40, 0, 700, 560)},
                       PlacementCase{"TopNegative", "600", "-15", QRect(40, 0, 700, 560)}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A window stored at 1920 x 1200 opens filling the 800 x 800 test screen, and
+// is stored so at exit.
+TEST_F(FrmMainTest, PlacementLargerThanTheScreenOpensInsideIt) {
+  ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+  Write("Window", "Left", "150");
+  Write("Window", "Top", "300");
+  Write("Window", "Width", "28800");
+  Write("Window", "Height", "18000");
+  Open();
+  EXPECT_EQ(window_->frameGeometry(), QRect(0, 0, 800, 800));
+  window_->close();
+  EXPECT_EQ(Stored("Left"), "0");
+  EXPECT_EQ(Stored("Top"), "0");
+  EXPECT_EQ(Stored("Width"), "12000");
+  EXPECT_EQ(Stored("Height"), "12000");
+}
 
 }  // namespace
 }  // namespace tavik
