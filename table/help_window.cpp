@@ -40,12 +40,10 @@ HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent)
   toolBar->setMovable(false);
   toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   toolBar->setAccessibleName(QStringLiteral("Help navigation"));
-  QAction* back = AddAction(QStringLiteral("Back"), QStringLiteral("&Back"),
-                            QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace));
-  QAction* forward = AddAction(QStringLiteral("Forward"), QStringLiteral("&Forward"),
-                               QKeySequence(Qt::ALT | Qt::Key_Right));
-  QAction* home = AddAction(QStringLiteral("Home"), QStringLiteral("&Home"),
-                            QKeySequence(Qt::ALT | Qt::Key_Home));
+  // A browser's keys; Backspace too, which browsers long took for Back.
+  QAction* back = AddAction(QStringLiteral("Back"), {Qt::ALT | Qt::Key_Left, Qt::Key_Backspace});
+  QAction* forward = AddAction(QStringLiteral("Forward"), {Qt::ALT | Qt::Key_Right});
+  QAction* home = AddAction(QStringLiteral("Home"), {Qt::ALT | Qt::Key_Home});
   back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
   forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
   home->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
@@ -63,9 +61,8 @@ HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent)
   connect(home, &QAction::triggered, browser_, &QTextBrowser::home);
   connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
   connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-  AddAction(QStringLiteral("Close"), QStringLiteral("Close"), QKeySequence(Qt::Key_Escape));
-  connect(findChild<QAction*>(QStringLiteral("Close")), &QAction::triggered, this,
-          &QWidget::close);
+  QAction* close = AddAction(QStringLiteral("Close"), {Qt::Key_Escape});
+  connect(close, &QAction::triggered, this, &QWidget::close);
 
   browser_->setObjectName(QStringLiteral("Page"));
   browser_->setAccessibleName(QStringLiteral("Help page"));
@@ -83,12 +80,9 @@ HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent)
   resize(HelpOpeningSize(stored, screen()->availableGeometry().size()));
 }
 
-QAction* HelpWindow::AddAction(const QString& name, const QString& caption, QKeySequence first,
-                               QKeySequence second) {
-  auto* action = new QAction(caption, this);
+QAction* HelpWindow::AddAction(const QString& name, const QList<QKeySequence>& keys) {
+  auto* action = new QAction(name, this);
   action->setObjectName(name);
-  QList<QKeySequence> keys{first};
-  if (!second.isEmpty()) keys << second;
   action->setShortcuts(keys);
   addAction(action);
   return action;

@@ -3,6 +3,8 @@
 // of their own beside the table, with Back, Forward and Home like a browser.
 // Escape closes it; it opens again at the size it had, across runs.
 
+#include <QKeySequence>
+#include <QList>
 #include <QSize>
 #include <QTextBrowser>
 #include <QWidget>
@@ -40,8 +42,8 @@ class HelpWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QAction* AddAction(const QString& name, const QString& caption, QKeySequence first,
-                     QKeySequence second = {});
+  // An action of the window by its name, which is also its caption.
+  QAction* AddAction(const QString& name, const QList<QKeySequence>& keys);
   void StoreSize();
 
   SettingsStore& store_;
