@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
@@ -44,9 +45,13 @@ HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent)
   QAction* back = AddAction(QStringLiteral("Back"), {Qt::ALT | Qt::Key_Left, Qt::Key_Backspace});
   QAction* forward = AddAction(QStringLiteral("Forward"), {Qt::ALT | Qt::Key_Right});
   QAction* home = AddAction(QStringLiteral("Home"), {Qt::ALT | Qt::Key_Home});
-  back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-  forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
-  home->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+  // The desktop's own browser pictures where it has them.
+  back->setIcon(QIcon::fromTheme(QStringLiteral("go-previous"),
+                                 style()->standardIcon(QStyle::SP_ArrowBack)));
+  forward->setIcon(QIcon::fromTheme(QStringLiteral("go-next"),
+                                    style()->standardIcon(QStyle::SP_ArrowForward)));
+  home->setIcon(QIcon::fromTheme(QStringLiteral("go-home"),
+                                 style()->standardIcon(QStyle::SP_DirHomeIcon)));
   for (QAction* action : {back, forward, home}) {
     toolBar->addAction(action);
     QWidget* button = toolBar->widgetForAction(action);
