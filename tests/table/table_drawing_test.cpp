@@ -151,7 +151,8 @@ TEST_P(DrawingTest, EmptyDrawPileOfAPlayerWhoWantsTheSpitShowsAnInvertedPlace) {
   {
     QPainter painter(&place);
     const Position at = layout.PileOrigin(game, 0);
-    cdtDraw(&painter, at.x, at.y, cards32::kEmptyPlace, cards32::kModeBack, kTableColour);
+    ASSERT_NE(cdtDraw(&painter, at.x, at.y, cards32::kEmptyPlace, cards32::kModeBack, kTableColour),
+              0);
   }
   const QImage shown = Part(canvas.Image(), CardRect(0));
   const QImage plain = Part(place, CardRect(0));
@@ -174,10 +175,12 @@ TEST_P(DrawingTest, SelectedStackIsHighlightedCardByCard) {
   {
     QPainter painter(&expected);
     const Position place = layout.PileOrigin(game, 4);
-    cdtDraw(&painter, place.x, place.y, cards32::kEmptyPlace, cards32::kModeBack, kTableColour);
+    ASSERT_NE(
+        cdtDraw(&painter, place.x, place.y, cards32::kEmptyPlace, cards32::kModeBack, kTableColour),
+        0);
     for (int n = 0; n < 3; ++n) {
       const Position at = layout.CardPos(game, 5, n);
-      cdtDraw(&painter, at.x, at.y, Card(5, n), cards32::kModeSelected, 0xFFFFFF);
+      ASSERT_NE(cdtDraw(&painter, at.x, at.y, Card(5, n), cards32::kModeSelected, 0xFFFFFF), 0);
     }
   }
   const QRect stack = CardRect(5, 0) | CardRect(5, -1);
@@ -227,7 +230,7 @@ TEST_P(DrawingTest, PlayerTwosCursorIsPaintedOverPlayerOnes) {
   auto cardWithCursors = [&](int first, int second) {
     QImage image = Blank();
     QPainter painter(&image);
-    cdtDraw(&painter, at.x, at.y, Card(4), cards32::kModeFaceUp, 0xFFFFFF);
+    EXPECT_NE(cdtDraw(&painter, at.x, at.y, Card(4), cards32::kModeFaceUp, 0xFFFFFF), 0);
     painter.drawImage(cursor, LoadIconPicture(QStringLiteral("CURSOR_%1").arg(first)));
     painter.drawImage(cursor, LoadIconPicture(QStringLiteral("CURSOR_%1").arg(second)));
     return image;
