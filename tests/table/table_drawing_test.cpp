@@ -144,6 +144,17 @@ TEST_P(DrawingTest, ReadyMarkerInvertsTheTopCardAndUndoesItself) {
   EXPECT_EQ(canvas.Image(), before);
 }
 
+// A card the library cannot draw (here a back number beyond the twelve)
+// leaves bare table where it goes, not the card drawn there before.
+TEST_P(DrawingTest, ACardTheLibraryCannotDrawLeavesBareTable) {
+  Arrange(game, {{0, {Card(9)}}, {1, {Card(10)}}});
+  canvas.DrawPileCard(0, -1);
+  ASSERT_NE(Part(canvas.Image(), CardRect(0)), Part(Blank(), CardRect(0)));
+  game.settings.DeckBack = 12;
+  canvas.DrawPileCard(0, -1);
+  EXPECT_EQ(Part(canvas.Image(), CardRect(0)), Part(Blank(), CardRect(0)));
+}
+
 TEST_P(DrawingTest, EmptyDrawPileOfAPlayerWhoWantsTheSpitShowsAnInvertedPlace) {
   game.WantsSpit[0] = true;
   canvas.DrawPileCard(0, -1);
