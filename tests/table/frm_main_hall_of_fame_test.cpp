@@ -14,7 +14,6 @@
 
 #include <string>
 
-#include "dialogs/frm_hall_of_fame.h"
 #include "persist/hall_of_fame.h"
 #include "persist/settings_store.h"
 #include "table/frm_main.h"
@@ -26,7 +25,6 @@ namespace tavik {
 namespace {
 
 using testing::ModalScript;
-using testing::ModalStep;
 
 class FrmMainHallOfFameTest : public FrmMainTest {
  protected:
