@@ -212,82 +212,91 @@ TEST_F(InputTest, NothingCountsDuringTheSpitCountdown) {
 // Whatever holds play (a pause, play off, a countdown, the other player's
 // pick), no key of Player 2 and no click of Player 1 on his own draw pile or
 // row counts: nothing moves, nothing is drawn.
-TEST_F(InputTest, NoInputCountsWhilePlayIsHeld) {
-  struct Case {
-    const char* what;
-    void (*hold)(Game&);
-  };
-  const Case cases[] = {
-      {"paused", [](Game& g) { g.Paused = true; }},
-      {"play off", [](Game& g) { g.PlayEnabled = false; }},
-      {"countdown",
-       [](Game& g) {
-         g.SpitCountdown = 3;
-         g.PlayEnabled = false;
-         g.WantsSpit = {true, true};
-         g.CursorPile[1] = -1;
-       }},
-      {"both held", [](Game& g) {
-         g.Paused = true;
-         g.PlayEnabled = false;
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Play(0);  // Player 1 clicks, Player 2 uses keys
-    game.Paused = false;
-    game.SpitCountdown = 0;
-    game.WantsSpit = {false, false};
-    game.SelectedRow = {-1, -1};
-    Arrange(game, {{0, {Card(3)}}, {1, {Card(4)}}, {3, {Card(9)}}, {13, {Card(10)}}});
-    c.hold(game);
-    const auto cursors = game.CursorPile;
-    const auto wantsSpit = game.WantsSpit;
-    for (int a = 0; a < kKeyActionCount; ++a) Press(1, static_cast<KeyAction>(a));
-    Click(565 + 5, 234 + 5);  // Player 1's draw pile
-    Click(155 + 5, 339 + 5);  // Player 1's row 0
-    EXPECT_TRUE(view.calls.empty());
-    EXPECT_EQ(game.CursorPile, cursors);
-    EXPECT_EQ(game.WantsSpit, wantsSpit);
-    EXPECT_EQ(game.SelectedRow, (std::array<int16_t, 2>{-1, -1}));
-    EXPECT_EQ(game.PileCount(3), 1);
-  }
+struct HoldCase {
+  const char* what;
+  void (*hold)(Game&);
+};
+
+std::ostream& operator<<(std::ostream& out, const HoldCase& c) { return out << c.what; }
+
+const HoldCase kHoldCases[] = {
+    {"paused", [](Game& g) { g.Paused = true; }},
+    {"play off", [](Game& g) { g.PlayEnabled = false; }},
+    {"countdown",
+     [](Game& g) {
+       g.SpitCountdown = 3;
+       g.PlayEnabled = false;
+       g.WantsSpit = {true, true};
+       g.CursorPile[1] = -1;
+     }},
+    {"both held",
+     [](Game& g) {
+       g.Paused = true;
+       g.PlayEnabled = false;
+     }},
+};
+
+class HeldInputTest : public InputTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(HeldInputTest, NoInputCountsWhilePlayIsHeld) {
+  Play(0);  // Player 1 clicks, Player 2 uses keys
+  Arrange(game, {{0, {Card(3)}}, {1, {Card(4)}}, {3, {Card(9)}}, {13, {Card(10)}}});
+  GetParam().hold(game);
+  const auto cursors = game.CursorPile;
+  const auto wantsSpit = game.WantsSpit;
+  for (int a = 0; a < kKeyActionCount; ++a) Press(1, static_cast<KeyAction>(a));
+  Click(565 + 5, 234 + 5);  // Player 1's draw pile
+  Click(155 + 5, 339 + 5);  // Player 1's row 0
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_EQ(game.CursorPile, cursors);
+  EXPECT_EQ(game.WantsSpit, wantsSpit);
+  EXPECT_EQ(game.SelectedRow, (std::array<int16_t, 2>{-1, -1}));
+  EXPECT_EQ(game.PileCount(3), 1);
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryHold, HeldInputTest, ::testing::ValuesIn(kHoldCases));
+
 // The loser of a round may do nothing while the winner picks, by key or by
-// click, whichever seat he has.
-TEST_F(InputTest, TheLoserDoesNothingWhileTheWinnerPicks) {
-  struct Case {
-    int controlMode;
-    int roundWinner;
-  };
-  // Mode 0: Player 1 clicks and Player 2 keys; mode 1 the other way round.
-  const Case cases[] = {{0, 1}, {0, 2}, {1, 1}, {1, 2}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "mode " << c.controlMode << " winner " << c.roundWinner);
-    Play(c.controlMode);
-    Arrange(game, {{0, {Card(3)}}, {1, {Card(4)}}, {3, {Card(9)}}, {13, {Card(10)}}});
-    game.RoundWinner = static_cast<int16_t>(c.roundWinner);
-    const int loser = 2 - c.roundWinner;
-    const auto cursors = game.CursorPile;
-    if (game.IsKeyboardPlayer(loser)) {
-      for (int a = 0; a < kKeyActionCount; ++a) Press(loser, static_cast<KeyAction>(a));
-    } else if (loser == 0) {
-      Click(565 + 5, 234 + 5);  // his draw pile
-      Click(155 + 5, 339 + 5);  // his row 0
-      Click(380 + 5, 234 + 5);  // play pile 1
-    } else {
-      Click(22 + 5, 234 + 5);   // his draw pile
-      Click(155 + 5, 25 + 5);   // his row 0
-      Click(380 + 5, 234 + 5);  // play pile 1
-    }
-    EXPECT_TRUE(view.calls.empty());
-    EXPECT_EQ(game.CursorPile, cursors);
-    EXPECT_EQ(game.RoundWinner, c.roundWinner);
-    EXPECT_EQ(game.WantsSpit, (std::array<bool, 2>{false, false}));
-    game.RoundWinner = 0;
-  }
+// click, whichever seat he has. Mode 0: Player 1 clicks and Player 2 keys;
+// mode 1 the other way round.
+struct PickCase {
+  int controlMode;
+  int roundWinner;
+};
+
+std::ostream& operator<<(std::ostream& out, const PickCase& c) {
+  return out << "mode " << c.controlMode << " winner " << c.roundWinner;
 }
+
+class LoserInputTest : public InputTest, public ::testing::WithParamInterface<PickCase> {};
+
+TEST_P(LoserInputTest, TheLoserDoesNothingWhileTheWinnerPicks) {
+  const PickCase& c = GetParam();
+  Play(c.controlMode);
+  Arrange(game, {{0, {Card(3)}}, {1, {Card(4)}}, {3, {Card(9)}}, {13, {Card(10)}}});
+  game.RoundWinner = static_cast<int16_t>(c.roundWinner);
+  const int loser = 2 - c.roundWinner;
+  const auto cursors = game.CursorPile;
+  if (game.IsKeyboardPlayer(loser)) {
+    for (int a = 0; a < kKeyActionCount; ++a) Press(loser, static_cast<KeyAction>(a));
+  } else if (loser == 0) {
+    Click(565 + 5, 234 + 5);  // his draw pile
+    Click(155 + 5, 339 + 5);  // his row 0
+    Click(380 + 5, 234 + 5);  // play pile 1
+  } else {
+    Click(22 + 5, 234 + 5);   // his draw pile
+    Click(155 + 5, 25 + 5);   // his row 0
+    Click(380 + 5, 234 + 5);  // play pile 1
+  }
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_EQ(game.CursorPile, cursors);
+  EXPECT_EQ(game.RoundWinner, c.roundWinner);
+  EXPECT_EQ(game.WantsSpit, (std::array<bool, 2>{false, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySeat, LoserInputTest,
+                         ::testing::Values(PickCase{0, 1}, PickCase{0, 2}, PickCase{1, 1},
+                                           PickCase{1, 2}));
 
 // Player 1's Select starts the countdown; the same key is Player 2's Play1,
 // which must not move his cursor once play is off.
