@@ -64,8 +64,9 @@ int Main(int argc, char** argv) {
 
   int cardWidth = 0;
   int cardHeight = 0;
-  cdtInit(&cardWidth, &cardHeight);
-  if (cardWidth < kSmallestCard || cardHeight < kSmallestCard) {
+  // A library that cannot tell its card size is as unusable as one too small.
+  if (cdtInit(&cardWidth, &cardHeight) == 0 || cardWidth < kSmallestCard ||
+      cardHeight < kSmallestCard) {
     ShowMessageBox(nullptr, CardSizeMessage(cardWidth, cardHeight));
     cdtTerm();
     return EXIT_FAILURE;

@@ -25,19 +25,20 @@ constexpr int kModeSelected = 2;
 }  // namespace cards32
 
 // Fills in the card size in logical pixels. Non-zero on success.
-int cdtInit(int* width, int* height);
+[[nodiscard]] int cdtInit(int* width, int* height);
 // Draws one card of the size cdtInit reported with its top-left at (x, y),
 // strictly inside that rectangle; the rounded corners of faces and backs
 // leave the surface showing. Non-zero when a card was drawn.
-int cdtDraw(QPainter* dc, int x, int y, int code, int mode, uint32_t colour);
-// Draws one card scaled to dx x dy (small sizes get a simpler face).
-int cdtDrawExt(QPainter* dc, int x, int y, int dx, int dy, int code, int mode,
-               uint32_t colour);
+[[nodiscard]] int cdtDraw(QPainter* dc, int x, int y, int code, int mode, uint32_t colour);
+// Draws one card scaled to dx x dy (small sizes get a simpler face); non-zero
+// when a card was drawn.
+[[nodiscard]] int cdtDrawExt(QPainter* dc, int x, int y, int dx, int dy, int code, int mode,
+                             uint32_t colour);
 // Draws frame `frame` of an animated back over the back at (x, y).
 // Returns non-zero while the run has more frames, zero when it is over: the
 // call for the frame after the last one puts the still back there and
 // returns zero. Backs that do not move (and faces) draw nothing and return 0.
-int cdtAnimate(QPainter* dc, int back, int x, int y, int frame);
+[[nodiscard]] int cdtAnimate(QPainter* dc, int back, int x, int y, int frame);
 // Releases the cached pictures; the program draws nothing afterwards (a
 // later draw would simply render its card again).
 void cdtTerm();

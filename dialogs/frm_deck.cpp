@@ -47,7 +47,11 @@ void BackGrid::DrawGrid() {
   QPainter painter(&image_);
   for (int back = 0; back < kBackCount; ++back) {
     const QPoint cell = BackCell(back, columns_, card_);
-    cdtDraw(&painter, cell.x(), cell.y(), cards32::kFirstBack + back, cards32::kModeBack, kWhite);
+    // A back the card library cannot draw leaves its cell empty, whatever
+    // was there; the other backs are still offered.
+    if (cdtDraw(&painter, cell.x(), cell.y(), cards32::kFirstBack + back, cards32::kModeBack,
+                kWhite) == 0)
+      painter.fillRect(QRect(cell, card_), palette().color(QPalette::Window));
   }
   painter.end();
   if (selected_ != -1) DrawFrame(selected_, palette().color(QPalette::Highlight));

@@ -357,15 +357,20 @@ void FrmSaveLoad::DrawPreview() {
   const auto& cards = slot_.PreviewCards;
   const auto& starts = slot_.PreviewPileStart;
   const int back = cards32::kFirstBack + game_.settings.DeckBack;
+  // Every card the library could not draw is counted: a table with cards
+  // missing would misstate the saved game.
+  bool whole = true;
   const auto drawBack = [&](int x, int y) {
-    cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, back, cards32::kModeBack, kWhite);
+    whole &= cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, back, cards32::kModeBack,
+                        kWhite) != 0;
   };
   const auto drawFace = [&](int x, int y, int code) {
-    cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, code, cards32::kModeFaceUp, kWhite);
+    whole &= cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, code, cards32::kModeFaceUp,
+                        kWhite) != 0;
   };
   const auto drawPlace = [&](int x, int y) {
-    cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, cards32::kEmptyPlace, cards32::kModeBack,
-               kTableGreen);
+    whole &= cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, cards32::kEmptyPlace,
+                        cards32::kModeBack, kTableGreen) != 0;
   };
 
   for (int a = 0; a < 2; ++a) {
@@ -404,6 +409,7 @@ void FrmSaveLoad::DrawPreview() {
     }
   }
   painter.end();
+  if (!whole) picPreview_->Clear();
   if (picPreview_->isVisible()) picPreview_->repaint();
   previewBlank_ = false;
 }

@@ -39,6 +39,13 @@ OverlayArea Overlay(const Game& game, const TableLayout& layout) {
           static_cast<int16_t>(layout.RowY(game, 2) - layout.RowGap - top)};
 }
 
+// A card the library cannot draw leaves bare table in its place, never the
+// card that was there before.
+void DrawCardOrClear(QPainter& painter, QRect place, int code, int mode, uint32_t colour) {
+  if (cdtDraw(&painter, place.x(), place.y(), code, mode, colour) == 0)
+    painter.fillRect(place, kTableQColor);
+}
+
 QRect LogicalRect(const QImage& image) {
   return QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
 }
@@ -116,7 +123,8 @@ void TableCanvas::DrawPileCard(QPainter& painter, int p, int n) {
       return;
     }
     card = layout_.PileOrigin(game_, p);
-    cdtDraw(&painter, card.x, card.y, cards32::kEmptyPlace, cards32::kModeBack, kTableColour);
+    DrawCardOrClear(painter, CardRect(card), cards32::kEmptyPlace, cards32::kModeBack,
+                    kTableColour);
     changed_ += CardRect(card);
     if (PileKind(p) == kKindDraw && game_.WantsSpit[p]) ToggleReadyMarker(painter, p);
   } else {
@@ -124,20 +132,20 @@ void TableCanvas::DrawPileCard(QPainter& painter, int p, int n) {
     const int code = game_.CardOrder[game_.PileStart[p] + n];
     switch (PileKind(p)) {
       case kKindDraw:
-        cdtDraw(&painter, card.x, card.y, back, cards32::kModeBack, kCardColour);
+        DrawCardOrClear(painter, CardRect(card), back, cards32::kModeBack, kCardColour);
         if (n == count - 1 && game_.WantsSpit[owner]) ToggleReadyMarker(painter, p);
         break;
       case kKindRow:
         if (!PileFaceUp(p)) {
-          cdtDraw(&painter, card.x, card.y, back, cards32::kModeBack, kCardColour);
+          DrawCardOrClear(painter, CardRect(card), back, cards32::kModeBack, kCardColour);
         } else {
           const bool selected = game_.SelectedRow[owner] == PileRow(p);
-          cdtDraw(&painter, card.x, card.y, code,
-                  selected ? cards32::kModeSelected : cards32::kModeFaceUp, kCardColour);
+          DrawCardOrClear(painter, CardRect(card), code,
+                          selected ? cards32::kModeSelected : cards32::kModeFaceUp, kCardColour);
         }
         break;
       default:
-        cdtDraw(&painter, card.x, card.y, code, cards32::kModeFaceUp, kCardColour);
+        DrawCardOrClear(painter, CardRect(card), code, cards32::kModeFaceUp, kCardColour);
         break;
     }
     changed_ += CardRect(card);

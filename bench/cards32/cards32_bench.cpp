@@ -21,11 +21,14 @@ QImage tableSurface(double ratio) {
 
 double ratioOf(const benchmark::State& state) { return static_cast<double>(state.range(0)); }
 
-void drawWholeSet(QPainter& painter) {
+// False when a card was not drawn: a time without it would be no figure.
+bool drawWholeSet(QPainter& painter) {
+  bool whole = true;
   for (int code = 0; code < 52; ++code)
-    cdtDraw(&painter, (code % 13) * 60, (code / 13) * 100, code, 0, 0xffffff);
+    whole &= cdtDraw(&painter, (code % 13) * 60, (code / 13) * 100, code, 0, 0xffffff) != 0;
   for (int back = 0; back < 12; ++back)
-    cdtDraw(&painter, back * 60, 450, cards32::kFirstBack + back, 1, 0xffffff);
+    whole &= cdtDraw(&painter, back * 60, 450, cards32::kFirstBack + back, 1, 0xffffff) != 0;
+  return whole;
 }
 
 void BM_WholeSetCold(benchmark::State& state) {
@@ -35,7 +38,10 @@ void BM_WholeSetCold(benchmark::State& state) {
     state.PauseTiming();
     cdtTerm();
     state.ResumeTiming();
-    drawWholeSet(painter);
+    if (!drawWholeSet(painter)) {
+      state.SkipWithError("a card was not drawn");
+      break;
+    }
   }
   cdtTerm();
 }
@@ -46,7 +52,8 @@ void BM_CachedDraw(benchmark::State& state) {
   const int mode = code >= cards32::kFirstBack ? 1 : 0;
   QImage surface = tableSurface(ratioOf(state));
   QPainter painter(&surface);
-  cdtDraw(&painter, 100, 100, code, mode, 0xffffff);
+  if (cdtDraw(&painter, 100, 100, code, mode, 0xffffff) == 0)
+    state.SkipWithError("the card is not drawn");
   for (auto _ : state) benchmark::DoNotOptimize(cdtDraw(&painter, 100, 100, code, mode, 0xffffff));
   cdtTerm();
 }

@@ -5,6 +5,8 @@
 // Pixel ratio 1 as it is; run with QT_SCALE_FACTOR=2 for ratio 2.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QPixmap>
 
@@ -29,7 +31,7 @@ class NullStore : public SettingsStore {
 
 struct Program {
   Program() {
-    cdtInit(&card.rwidth(), &card.rheight());
+    if (cdtInit(&card.rwidth(), &card.rheight()) == 0) std::abort();
     Settings& s = game.settings;
     s.ControlMode = 0;
     s.PlayerCursor = {0, 1};

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 
 #include "bench/null_view.h"
@@ -25,7 +26,7 @@ struct SavedGames {
   SavedGames() {
     int width = 0;
     int height = 0;
-    cdtInit(&width, &height);
+    if (cdtInit(&width, &height) == 0) std::abort();
     game.settings.ShuffleTimes = 1000;
     game.settings.ControlMode = 5;
     game.settings.ComputerSpeed = 800;

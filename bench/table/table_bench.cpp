@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 
 #include "bench/null_view.h"
@@ -37,7 +38,7 @@ struct DealtTable {
   static QSize CardSize() {
     int width = 0;
     int height = 0;
-    cdtInit(&width, &height);
+    if (cdtInit(&width, &height) == 0) std::abort();
     return QSize(width, height);
   }
 

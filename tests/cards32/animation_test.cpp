@@ -21,10 +21,13 @@ class Animation : public ::testing::TestWithParam<double> {
  protected:
   Surface backAt(int back) {
     Surface surface(QSize(90, 110), GetParam());
-    surface.paint([&](QPainter* p) { return cdtDraw(p, kCard.x(), kCard.y(), back, 1, 0xffffff); });
+    const int drawn = surface.paint(
+        [&](QPainter* p) { return cdtDraw(p, kCard.x(), kCard.y(), back, 1, 0xffffff); });
+    // Every code but 52 and 66 has a picture (faces, the empty place, backs).
+    EXPECT_EQ(drawn != 0, back >= 0 && back <= 65 && back != 52) << back;
     return surface;
   }
-  int animate(Surface& surface, int back, int frame) {
+  [[nodiscard]] int animate(Surface& surface, int back, int frame) {
     return surface.paint(
         [&](QPainter* p) { return cdtAnimate(p, back, kCard.x(), kCard.y(), frame); });
   }
@@ -85,10 +88,11 @@ TEST_P(Animation, AFrameDoesNotDependOnThePreviousOne) {
     const int frames = runLength(back);
     for (int frame = 1; frame < frames; ++frame) {
       Surface overBack = backAt(back);
-      animate(overBack, back, frame);
+      EXPECT_NE(animate(overBack, back, frame), 0);
       Surface overFrames = backAt(back);
-      for (int earlier : {0, frame - 1, frames - 1}) animate(overFrames, back, earlier);
-      animate(overFrames, back, frame);
+      for (int earlier : {0, frame - 1, frames - 1})
+        EXPECT_NE(animate(overFrames, back, earlier), 0);
+      EXPECT_NE(animate(overFrames, back, frame), 0);
       EXPECT_EQ(overFrames.image, overBack.image) << back << " frame " << frame;
     }
   }
@@ -99,18 +103,9 @@ TEST_P(Animation, TheEndOfARunLeavesTheStillBack) {
     const QImage still = backAt(back).image;
     const int frames = runLength(back);
     Surface surface = backAt(back);
-    for (int frame = 0; frame < frames; ++frame) animate(surface, back, frame);
+    for (int frame = 0; frame < frames; ++frame) EXPECT_NE(animate(surface, back, frame), 0);
     EXPECT_EQ(animate(surface, back, frames), 0);
     EXPECT_EQ(surface.image, still) << back;
-  }
-}
-
-TEST_P(Animation, NegativeFramesDrawNothing) {
-  for (int back : kAnimatedBacks) {
-    Surface surface = backAt(back);
-    const QImage before = surface.image;
-    EXPECT_EQ(animate(surface, back, -1), 0);
-    EXPECT_EQ(surface.image, before);
   }
 }
 

@@ -24,9 +24,9 @@ struct Request {
 
 QImage drawAlone(const Request& r) {
   Surface surface(QSize(150, 200), r.ratio);
-  surface.paint([&](QPainter* p) {
+  EXPECT_NE(surface.paint([&](QPainter* p) {
     return cdtDrawExt(p, 3, 4, r.size.width(), r.size.height(), r.code, r.mode, r.colour);
-  });
+  }), 0) << r.code;
   return surface.image;
 }
 
@@ -39,7 +39,7 @@ class CardCacheTest : public ::testing::Test {
 
 TEST_F(CardCacheTest, NothingIsRenderedBeforeItIsNeeded) {
   int width, height;
-  cdtInit(&width, &height);
+  EXPECT_NE(cdtInit(&width, &height), 0);
   EXPECT_EQ(cached(), 0u);
 }
 
@@ -47,7 +47,8 @@ TEST_F(CardCacheTest, EachLookSizeAndRatioIsRenderedOnce) {
   Surface one(QSize(150, 200), 1.0);
   Surface two(QSize(150, 200), 2.0);
   auto draw = [](Surface& s, int code, int mode, uint32_t colour, int w = 71, int h = 96) {
-    s.paint([&](QPainter* p) { return cdtDrawExt(p, 0, 0, w, h, code, mode, colour); });
+    EXPECT_NE(s.paint([&](QPainter* p) { return cdtDrawExt(p, 0, 0, w, h, code, mode, colour); }),
+              0);
   };
   draw(one, 5, 0, 0xffffff);
   EXPECT_EQ(cached(), 1u);

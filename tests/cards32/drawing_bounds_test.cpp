@@ -71,10 +71,10 @@ TEST_P(DrawingBounds, ScaledCardsCoverExactlyTheSizeAsked) {
       Surface surface(QSize(160, 210), ratio);
       const QImage before = surface.image;
       const QRect card(QPoint(9, 5), size);
-      surface.paint([&](QPainter* p) {
+      EXPECT_NE(surface.paint([&](QPainter* p) {
         return cdtDrawExt(p, card.x(), card.y(), size.width(), size.height(), drawn.code,
                           drawn.mode, drawn.colour);
-      });
+      }), 0);
       EXPECT_EQ(changedRect(before, surface.image), deviceRect(card, ratio))
           << "code " << drawn.code << " at " << size.width() << "x" << size.height();
       expectCornersUntouched(surface, deviceRect(card, ratio), drawn);
@@ -88,9 +88,10 @@ TEST_P(DrawingBounds, DrawingACardAgainOverItselfChangesNothing) {
   const double ratio = GetParam();
   for (const Drawn& drawn : everyPicture()) {
     Surface surface(QSize(100, 120), ratio, QColor(0, 128, 0));
-    surface.paint([&](QPainter* p) { return cdtDraw(p, 13, 7, drawn.code, drawn.mode, drawn.colour); });
+    const auto draw = [&](QPainter* p) { return cdtDraw(p, 13, 7, drawn.code, drawn.mode, drawn.colour); };
+    EXPECT_NE(surface.paint(draw), 0);
     const QImage once = surface.image.copy();
-    surface.paint([&](QPainter* p) { return cdtDraw(p, 13, 7, drawn.code, drawn.mode, drawn.colour); });
+    EXPECT_NE(surface.paint(draw), 0);
     EXPECT_EQ(cards32_test::differingPixels(once, surface.image), 0)
         << "code " << drawn.code << " mode " << drawn.mode;
   }
@@ -109,7 +110,9 @@ TEST(DrawingBoundsFractional, CardsStayInsideTheirRectangle) {
   for (int code : {0, 37, 53, 56, 60}) {
     Surface surface(QSize(100, 120), ratio);
     const QImage before = surface.image;
-    surface.paint([&](QPainter* p) { return cdtDraw(p, card.x(), card.y(), code, 1, 0x008000); });
+    EXPECT_NE(
+        surface.paint([&](QPainter* p) { return cdtDraw(p, card.x(), card.y(), code, 1, 0x008000); }),
+        0);
     const QRect changed = changedRect(before, surface.image);
     EXPECT_FALSE(changed.isEmpty()) << code;
     EXPECT_TRUE(allowed.contains(changed)) << code;

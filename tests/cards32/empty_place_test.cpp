@@ -20,7 +20,7 @@ TEST_P(EmptyPlace, FillsItsRectangleWithTheColourGivenAndShowsAnOutline) {
   const PlaceCase place = GetParam();
   for (double ratio : {1.0, 2.0}) {
     Surface surface(QSize(90, 110), ratio);
-    surface.paint([&](QPainter* p) { return cdtDraw(p, 5, 6, 53, 1, place.colour); });
+    ASSERT_NE(surface.paint([&](QPainter* p) { return cdtDraw(p, 5, 6, 53, 1, place.colour); }), 0);
     const QImage& image = surface.image;
     auto at = [&](double x, double y) { return image.pixelColor(x * ratio, y * ratio); };
     EXPECT_EQ(at(5, 6), place.expected);                // corner
@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EmptyPlaceSize, FollowsTheSizeAsked) {
   Surface surface(QSize(60, 60));
-  surface.paint([](QPainter* p) { return cdtDrawExt(p, 2, 3, 35, 48, 53, 1, 0x008000); });
+  ASSERT_NE(
+      surface.paint([](QPainter* p) { return cdtDrawExt(p, 2, 3, 35, 48, 53, 1, 0x008000); }), 0);
   EXPECT_EQ(surface.image.pixelColor(2, 3), QColor(0, 128, 0));
   EXPECT_EQ(surface.image.pixelColor(36, 50), QColor(0, 128, 0));
   EXPECT_EQ(surface.image.pixelColor(37, 50), cards32_test::kUntouched);

@@ -15,9 +15,9 @@ using cards32_test::Surface;
 
 QImage face(int code, int mode, QSize size) {
   Surface surface(size);
-  surface.paint([&](QPainter* p) {
+  EXPECT_NE(surface.paint([&](QPainter* p) {
     return cdtDrawExt(p, 0, 0, size.width(), size.height(), code, mode, 0xffffff);
-  });
+  }), 0) << code;
   return surface.image;
 }
 

@@ -20,9 +20,10 @@ struct Surface {
     image.fill(fill);
   }
 
-  // Runs `draw` with a painter on the surface and returns its result.
+  // Runs `draw` with a painter on the surface and returns its result, which
+  // a test must check like any caller of the library.
   template <typename Draw>
-  auto paint(Draw draw) {
+  [[nodiscard]] auto paint(Draw draw) {
     QPainter painter(&image);
     return draw(&painter);
   }

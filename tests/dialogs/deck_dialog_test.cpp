@@ -29,7 +29,7 @@ class Deck : public ::testing::Test {
   Deck() {
     int width = 0;
     int height = 0;
-    cdtInit(&width, &height);
+    EXPECT_NE(cdtInit(&width, &height), 0);
     LoadSettings(store, game.settings);
     view.Watch(game);
   }

@@ -246,7 +246,9 @@ TEST_F(FrmKeysTest, ClosingDuringTheFillingStopsItAndTheNextShowingFinishes) {
       c.close(dialog);
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
-    QTest::qWait(20);
+    // Whatever the filling left queued runs now: it must not fill on.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(wasFilling);
     EXPECT_FALSE(okWasEnabled);
     EXPECT_EQ(dialog.ListFillState(), FrmKeys::kIdle);

@@ -35,7 +35,7 @@ class FrmSaveLoadTest : public ::testing::Test {
   void SetUp() override {
     int width = 0;
     int height = 0;
-    cdtInit(&width, &height);
+    ASSERT_NE(cdtInit(&width, &height), 0);
     game.settings.ShuffleTimes = 0;
     game.settings.ComputerSpeed = 800;
   }

@@ -28,7 +28,7 @@ class OptionsFixture : public ::testing::Test {
   OptionsFixture() {
     int width = 0;
     int height = 0;
-    cdtInit(&width, &height);
+    EXPECT_NE(cdtInit(&width, &height), 0);
     LoadSettings(store, game.settings);
     view.Watch(game);
   }

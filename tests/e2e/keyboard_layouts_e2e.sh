@@ -15,7 +15,7 @@ set -euo pipefail
 
 exe=$(realpath "$1")
 source "$(dirname "$0")/private_x.sh"
-e2e_require xdotool import convert setxkbmap
+e2e_require xdotool import convert compare setxkbmap
 # -noreset: the layout set while no other client is connected must survive.
 e2e_start_x -noreset
 
@@ -42,7 +42,7 @@ cyan() { # shot x y w h
     -format '%[fx:mean]' info:
 }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
-press() { xdotool key --delay 40 "$@"; sleep 0.4; }
+press() { xdotool key --delay 40 "$@"; }
 
 setxkbmap fr
 "$exe" 2>"$tmp/app.log" &
@@ -67,36 +67,56 @@ cursor_at() { # shot column rows_y
   local x=$(($(col_x "$2") + 35 - 16)) y=$(($3 + 4 * ($2 - 1) + 48 - 16))
   above "$(cyan "$1" "$x" "$y" 32 32)" 0.05
 }
+# Takes the screenshot NAME until the cursor shows on column c of the rows at
+# rows_y, for up to 5 s: false if it never does.
+shows_cursor() { # name column rows_y
+  local _
+  for _ in $(seq 25); do
+    shot "$1"
+    cursor_at "$1" "$2" "$3" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+differing() { compare -metric AE "$tmp/$1.png" "$tmp/$2.png" null: 2>&1 || true; }
+# Takes the screenshot NAME once the screen differs from the screenshot FROM
+# and has stopped changing (up to 5 s).
+steady_shot() { # name from
+  local _
+  shot "$1"
+  for _ in $(seq 25); do
+    sleep 0.2
+    mv "$tmp/$1.png" "$tmp/$1-before.png"
+    shot "$1"
+    [ "$(differing "$1" "$2")" != 0 ] && [ "$(differing "$1-before" "$1")" = 0 ] && return
+  done
+  fail "the screen did not settle into something new for $1"
+}
 
 press F2
-shot dealt
+steady_shot dealt start
 cursor_at dealt 1 "$p1_rows_y" && fail "a cursor on Player 1's row 1 before any key"
 
 # French: the unshifted digit row gives "&" and "é".
 press ampersand
-shot fr_1
-cursor_at fr_1 1 "$p1_rows_y" || fail "French '&' (the 1 key) did not move Player 1 to row 1"
+shows_cursor fr_1 1 "$p1_rows_y" || fail "French '&' (the 1 key) did not move Player 1 to row 1"
 press eacute
-shot fr_2
-cursor_at fr_2 2 "$p1_rows_y" || fail "French 'é' (the 2 key) did not move Player 1 to row 2"
+shows_cursor fr_2 2 "$p1_rows_y" || fail "French 'é' (the 2 key) did not move Player 1 to row 2"
 cursor_at fr_2 1 "$p1_rows_y" && fail "Player 1's cursor stayed on row 1"
 
 # German, switched while the program runs.
 setxkbmap de
 sleep 0.5
 press odiaeresis
-shot de
-cursor_at de 4 "$p2_rows_y" || fail "German 'ö' did not move Player 2 to row 4"
+shows_cursor de 4 "$p2_rows_y" || fail "German 'ö' did not move Player 2 to row 4"
 
 setxkbmap us -variant intl
 sleep 0.5
 press dead_acute
-shot us_intl
-cursor_at us_intl 5 "$p2_rows_y" || fail "the dead apostrophe did not move Player 2 to row 5"
+shows_cursor us_intl 5 "$p2_rows_y" || fail "the dead apostrophe did not move Player 2 to row 5"
 
 setxkbmap ru
 sleep 0.5
 press Cyrillic_o
-shot ru
-cursor_at ru 1 "$p2_rows_y" || fail "Russian 'о' (the J key) did not move Player 2 to row 1"
+shows_cursor ru 1 "$p2_rows_y" || fail "Russian 'о' (the J key) did not move Player 2 to row 1"
 echo "PASS"

@@ -79,11 +79,16 @@ shot deck
 press Right Return
 gone '^Select a Deck$'
 [ "$(stored Deck)" = 2 ] || fail "Deck stored as '$(stored Deck)', expected 2"
-sleep 0.3
-shot new-back
 row1_y=$((wy + menu + 213))  # the middle row: (3 x 0.17 + 4 x 0.04 + 1) x 96 + 2 + 51
+new_back_on() { # x: the draw pile near x shows another back than before
+  [ "$(changed paused new-back "$1" "$((row1_y - 20))" 120 110)" -gt 1000 ]
+}
+for _ in $(seq 25); do
+  shot new-back
+  new_back_on "$wx" && new_back_on "$((wx + tw - 71 - 60))" && break
+  sleep 0.2
+done
 for x in "$wx" "$((wx + tw - 71 - 60))"; do
-  [ "$(changed paused new-back "$x" "$((row1_y - 20))" 120 110)" -gt 1000 ] ||
-    fail "the draw pile near x=$x still shows the old back"
+  new_back_on "$x" || fail "the draw pile near x=$x still shows the old back"
 done
 echo "PASS"

@@ -80,10 +80,14 @@ find_window '^Load Game$' >/dev/null
 shot load-dialog
 press Return
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Load Game$' >/dev/null || break; sleep 0.1; done
-sleep 0.5
-shot after
-table after
-compare -metric AE "$tmp/before-table.png" "$tmp/after-table.png" "$tmp/diff.png" 2>"$tmp/ae" || true
+# The loaded table is drawn once the dialog is gone: up to 5 s for it.
+for _ in $(seq 25); do
+  shot after
+  table after
+  compare -metric AE "$tmp/before-table.png" "$tmp/after-table.png" "$tmp/diff.png" 2>"$tmp/ae" || true
+  [ "$(cat "$tmp/ae")" = 0 ] && break
+  sleep 0.2
+done
 [ -n "${E2E_SHOTS:-}" ] && cp "$tmp/diff.png" "$E2E_SHOTS/"
 [ "$(cat "$tmp/ae")" = 0 ] || fail "the loaded table differs from the saved one in $(cat "$tmp/ae") pixels"
 quit

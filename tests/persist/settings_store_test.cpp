@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <random>
 #include <string>
@@ -270,9 +271,22 @@ TEST_F(SettingsFile, CorruptFilesLoadWithoutAWrite) {
 
 #ifndef Q_OS_WIN
 // On Windows the user's store is the registry; elsewhere a file that tests can move.
-TEST(UserSettingsStore, LivesUnderTavikSoftwareSpit) {
+// Moves the user's settings folder for one test and puts the default back,
+// so that no later test in the run writes into a removed folder.
+class UserSettingsStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(config.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+  }
+  void TearDown() override {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  }
   QTemporaryDir config;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+};
+
+TEST_F(UserSettingsStore, LivesUnderTavikSoftwareSpit) {
   ASSERT_TRUE(OpenUserSettingsStore()->Write("Settings", "Speed", "500"));
   QFile file(config.filePath("Tavik Software/Spit.conf"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -21,10 +22,13 @@
 
 #include "cards32/cards32.h"
 #include "engine/random.h"
+#include "persist/hall_of_fame.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
 #include "table/frm_main.h"
 #include "table/table_layout.h"
+#include "table/table_widget.h"
+#include "tests/support/modal_script.h"
 
 namespace tavik {
 
@@ -39,7 +43,7 @@ class FrmMainTest : public ::testing::Test {
   void SetUp() override {
     int width = 0;
     int height = 0;
-    cdtInit(&width, &height);
+    ASSERT_NE(cdtInit(&width, &height), 0);
     ASSERT_TRUE(dir_.isValid());
     store_ = OpenSettingsFile(dir_.filePath("Spit.conf").toStdString());
     // Two keyboard players and no shuffling: every deal is the same.
@@ -52,11 +56,14 @@ class FrmMainTest : public ::testing::Test {
   }
   std::string Stored(const char* name) { return store_->Read("Window", name, "(none)"); }
 
-  // Loads the settings as the program does, then opens the window.
+  // Loads the settings and the hall of fame as the program does, then opens
+  // the window.
   FrmMain& Open(TableLayout* layout = nullptr) {
     Settings settings;
     LoadSettings(*store_, settings);
-    window_ = std::make_unique<FrmMain>(settings, random_, layout ? *layout : layout_, *store_);
+    const HallOfFameTable hallOfFame = LoadHallOfFame(*store_);
+    window_ = std::make_unique<FrmMain>(settings, random_, layout ? *layout : layout_, *store_,
+                                        nullptr, hallOfFame);
     window_->LoadAndShow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();
@@ -68,35 +75,52 @@ class FrmMainTest : public ::testing::Test {
   Game& game() { return window_->GameState(); }
   QSize TableSize() { return window_->Table().size(); }
 
-  // Triggers a menu command and closes every modal window it opens, as the
-  // Escape key or the close box would.
+  // Triggers a menu command, which must open a modal window, and closes
+  // every modal window it opens, as the Escape key or the close box would.
   void TriggerClosingDialogs(const char* name) {
+    int closed = 0;
     QTimer closer;
     closer.setInterval(5);
-    QObject::connect(&closer, &QTimer::timeout, [] {
-      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    QObject::connect(&closer, &QTimer::timeout, [&closed] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        testing::ForceClose(modal);
+        ++closed;
+      }
     });
     closer.start();
     Item(name)->trigger();
+    EXPECT_GT(closed, 0) << name << " opened no modal window";
     // The keyboard comes back to the window once its dialogs are gone.
     EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get())) << name;
   }
 
+ public:
   // How a test answers the modal windows of a command, one step per window.
   enum class Step { Yes, No, Cancel, SaveOrLoadSlot1, CloseDialog };
 
+ protected:
+
   // Triggers a menu command and answers each modal window it opens with the
   // next step; windows beyond the steps are closed. Returns the titles of
-  // the windows, in order, and keeps the last message box's text.
+  // the windows, in order, and keeps the last message box's text. A window
+  // its step leaves open fails the test and is closed.
   std::vector<std::string> TriggerAnswering(const char* name, std::vector<Step> steps) {
     std::vector<std::string> titles;
     QPointer<QWidget> handled;
+    QElapsedTimer handledFor;
     QTimer answerer;
     answerer.setInterval(5);
     QObject::connect(&answerer, &QTimer::timeout, [&] {
       QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || modal == handled) return;
+      if (modal == nullptr) return;
+      if (modal == handled) {
+        if (handledFor.elapsed() < testing::kModalPatienceMs) return;
+        ADD_FAILURE() << "the answer left \"" << modal->windowTitle().toStdString() << "\" open";
+        testing::ForceClose(modal);
+        return;
+      }
       handled = modal;
+      handledFor.start();
       titles.push_back(modal->windowTitle().toStdString());
       const Step step = steps.empty() ? Step::CloseDialog : steps.front();
       if (!steps.empty()) steps.erase(steps.begin());
@@ -117,7 +141,7 @@ class FrmMainTest : public ::testing::Test {
         if (modal->isVisible()) ok->click();
         return;
       }
-      modal->close();
+      testing::ForceClose(modal);
     });
     answerer.start();
     Item(name)->trigger();
@@ -139,11 +163,12 @@ class FrmMainTest : public ::testing::Test {
       if (modal == nullptr || seen) return;
       seen = true;
       act(modal);
-      modal->close();
+      if (QApplication::activeModalWidget() == modal) testing::ForceClose(modal);
     });
     watcher.start();
     QTimer::singleShot(0, open);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); },
+                                testing::kModalPatienceMs))
         << "no modal window came up, or it did not close";
   }
 

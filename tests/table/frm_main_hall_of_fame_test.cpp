@@ -10,63 +10,37 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 #include <string>
 
-#include "cards32/cards32.h"
-#include "dialogs/frm_hall_of_fame.h"
 #include "persist/hall_of_fame.h"
-#include "persist/settings_io.h"
 #include "persist/settings_store.h"
 #include "table/frm_main.h"
-#include "table/table_layout.h"
 #include "tests/support/modal_script.h"
+#include "tests/table/frm_main_fixture.h"
 #include "tests/table/table_fixture.h"
 
 namespace tavik {
 namespace {
 
 using testing::ModalScript;
-using testing::ModalStep;
 
-class FrmMainHallOfFameTest : public ::testing::Test {
+class FrmMainHallOfFameTest : public FrmMainTest {
  protected:
   void SetUp() override {
-    int width = 0;
-    int height = 0;
-    cdtInit(&width, &height);
-    ASSERT_TRUE(dir_.isValid());
+    FrmMainTest::SetUp();
     HallOfFameTable stored;
     stored[0] = {"Ann", 900, 7};
     stored[1] = {"Bob", 800, 5};
-    ASSERT_TRUE(SaveHallOfFame(*NewStore(), stored));
+    ASSERT_TRUE(SaveHallOfFame(*store_, stored));
   }
 
-  std::unique_ptr<SettingsStore> NewStore() {
-    return OpenSettingsFile(dir_.filePath("Spit.conf").toStdString());
-  }
-
-  // Starts as the program does: settings, then the hall of fame, then the window.
+  // Opens the window with Player 1 and Player 2 controlled as `controlMode` says.
   FrmMain& Open(const char* controlMode) {
-    store_ = NewStore();
-    EXPECT_TRUE(store_->Write("Settings", "Controls", controlMode));
-    Settings settings;
-    LoadSettings(*store_, settings);
-    const HallOfFameTable hallOfFame = LoadHallOfFame(*store_);
-    window_ = std::make_unique<FrmMain>(settings, random_, layout_, *store_, nullptr, hallOfFame);
-    window_->LoadAndShow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    return *window_;
+    Write("Settings", "Controls", controlMode);
+    return FrmMainTest::Open();
   }
-
-  QTemporaryDir dir_;
-  std::unique_ptr<SettingsStore> store_;
-  MtRandom random_{7};
-  TableLayout layout_{71, 96};
-  std::unique_ptr<FrmMain> window_;
 };
 
 std::string LabelText(QWidget& window, const char* name) {
@@ -131,7 +105,8 @@ TEST_F(FrmMainHallOfFameTest, BeatingTheComputerAsksTheNameAndKeepsTheEntry) {
   expected[1] = {"Bob", 800, 5};
   expected[2] = {"Cy", 800, 6};
   EXPECT_EQ(window.HallOfFame(), expected);
-  EXPECT_EQ(LoadHallOfFame(*NewStore()), expected);
+  // Stored, as a later start reads it.
+  EXPECT_EQ(LoadHallOfFame(*OpenSettingsFile(dir_.filePath("Spit.conf").toStdString())), expected);
 }
 
 }  // namespace

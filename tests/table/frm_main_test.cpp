@@ -6,28 +6,22 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QComboBox>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
-#include <string>
 #include <map>
+#include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
-#include "cards32/cards32.h"
-#include "dialogs/frm_save_load.h"
 #include "dialogs/frm_keys.h"
 #include "engine/piles.h"
-#include "persist/settings_io.h"
-#include "persist/settings_store.h"
 #include "resources/pictures.h"
 #include "table/frm_main.h"
 #include "table/help_window.h"
@@ -101,19 +95,23 @@ TEST_F(FrmMainTest, PauseCaptionFollowsThePauseCommand) {
   EXPECT_EQ(pause->text(), "&Pause");
 }
 
-TEST_F(FrmMainTest, DialogCommandsPauseARunningGameAndLeaveItPaused) {
+class DialogCommandTest : public FrmMainTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DialogCommandTest, PausesARunningGameAndLeavesItPaused) {
+  const char* name = GetParam();
   Open();
-  for (const char* name : {"mnuFileHalloffame", "mnuFileDeck", "mnuFileOptions", "mnuFileKeys",
-                           "mnuHelpAbout", "mnuFileSave"}) {
-    Deal();
-    ASSERT_FALSE(game().Paused) << name;
-    TriggerClosingDialogs(name);
-    EXPECT_TRUE(game().Paused) << name;
-    EXPECT_EQ(Item("mnuFilePause")->text(), "Un&pause") << name;
-    TriggerClosingDialogs(name);
-    EXPECT_TRUE(game().Paused) << name;
-  }
+  Deal();
+  ASSERT_FALSE(game().Paused);
+  TriggerClosingDialogs(name);
+  EXPECT_TRUE(game().Paused);
+  EXPECT_EQ(Item("mnuFilePause")->text(), "Un&pause");
+  TriggerClosingDialogs(name);
+  EXPECT_TRUE(game().Paused);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDialogCommand, DialogCommandTest,
+                         ::testing::Values("mnuFileHalloffame", "mnuFileDeck", "mnuFileOptions",
+                                           "mnuFileKeys", "mnuHelpAbout", "mnuFileSave"));
 
 // ---- Save prompts ---------------------------------------------------------------
 
@@ -129,60 +127,67 @@ constexpr char kExitPrompt[] =
     "Click 'Yes' to save then exit.\nClick 'No' to exit without saving.\nClick 'Cancel' to "
     "continue game.";
 
-TEST_F(FrmMainTest, SavePromptsLeadEachAnswerItsWay) {
-  using S = Step;
-  using Titles = std::vector<std::string>;
-  const struct {
-    const char* command;
-    std::vector<Step> steps;
-    Titles titles;      // the modal windows, in order
-    bool goesOn;        // the command went on: new deal, load dialog, or exit
-    bool saved;         // slot 1 holds the game afterwards
-  } cases[] = {
-      {"mnuFileNew", {S::Cancel}, {"Save Game?"}, false, false},
-      {"mnuFileNew", {S::No}, {"Save Game?"}, true, false},
-      {"mnuFileNew", {S::Yes, S::SaveOrLoadSlot1}, {"Save Game?", "Save Game"}, true, true},
-      {"mnuFileNew", {S::Yes, S::CloseDialog}, {"Save Game?", "Save Game"}, false, false},
-      {"mnuFileLoad", {S::Cancel}, {"Save Game?"}, false, false},
-      {"mnuFileLoad", {S::No, S::CloseDialog}, {"Save Game?", "Load Game"}, true, false},
-      {"mnuFileLoad", {S::Yes, S::SaveOrLoadSlot1, S::CloseDialog},
-       {"Save Game?", "Save Game", "Load Game"}, true, true},
-      {"mnuFileLoad", {S::Yes, S::CloseDialog}, {"Save Game?", "Save Game"}, false, false},
-      {"mnuFileExit", {S::Cancel}, {"Save Game?"}, false, false},
-      {"mnuFileExit", {S::No}, {"Save Game?"}, true, false},
-      {"mnuFileExit", {S::Yes, S::SaveOrLoadSlot1}, {"Save Game?", "Save Game"}, true, true},
-      // Leaving the save dialog without saving abandons the exit.
-      {"mnuFileExit", {S::Yes, S::CloseDialog}, {"Save Game?", "Save Game"}, false, false},
-  };
+struct SavePromptCase {
+  const char* command;
+  std::vector<FrmMainTest::Step> steps;
+  std::vector<std::string> titles;  // the modal windows, in order
+  bool goesOn;                      // the command went on: new deal, load dialog, or exit
+  bool saved;                       // slot 1 holds the game afterwards
+};
+
+std::ostream& operator<<(std::ostream& out, const SavePromptCase& c) {
+  out << c.command << " answered";
+  for (FrmMainTest::Step step : c.steps) out << " " << static_cast<int>(step);
+  return out;
+}
+
+using S = FrmMainTest::Step;
+const SavePromptCase kSavePromptCases[] = {
+    {"mnuFileNew", {S::Cancel}, {"Save Game?"}, false, false},
+    {"mnuFileNew", {S::No}, {"Save Game?"}, true, false},
+    {"mnuFileNew", {S::Yes, S::SaveOrLoadSlot1}, {"Save Game?", "Save Game"}, true, true},
+    {"mnuFileNew", {S::Yes, S::CloseDialog}, {"Save Game?", "Save Game"}, false, false},
+    {"mnuFileLoad", {S::Cancel}, {"Save Game?"}, false, false},
+    {"mnuFileLoad", {S::No, S::CloseDialog}, {"Save Game?", "Load Game"}, true, false},
+    {"mnuFileLoad", {S::Yes, S::SaveOrLoadSlot1, S::CloseDialog},
+     {"Save Game?", "Save Game", "Load Game"}, true, true},
+    {"mnuFileLoad", {S::Yes, S::CloseDialog}, {"Save Game?", "Save Game"}, false, false},
+    {"mnuFileExit", {S::Cancel}, {"Save Game?"}, false, false},
+    {"mnuFileExit", {S::No}, {"Save Game?"}, true, false},
+    {"mnuFileExit", {S::Yes, S::SaveOrLoadSlot1}, {"Save Game?", "Save Game"}, true, true},
+    // Leaving the save dialog without saving abandons the exit.
+    {"mnuFileExit", {S::Yes, S::CloseDialog}, {"Save Game?", "Save Game"}, false, false},
+};
+
+class SavePromptTest : public FrmMainTest, public ::testing::WithParamInterface<SavePromptCase> {};
+
+TEST_P(SavePromptTest, EachAnswerLeadsItsWay) {
+  const SavePromptCase& c = GetParam();
   const std::map<std::string, std::string> prompts = {
       {"mnuFileNew", kNewGamePrompt}, {"mnuFileLoad", kLoadGamePrompt}, {"mnuFileExit", kExitPrompt}};
   Write("Settings", "SavePrompts", "Yes");
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.command) + " answered " + std::to_string(int(c.steps.front())));
-    ASSERT_TRUE(store_->DeleteSection("SaveGame1"));
-    ASSERT_TRUE(store_->DeleteSection("Window"));
-    Open();
-    Deal();
-    EXPECT_EQ(TriggerAnswering(c.command, c.steps), c.titles);
-    EXPECT_EQ(lastBoxText, prompts.at(c.command));
-    EXPECT_EQ(lastBoxIcon, QMessageBox::Question);
-    EXPECT_EQ(store_->Read("SaveGame1", "Cards", "") != "", c.saved);
-    const bool exit = std::string(c.command) == "mnuFileExit";
-    const bool newGame = std::string(c.command) == "mnuFileNew";
-    EXPECT_EQ(window_->isVisible(), !(exit && c.goesOn));
-    // The window stores its placement exactly when it really closes.
-    EXPECT_EQ(Stored("Left") != "(none)", exit && c.goesOn);
-    // A stopped command leaves the game paused; a new deal unpauses it.
-    if (!c.goesOn) {
-      EXPECT_TRUE(game().Paused);
-      EXPECT_EQ(Item("mnuFilePause")->text(), "Un&pause");
-    }
-    if (newGame && c.goesOn) {
-      EXPECT_FALSE(game().Paused);
-    }
-    window_.reset();
+  Open();
+  Deal();
+  EXPECT_EQ(TriggerAnswering(c.command, c.steps), c.titles);
+  EXPECT_EQ(lastBoxText, prompts.at(c.command));
+  EXPECT_EQ(lastBoxIcon, QMessageBox::Question);
+  EXPECT_EQ(store_->Read("SaveGame1", "Cards", "") != "", c.saved);
+  const bool exit = std::string(c.command) == "mnuFileExit";
+  const bool newGame = std::string(c.command) == "mnuFileNew";
+  EXPECT_EQ(window_->isVisible(), !(exit && c.goesOn));
+  // The window stores its placement exactly when it really closes.
+  EXPECT_EQ(Stored("Left") != "(none)", exit && c.goesOn);
+  // A stopped command leaves the game paused; a new deal unpauses it.
+  if (!c.goesOn) {
+    EXPECT_TRUE(game().Paused);
+    EXPECT_EQ(Item("mnuFilePause")->text(), "Un&pause");
+  }
+  if (newGame && c.goesOn) {
+    EXPECT_FALSE(game().Paused);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryAnswer, SavePromptTest, ::testing::ValuesIn(kSavePromptCases));
 
 TEST_F(FrmMainTest, WithoutSavePromptsNothingIsAsked) {
   Open();
@@ -428,8 +433,7 @@ TEST_F(FrmMainTest, RestoringTheNormalStateIsStoredAsNotMaximized) {
   Write("Window", "Maximized", "Yes");
   Open();
   window_->showNormal();
-  QTest::qWait(10);
-  EXPECT_FALSE(game().settings.WindowMaximized);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !game().settings.WindowMaximized; }));
   window_->close();
   EXPECT_EQ(Stored("Maximized"), "No");
 }
@@ -465,9 +469,11 @@ TEST_F(FrmMainTest, MaximizedWindowIsNeverResizedEvenWhenTooSmall) {
   TableLayout bigCards(400, 500);
   Open(&bigCards);
   window_->showMaximized();
-  QTest::qWait(10);
   const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-  EXPECT_LE(window_->frameGeometry().width(), screen.width());
+  // The state changes before the window takes the screen's size.
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return window_->frameGeometry().width() <= screen.width(); }))
+      << window_->frameGeometry().width() << " wide on a screen " << screen.width() << " wide";
   EXPECT_EQ(bigCards.ColumnGap, bigCards.MinColumnGap);
   EXPECT_EQ(bigCards.RowGap, 1);
   EXPECT_TRUE(game().settings.WindowMaximized);

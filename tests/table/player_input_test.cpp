@@ -2,6 +2,13 @@
 // piles, and nothing at all while play is off or the game is paused.
 #include <gtest/gtest.h>
 
+#include <QPoint>
+
+#include <array>
+#include <ostream>
+#include <utility>
+#include <vector>
+
 #include "table/player_input.h"
 #include "tests/table/table_fixture.h"
 
@@ -205,82 +212,91 @@ TEST_F(InputTest, NothingCountsDuringTheSpitCountdown) {
 // Whatever holds play (a pause, play off, a countdown, the other player's
 // pick), no key of Player 2 and no click of Player 1 on his own draw pile or
 // row counts: nothing moves, nothing is drawn.
-TEST_F(InputTest, NoInputCountsWhilePlayIsHeld) {
-  struct Case {
-    const char* what;
-    void (*hold)(Game&);
-  };
-  const Case cases[] = {
-      {"paused", [](Game& g) { g.Paused = true; }},
-      {"play off", [](Game& g) { g.PlayEnabled = false; }},
-      {"countdown",
-       [](Game& g) {
-         g.SpitCountdown = 3;
-         g.PlayEnabled = false;
-         g.WantsSpit = {true, true};
-         g.CursorPile[1] = -1;
-       }},
-      {"both held", [](Game& g) {
-         g.Paused = true;
-         g.PlayEnabled = false;
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Play(0);  // Player 1 clicks, Player 2 uses keys
-    game.Paused = false;
-    game.SpitCountdown = 0;
-    game.WantsSpit = {false, false};
-    game.SelectedRow = {-1, -1};
-    Arrange(game, {{0, {Card(3)}}, {1, {Card(4)}}, {3, {Card(9)}}, {13, {Card(10)}}});
-    c.hold(game);
-    const auto cursors = game.CursorPile;
-    const auto wantsSpit = game.WantsSpit;
-    for (int a = 0; a < kKeyActionCount; ++a) Press(1, static_cast<KeyAction>(a));
-    Click(565 + 5, 234 + 5);  // Player 1's draw pile
-    Click(155 + 5, 339 + 5);  // Player 1's row 0
-    EXPECT_TRUE(view.calls.empty());
-    EXPECT_EQ(game.CursorPile, cursors);
-    EXPECT_EQ(game.WantsSpit, wantsSpit);
-    EXPECT_EQ(game.SelectedRow, (std::array<int16_t, 2>{-1, -1}));
-    EXPECT_EQ(game.PileCount(3), 1);
-  }
+struct HoldCase {
+  const char* what;
+  void (*hold)(Game&);
+};
+
+std::ostream& operator<<(std::ostream& out, const HoldCase& c) { return out << c.what; }
+
+const HoldCase kHoldCases[] = {
+    {"paused", [](Game& g) { g.Paused = true; }},
+    {"play off", [](Game& g) { g.PlayEnabled = false; }},
+    {"countdown",
+     [](Game& g) {
+       g.SpitCountdown = 3;
+       g.PlayEnabled = false;
+       g.WantsSpit = {true, true};
+       g.CursorPile[1] = -1;
+     }},
+    {"both held",
+     [](Game& g) {
+       g.Paused = true;
+       g.PlayEnabled = false;
+     }},
+};
+
+class HeldInputTest : public InputTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(HeldInputTest, NoInputCountsWhilePlayIsHeld) {
+  Play(0);  // Player 1 clicks, Player 2 uses keys
+  Arrange(game, {{0, {Card(3)}}, {1, {Card(4)}}, {3, {Card(9)}}, {13, {Card(10)}}});
+  GetParam().hold(game);
+  const auto cursors = game.CursorPile;
+  const auto wantsSpit = game.WantsSpit;
+  for (int a = 0; a < kKeyActionCount; ++a) Press(1, static_cast<KeyAction>(a));
+  Click(565 + 5, 234 + 5);  // Player 1's draw pile
+  Click(155 + 5, 339 + 5);  // Player 1's row 0
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_EQ(game.CursorPile, cursors);
+  EXPECT_EQ(game.WantsSpit, wantsSpit);
+  EXPECT_EQ(game.SelectedRow, (std::array<int16_t, 2>{-1, -1}));
+  EXPECT_EQ(game.PileCount(3), 1);
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryHold, HeldInputTest, ::testing::ValuesIn(kHoldCases));
+
 // The loser of a round may do nothing while the winner picks, by key or by
-// click, whichever seat he has.
-TEST_F(InputTest, TheLoserDoesNothingWhileTheWinnerPicks) {
-  struct Case {
-    int controlMode;
-    int roundWinner;
-  };
-  // Mode 0: Player 1 clicks and Player 2 keys; mode 1 the other way round.
-  const Case cases[] = {{0, 1}, {0, 2}, {1, 1}, {1, 2}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "mode " << c.controlMode << " winner " << c.roundWinner);
-    Play(c.controlMode);
-    Arrange(game, {{0, {Card(3)}}, {1, {Card(4)}}, {3, {Card(9)}}, {13, {Card(10)}}});
-    game.RoundWinner = static_cast<int16_t>(c.roundWinner);
-    const int loser = 2 - c.roundWinner;
-    const auto cursors = game.CursorPile;
-    if (game.IsKeyboardPlayer(loser)) {
-      for (int a = 0; a < kKeyActionCount; ++a) Press(loser, static_cast<KeyAction>(a));
-    } else if (loser == 0) {
-      Click(565 + 5, 234 + 5);  // his draw pile
-      Click(155 + 5, 339 + 5);  // his row 0
-      Click(380 + 5, 234 + 5);  // play pile 1
-    } else {
-      Click(22 + 5, 234 + 5);   // his draw pile
-      Click(155 + 5, 25 + 5);   // his row 0
-      Click(380 + 5, 234 + 5);  // play pile 1
-    }
-    EXPECT_TRUE(view.calls.empty());
-    EXPECT_EQ(game.CursorPile, cursors);
-    EXPECT_EQ(game.RoundWinner, c.roundWinner);
-    EXPECT_EQ(game.WantsSpit, (std::array<bool, 2>{false, false}));
-    game.RoundWinner = 0;
-  }
+// click, whichever seat he has. Mode 0: Player 1 clicks and Player 2 keys;
+// mode 1 the other way round.
+struct PickCase {
+  int controlMode;
+  int roundWinner;
+};
+
+std::ostream& operator<<(std::ostream& out, const PickCase& c) {
+  return out << "mode " << c.controlMode << " winner " << c.roundWinner;
 }
+
+class LoserInputTest : public InputTest, public ::testing::WithParamInterface<PickCase> {};
+
+TEST_P(LoserInputTest, TheLoserDoesNothingWhileTheWinnerPicks) {
+  const PickCase& c = GetParam();
+  Play(c.controlMode);
+  Arrange(game, {{0, {Card(3)}}, {1, {Card(4)}}, {3, {Card(9)}}, {13, {Card(10)}}});
+  game.RoundWinner = static_cast<int16_t>(c.roundWinner);
+  const int loser = 2 - c.roundWinner;
+  const auto cursors = game.CursorPile;
+  if (game.IsKeyboardPlayer(loser)) {
+    for (int a = 0; a < kKeyActionCount; ++a) Press(loser, static_cast<KeyAction>(a));
+  } else if (loser == 0) {
+    Click(565 + 5, 234 + 5);  // his draw pile
+    Click(155 + 5, 339 + 5);  // his row 0
+    Click(380 + 5, 234 + 5);  // play pile 1
+  } else {
+    Click(22 + 5, 234 + 5);   // his draw pile
+    Click(155 + 5, 25 + 5);   // his row 0
+    Click(380 + 5, 234 + 5);  // play pile 1
+  }
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_EQ(game.CursorPile, cursors);
+  EXPECT_EQ(game.RoundWinner, c.roundWinner);
+  EXPECT_EQ(game.WantsSpit, (std::array<bool, 2>{false, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySeat, LoserInputTest,
+                         ::testing::Values(PickCase{0, 1}, PickCase{0, 2}, PickCase{1, 1},
+                                           PickCase{1, 2}));
 
 // Player 1's Select starts the countdown; the same key is Player 2's Play1,
 // which must not move his cursor once play is off.
@@ -308,91 +324,148 @@ TEST_F(InputTest, LoserOfTheRoundMayNotActWhileTheWinnerPicks) {
   EXPECT_EQ(game.CursorPile[1], 22);
 }
 
-// Mouse: Player 1 clicks (mode 0). His draw pile is at (565, 234), the play
-// piles at (380, 234) and (210, 234), his rows at x 155, 237, ... from y 339.
-class MouseTest : public InputTest {
- protected:
-  MouseTest() { Play(0); }
+// Mouse clicks, one click per case. Player 1 clicks in mode 0, Player 2 in
+// mode 1. The draw piles are at (565, 234) (Player 1) and (22, 234), the play
+// piles at (380, 234) and (210, 234); the rows are at x 155, 237, ... from
+// y 339 (Player 1) and y 25 (Player 2). A face-down card is 3 pixels below
+// the one under it, a face-up card 13.
+struct ClickCase {
+  const char* what;
+  int controlMode;
+  PileLayout piles;
+  QPoint at;
+  std::array<int16_t, 2> selectedBefore{-1, -1};
+  std::array<bool, 2> wantsSpitBefore{false, false};
+  int roundWinner = 0;
+  // After the click:
+  std::array<int16_t, 2> selected{-1, -1};
+  std::array<bool, 2> wantsSpit{false, false};
+  std::vector<std::pair<int, int>> counts{};  // pile, cards on it
+  std::vector<std::pair<int, int>> tops{};    // pile, its top card
+  bool drawsNothing = false;
 };
 
-TEST_F(MouseTest, ClickOnOwnDrawPileTogglesTheRequest) {
-  Arrange(game, {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}});
-  Click(565 + 4 + 59, 234 - 4);  // the top card of five
-  EXPECT_TRUE(game.WantsSpit[0]);
-  Click(565, 234 + 79);  // the bottom card's corner
-  EXPECT_FALSE(game.WantsSpit[0]);
+std::ostream& operator<<(std::ostream& out, const ClickCase& c) { return out << c.what; }
+
+const std::vector<int> kFives = {Card(5, 0), Card(5, 1), Card(5, 2)};
+
+const ClickCase kClickCases[] = {
+    // A click on the own draw pile, on any of its cards, flips the request.
+    {.what = "P1 top card of his draw pile asks for the spit", .controlMode = 0,
+     .piles = {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}}, .at = {565 + 4 + 59, 234 - 4},
+     .wantsSpit = {true, false}},
+    {.what = "P1 bottom card's corner takes the request back", .controlMode = 0,
+     .piles = {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}}, .at = {565, 234 + 79},
+     .wantsSpitBefore = {true, false}, .wantsSpit = {false, false}},
+    {.what = "P2 his draw pile asks for the spit", .controlMode = 1,
+     .piles = {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}, {13, {Card(5)}}},
+     .at = {22 + 5, 234 + 5}, .wantsSpit = {false, true}},
+    {.what = "P2 bottom card's corner takes the request back", .controlMode = 1,
+     .piles = {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}}, .at = {22, 234 + 79},
+     .wantsSpitBefore = {false, true}, .wantsSpit = {false, false}},
+    // The other player's piles and the bare table are no target.
+    {.what = "P1 on Player 2's draw pile", .controlMode = 0,
+     .piles = {{1, SomeCards(0, 5)}, {13, {Card(5)}}, {3, {Card(6)}}}, .at = {22 + 5, 234 + 5},
+     .drawsNothing = true},
+    {.what = "P1 on Player 2's row 0", .controlMode = 0,
+     .piles = {{1, SomeCards(0, 5)}, {13, {Card(5)}}, {3, {Card(6)}}}, .at = {155 + 5, 25 + 5},
+     .drawsNothing = true},
+    {.what = "P1 on the corner of the table", .controlMode = 0,
+     .piles = {{1, SomeCards(0, 5)}, {13, {Card(5)}}, {3, {Card(6)}}}, .at = {5, 5},
+     .drawsNothing = true},
+    {.what = "P1 between Player 2's draw pile and play pile 2", .controlMode = 0,
+     .piles = {{1, SomeCards(0, 5)}, {13, {Card(5)}}, {3, {Card(6)}}}, .at = {155 + 5, 234 + 5},
+     .drawsNothing = true},
+    {.what = "P2 on Player 1's draw pile", .controlMode = 1,
+     .piles = {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}, {13, {Card(5)}}},
+     .at = {565 + 5, 234 + 5}, .drawsNothing = true},
+    {.what = "P2 on Player 1's row 0", .controlMode = 1,
+     .piles = {{0, SomeCards(0, 5)}, {3, {Card(6)}}, {13, {Card(5)}}}, .at = {155 + 5, 339 + 5},
+     .drawsNothing = true},
+    {.what = "P2 on the corner of the table", .controlMode = 1,
+     .piles = {{0, SomeCards(0, 5)}, {3, {Card(6)}}, {13, {Card(5)}}}, .at = {5, 5},
+     .drawsNothing = true},
+    // A click on a row selects it.
+    {.what = "P1 his row 0", .controlMode = 0, .piles = {{3, {Card(6)}}, {13, {Card(5)}}},
+     .at = {155 + 5, 339 + 5}, .selected = {0, -1}},
+    {.what = "P2 his row 0", .controlMode = 1,
+     .piles = {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}, {13, {Card(5)}}},
+     .at = {155 + 5, 25 + 5}, .selected = {-1, 0}},
+    // A play pile takes the selected card when it may.
+    {.what = "P1 play pile 2 holds a 9: refused, still selected", .controlMode = 0,
+     .piles = {{3, {Card(7)}}, {5, {Card(2)}}, {22, {Card(6)}}, {23, {Card(9)}}},
+     .at = {210 + 5, 234 + 5}, .selectedBefore = {0, -1}, .selected = {0, -1},
+     .counts = {{3, 1}, {23, 1}}},
+    {.what = "P1 play pile 1 takes his 7", .controlMode = 0,
+     .piles = {{3, {Card(7)}}, {5, {Card(2)}}, {22, {Card(6)}}, {23, {Card(9)}}},
+     .at = {380 + 5, 234 + 5}, .selectedBefore = {0, -1}, .counts = {{3, 0}},
+     .tops = {{22, Card(7)}}},
+    {.what = "P2 play pile 2 holds a 9: refused, still selected", .controlMode = 1,
+     .piles = {{13, {Card(7)}}, {15, {Card(2)}}, {22, {Card(6)}}, {23, {Card(9)}}},
+     .at = {210 + 5, 234 + 5}, .selectedBefore = {-1, 0}, .selected = {-1, 0},
+     .counts = {{13, 1}, {23, 1}}},
+    {.what = "P2 play pile 1 takes his 7", .controlMode = 1,
+     .piles = {{13, {Card(7)}}, {15, {Card(2)}}, {22, {Card(6)}}, {23, {Card(9)}}},
+     .at = {380 + 5, 234 + 5}, .selectedBefore = {-1, 0}, .counts = {{13, 0}},
+     .tops = {{22, Card(7)}}},
+    // An empty row is hit through its place: the selected stack moves there.
+    {.what = "P1 empty row 0 takes the stack of row 1", .controlMode = 0,
+     .piles = {{5, {Card(2)}}, {7, {Card(9)}}}, .at = {155 + 30, 339 + 40},
+     .selectedBefore = {1, -1}, .counts = {{3, 1}, {5, 0}}},
+    {.what = "P2 empty row 0 takes the stack of row 1", .controlMode = 1,
+     .piles = {{15, {Card(2)}}, {17, {Card(9)}}}, .at = {155 + 30, 25 + 40},
+     .selectedBefore = {-1, 1}, .counts = {{13, 1}, {15, 0}}},
+    // A face-up card over face-down cards is one row, acted on once.
+    {.what = "P1 face-up card over two face-down cards", .controlMode = 0,
+     .piles = {{4, SomeCards(20, 2)}, {5, {Card(5)}}}, .at = {237 + 5, 345 + 40},
+     .selected = {1, -1}},
+    {.what = "P2 face-up card over two face-down cards", .controlMode = 1,
+     .piles = {{14, SomeCards(20, 2)}, {15, {Card(5)}}}, .at = {237 + 5, 31 + 40},
+     .selected = {-1, 1}},
+    // Below the bottom card of a spread stack, on the top card only.
+    {.what = "P1 lower part of a spread stack", .controlMode = 0, .piles = {{5, kFives}},
+     .at = {237 + 5, 430}, .selected = {1, -1}},
+    {.what = "P2 lower part of a spread stack", .controlMode = 1, .piles = {{15, kFives}},
+     .at = {237 + 5, 116}, .selected = {-1, 1}},
+    // Below face-down cards alone, where the face-up pile would start, the
+    // row is missed; the face-down card itself is turned up.
+    {.what = "P1 below a lone face-down card", .controlMode = 0,
+     .piles = {{4, SomeCards(20, 1)}}, .at = {237 + 5, 339 + 80 + 1}, .drawsNothing = true},
+    {.what = "P1 on a lone face-down card", .controlMode = 0, .piles = {{4, SomeCards(20, 1)}},
+     .at = {237 + 5, 339 + 79}, .counts = {{4, 0}, {5, 1}}},
+    {.what = "P2 below a lone face-down card", .controlMode = 1,
+     .piles = {{14, SomeCards(20, 1)}}, .at = {237 + 5, 25 + 80 + 1}, .drawsNothing = true},
+    {.what = "P2 on a lone face-down card", .controlMode = 1, .piles = {{14, SomeCards(20, 1)}},
+     .at = {237 + 5, 25 + 79}, .counts = {{14, 0}, {15, 1}}},
+    // The loser of the round may not click while the winner picks.
+    {.what = "P1 loser on his draw pile", .controlMode = 0,
+     .piles = {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}}, .at = {565 + 5, 234 + 5},
+     .roundWinner = 2, .drawsNothing = true},
+    {.what = "P2 loser on his draw pile", .controlMode = 1,
+     .piles = {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}}, .at = {22 + 5, 234 + 5},
+     .roundWinner = 1, .drawsNothing = true},
+};
+
+class ClickTest : public InputTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickTest, ClickActsOnThePileUnderIt) {
+  const ClickCase& c = GetParam();
+  Play(c.controlMode);
+  ArrangePiles(game, c.piles);
+  game.SelectedRow = c.selectedBefore;
+  game.WantsSpit = c.wantsSpitBefore;
+  game.RoundWinner = static_cast<int16_t>(c.roundWinner);
+  Click(c.at.x(), c.at.y());
+  EXPECT_EQ(game.SelectedRow, c.selected);
+  EXPECT_EQ(game.WantsSpit, c.wantsSpit);
+  for (const auto& [pile, count] : c.counts) EXPECT_EQ(game.PileCount(pile), count) << pile;
+  for (const auto& [pile, top] : c.tops) EXPECT_EQ(game.TopCard(pile), top) << pile;
+  if (c.drawsNothing) {
+    EXPECT_TRUE(view.calls.empty());
+  }
 }
 
-TEST_F(MouseTest, ClickOnOpponentsPilesOrTheBareTableDoesNothing) {
-  Arrange(game, {{1, SomeCards(0, 5)}, {13, {Card(5)}}, {3, {Card(6)}}});
-  Click(22 + 5, 234 + 5);   // Player 2's draw pile
-  Click(155 + 5, 25 + 5);   // Player 2's row 0
-  Click(5, 5);              // the corner of the table
-  Click(155 + 5, 234 + 5);  // between Player 2's draw pile and play pile 2
-  EXPECT_FALSE(game.WantsSpit[1]);
-  EXPECT_EQ(game.SelectedRow[0], -1);
-  EXPECT_TRUE(view.calls.empty());
-}
-
-TEST_F(MouseTest, ClickOnPlayPilePlaysTheSelectedCard) {
-  Arrange(game, {{3, {Card(7)}}, {5, {Card(2)}}, {22, {Card(6)}}, {23, {Card(9)}}});
-  game.SelectedRow[0] = 0;
-  Click(210 + 5, 234 + 5);  // play pile 2 holds a 9: refused, still selected
-  EXPECT_EQ(game.SelectedRow[0], 0);
-  Click(380 + 5, 234 + 5);
-  EXPECT_EQ(game.TopCard(22), Card(7));
-  EXPECT_EQ(game.SelectedRow[0], -1);
-}
-
-TEST_F(MouseTest, ClickOnAnEmptyRowHitsItsPlace) {
-  Arrange(game, {{5, {Card(2)}}, {7, {Card(9)}}});  // row 0 empty
-  game.SelectedRow[0] = 1;
-  Click(155 + 30, 339 + 40);
-  EXPECT_EQ(game.PileCount(3), 1);
-  EXPECT_EQ(game.PileCount(5), 0);
-}
-
-TEST_F(MouseTest, ClickOnFaceUpCardOverFaceDownCardsActsOnceOnTheRow) {
-  Arrange(game, {{4, SomeCards(20, 2)}, {5, {Card(5)}}});
-  Click(237 + 5, 345 + 40);  // on both the face-down and the face-up pile
-  EXPECT_EQ(game.SelectedRow[0], 1);
-}
-
-TEST_F(MouseTest, ClickOnTheLowerPartOfASpreadStackSelectsIt) {
-  Arrange(game, {{5, {Card(5, 0), Card(5, 1), Card(5, 2)}}});
-  // The top card spans 365..444; the bottom card ends at 418.
-  Click(237 + 5, 430);
-  EXPECT_EQ(game.SelectedRow[0], 1);
-}
-
-TEST_F(MouseTest, EmptyFaceUpPlaceIsNoTarget) {
-  // Face-down cards only: the click below them, where the face-up pile would
-  // start, misses the row.
-  Arrange(game, {{4, SomeCards(20, 1)}});
-  Click(237 + 5, 339 + 80 + 1);
-  EXPECT_TRUE(view.calls.empty());
-  Click(237 + 5, 339 + 79);  // the face-down card: turned up
-  EXPECT_EQ(game.PileCount(5), 1);
-}
-
-TEST_F(MouseTest, PlayerTwoClicksHisOwnPiles) {
-  Play(1);
-  Arrange(game, {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}, {13, {Card(5)}}});
-  Click(565 + 5, 234 + 5);
-  EXPECT_FALSE(game.WantsSpit[0]);
-  Click(155 + 5, 25 + 5);
-  EXPECT_EQ(game.SelectedRow[1], 0);
-  Click(22 + 5, 234 + 5);
-  EXPECT_TRUE(game.WantsSpit[1]);
-}
-
-TEST_F(MouseTest, LoserMayNotClickWhileTheWinnerPicks) {
-  Arrange(game, {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}});
-  game.RoundWinner = 2;
-  Click(565 + 5, 234 + 5);
-  EXPECT_FALSE(game.WantsSpit[0]);
-  EXPECT_TRUE(view.calls.empty());
-}
+INSTANTIATE_TEST_SUITE_P(EveryClick, ClickTest, ::testing::ValuesIn(kClickCases));
 
 }  // namespace
 }  // namespace tavik::testing

@@ -144,6 +144,17 @@ TEST_P(DrawingTest, ReadyMarkerInvertsTheTopCardAndUndoesItself) {
   EXPECT_EQ(canvas.Image(), before);
 }
 
+// A card the library cannot draw (here a back number beyond the twelve)
+// leaves bare table where it goes, not the card drawn there before.
+TEST_P(DrawingTest, ACardTheLibraryCannotDrawLeavesBareTable) {
+  Arrange(game, {{0, {Card(9)}}, {1, {Card(10)}}});
+  canvas.DrawPileCard(0, -1);
+  ASSERT_NE(Part(canvas.Image(), CardRect(0)), Part(Blank(), CardRect(0)));
+  game.settings.DeckBack = 12;
+  canvas.DrawPileCard(0, -1);
+  EXPECT_EQ(Part(canvas.Image(), CardRect(0)), Part(Blank(), CardRect(0)));
+}
+
 TEST_P(DrawingTest, EmptyDrawPileOfAPlayerWhoWantsTheSpitShowsAnInvertedPlace) {
   game.WantsSpit[0] = true;
   canvas.DrawPileCard(0, -1);
@@ -151,7 +162,8 @@ TEST_P(DrawingTest, EmptyDrawPileOfAPlayerWhoWantsTheSpitShowsAnInvertedPlace) {
   {
     QPainter painter(&place);
     const Position at = layout.PileOrigin(game, 0);
-    cdtDraw(&painter, at.x, at.y, cards32::kEmptyPlace, cards32::kModeBack, kTableColour);
+    ASSERT_NE(cdtDraw(&painter, at.x, at.y, cards32::kEmptyPlace, cards32::kModeBack, kTableColour),
+              0);
   }
   const QImage shown = Part(canvas.Image(), CardRect(0));
   const QImage plain = Part(place, CardRect(0));
@@ -174,10 +186,12 @@ TEST_P(DrawingTest, SelectedStackIsHighlightedCardByCard) {
   {
     QPainter painter(&expected);
     const Position place = layout.PileOrigin(game, 4);
-    cdtDraw(&painter, place.x, place.y, cards32::kEmptyPlace, cards32::kModeBack, kTableColour);
+    ASSERT_NE(
+        cdtDraw(&painter, place.x, place.y, cards32::kEmptyPlace, cards32::kModeBack, kTableColour),
+        0);
     for (int n = 0; n < 3; ++n) {
       const Position at = layout.CardPos(game, 5, n);
-      cdtDraw(&painter, at.x, at.y, Card(5, n), cards32::kModeSelected, 0xFFFFFF);
+      ASSERT_NE(cdtDraw(&painter, at.x, at.y, Card(5, n), cards32::kModeSelected, 0xFFFFFF), 0);
     }
   }
   const QRect stack = CardRect(5, 0) | CardRect(5, -1);
@@ -227,7 +241,7 @@ TEST_P(DrawingTest, PlayerTwosCursorIsPaintedOverPlayerOnes) {
   auto cardWithCursors = [&](int first, int second) {
     QImage image = Blank();
     QPainter painter(&image);
-    cdtDraw(&painter, at.x, at.y, Card(4), cards32::kModeFaceUp, 0xFFFFFF);
+    EXPECT_NE(cdtDraw(&painter, at.x, at.y, Card(4), cards32::kModeFaceUp, 0xFFFFFF), 0);
     painter.drawImage(cursor, LoadIconPicture(QStringLiteral("CURSOR_%1").arg(first)));
     painter.drawImage(cursor, LoadIconPicture(QStringLiteral("CURSOR_%1").arg(second)));
     return image;

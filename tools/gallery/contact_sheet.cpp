@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -38,14 +39,19 @@ QImage makeContactSheet(const QString& heading, QSize cell, const std::vector<Sh
                    heading);
   painter.setFont(labelFont(11, false));
   int y = kTitleHeight + 6;
+  bool whole = true;
   for (const SheetRow& row : rows) {
     painter.setPen(QColor(0xdd, 0xf0, 0xdd));
     painter.drawText(QRect(kGap, y, width, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      row.title);
     y += kTitleHeight;
     const QSize size = cellOf(row);
-    for (int i = 0; i < row.cells; ++i) row.draw(&painter, i, kGap + i * (size.width() + kGap), y);
+    for (int i = 0; i < row.cells; ++i) {
+      if (row.draw(&painter, i, kGap + i * (size.width() + kGap), y)) continue;
+      std::fprintf(stderr, "card-gallery: cannot draw cell %d of \"%s\"\n", i, qPrintable(row.title));
+      whole = false;
+    }
     y += size.height() + kGap;
   }
-  return sheet;
+  return whole ? sheet : QImage();
 }

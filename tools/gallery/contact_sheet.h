@@ -12,10 +12,13 @@ class QPainter;
 struct SheetRow {
   QString title;
   int cells = 0;
-  // Draws cell `index` with its top-left at (x, y), in logical pixels.
-  std::function<void(QPainter* painter, int index, int x, int y)> draw;
+  // Draws cell `index` with its top-left at (x, y), in logical pixels; false
+  // when the cell could not be drawn.
+  std::function<bool(QPainter* painter, int index, int x, int y)> draw;
   QSize cell{};  // the sheet's cell size when empty
 };
 
+// A null image, with the cells named on standard error, when a cell could
+// not be drawn: a sheet with a hole would pass for the artwork.
 QImage makeContactSheet(const QString& heading, QSize cell, const std::vector<SheetRow>& rows,
                         double pixelRatio);

@@ -25,21 +25,23 @@ using cards32::kFirstBack;
 SheetRow faceRow(int suit, int mode, QSize size) {
   const QString title = QString("%1%2").arg(kSuitNames[suit], mode == 2 ? ", selected" : "");
   return {title, 13, [=](QPainter* p, int rank, int x, int y) {
-            cdtDrawExt(p, x, y, size.width(), size.height(), rank * 4 + suit, mode, 0xffffff);
+            return cdtDrawExt(p, x, y, size.width(), size.height(), rank * 4 + suit, mode,
+                              0xffffff) != 0;
           }};
 }
 
 SheetRow backRow(QSize size) {
   return {"Backs 54 .. 65", kBackCount, [=](QPainter* p, int i, int x, int y) {
-            cdtDrawExt(p, x, y, size.width(), size.height(), kFirstBack + i, 1, 0xffffff);
+            return cdtDrawExt(p, x, y, size.width(), size.height(), kFirstBack + i, 1, 0xffffff) !=
+                   0;
           }};
 }
 
 SheetRow emptyPlaceRow(QSize size) {
   return {"Empty place on the table's green, on dark and on light", 3,
           [=](QPainter* p, int i, int x, int y) {
-            cdtDrawExt(p, x, y, size.width(), size.height(), cards32::kEmptyPlace, 1,
-                       kPlaceColours[i]);
+            return cdtDrawExt(p, x, y, size.width(), size.height(), cards32::kEmptyPlace, 1,
+                              kPlaceColours[i]) != 0;
           }};
 }
 
@@ -48,8 +50,9 @@ SheetRow animationRow(int back) {
   const int frames = cards32::animationFrames(back - kFirstBack);
   return {QString("Back %1: frames 0 .. %2, then the end of the run").arg(back).arg(frames - 1),
           frames + 1, [=](QPainter* p, int frame, int x, int y) {
-            cdtDraw(p, x, y, back, 1, 0xffffff);
-            cdtAnimate(p, back, x, y, frame);
+            // The call after the last frame ends the run and answers zero.
+            return cdtDraw(p, x, y, back, 1, 0xffffff) != 0 &&
+                   (cdtAnimate(p, back, x, y, frame) != 0) == (frame < frames);
           }};
 }
 
@@ -75,17 +78,18 @@ std::vector<SheetRow> overviewRows(QSize size) {
   rows.push_back({"Plain and selected; the place of an empty pile, plain and marked ready", 6,
                   [=](QPainter* p, int i, int x, int y) {
                     const int w = size.width(), h = size.height();
-                    if (i < 4) {
-                      cdtDrawExt(p, x, y, w, h, i < 2 ? 50 : 27, i % 2 ? 2 : 0, 0xffffff);
-                      return;
-                    }
-                    cdtDrawExt(p, x, y, w, h, cards32::kEmptyPlace, 1, kTableColour);
+                    if (i < 4)
+                      return cdtDrawExt(p, x, y, w, h, i < 2 ? 50 : 27, i % 2 ? 2 : 0, 0xffffff) !=
+                             0;
+                    if (cdtDrawExt(p, x, y, w, h, cards32::kEmptyPlace, 1, kTableColour) == 0)
+                      return false;
                     if (i == 5) {
                       p->save();
                       p->setCompositionMode(QPainter::RasterOp_NotDestination);
                       p->fillRect(QRect(x, y, w, h), Qt::black);
                       p->restore();
                     }
+                    return true;
                   }});
   return rows;
 }
@@ -112,7 +116,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   int width = 0, height = 0;
-  cdtInit(&width, &height);
+  if (cdtInit(&width, &height) == 0) {
+    std::fprintf(stderr, "card-gallery: the card library gives no card size\n");
+    return 1;
+  }
   const QSize card(width, height);
   const QSize preview(35, 48);
   bool ok = true;

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kCardWidth = 71, kCardHeight = 96;
-constexpr int kIconSide = 32;
+using tavik::kIconSide;
 
 // Half their size, combined with the green by exclusive-or like the table.
 SheetRow overlayRow() {
@@ -24,6 +24,7 @@ SheetRow overlayRow() {
             p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             p->drawImage(target, picture);
             p->restore();
+            return true;
           },
           QSize(205, 74)};
 }
@@ -33,12 +34,12 @@ SheetRow cursorRow() {
   return {"CURSOR_0 .. CURSOR_5 on a face and on a back", 12,
           [](QPainter* p, int i, int x, int y) {
             const int cursor = i / 2;
-            if (i % 2 == 0)
-              cdtDraw(p, x, y, 4 * 7 + cursor % 4, 0, 0xffffff);
-            else
-              cdtDraw(p, x, y, cards32::kFirstBack + cursor * 2, 1, 0xffffff);
-            p->drawImage(QPointF(x + kCardWidth / 2.0 - 16, y + kCardHeight / 2.0 - 16),
+            const int code = i % 2 == 0 ? 4 * 7 + cursor % 4 : cards32::kFirstBack + cursor * 2;
+            if (cdtDraw(p, x, y, code, i % 2, 0xffffff) == 0) return false;
+            p->drawImage(QPointF(x + (kCardWidth - kIconSide) / 2.0,
+                                 y + (kCardHeight - kIconSide) / 2.0),
                          tavik::LoadIconPicture(QString("CURSOR_%1").arg(cursor)));
+            return true;
           },
           QSize(kCardWidth, kCardHeight)};
 }
@@ -49,6 +50,7 @@ SheetRow controlRow() {
             p->fillRect(QRect(x, y, 48, 48), QColor(0xef, 0xef, 0xef));
             p->drawImage(QPoint(x + 8, y + 8),
                          tavik::LoadIconPicture(QString("CONTROL_%1").arg(i)));
+            return true;
           },
           QSize(48, 48)};
 }
@@ -60,6 +62,7 @@ SheetRow iconRow() {
             const int side = sides[i];
             p->fillRect(QRect(x, y, 128, 128), QColor(0xef, 0xef, 0xef));
             tavik::ProgramIcon().paint(p, QRect(x, y, side, side));
+            return true;
           },
           QSize(128, 128)};
 }
