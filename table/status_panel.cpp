@@ -19,9 +19,8 @@ QLabel* StatusLabel(const char* name, const char* description, QWidget* parent) 
   // A long text is cut rather than widening the window, and an empty line
   // keeps its height, so the bar never changes the table's size.
   label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  label->setText(QStringLiteral("Round 1"));
-  label->setFixedHeight(label->sizeHint().height());
-  label->clear();
+  // One line of text with a pixel of room above and below it.
+  label->setFixedHeight(label->fontMetrics().height() + 2);
   return label;
 }
 

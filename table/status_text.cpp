@@ -86,22 +86,35 @@ std::string DrawPileKeys(const Game& game, int player) {
   return Key(game, player, kDraw) + ", then " + select;
 }
 
-// How a human asks for a spit, said of him ("clicks", "presses") or to him
-// ("to click", "to press").
-std::string HowToAsk(const Game& game, int player, bool toHim) {
-  if (game.IsMousePlayer(player))
-    return toHim ? "to click his draw pile" : "clicks his draw pile";
-  return (toHim ? "to press " : "presses ") + DrawPileKeys(game, player);
+// How a human asks for a spit.
+std::string HowToAsk(const Game& game, int player) {
+  if (game.IsMousePlayer(player)) return "clicks his draw pile";
+  return "presses " + DrawPileKeys(game, player);
 }
 
 bool NobodyIsTheComputer(const Game& game) { return game.ComputerPlayerIndex() == kNoPlayer; }
 
 constexpr const char* kNewGame = "Press F2 for a new game";
-constexpr const char* kPlayAlone = ". Alone? Game > Options lets the computer play";
+// Two people play unless one side is the computer: a lone player must be told
+// where to change that.
+constexpr const char* kPlayAlone = ". Alone? Options (Ctrl+O) lets the computer play";
+constexpr const char* kAloneReminder = ". Alone? Options (Ctrl+O)";
 
 std::string NoGameMessage(const Game& game) {
   if (NobodyIsTheComputer(game)) return std::string(kNewGame) + kPlayAlone;
   return std::string(kNewGame) + " against the computer";
+}
+
+const char* const kControlNames[] = {"mouse", "keyboard", "computer"};
+
+// Before the first game: who plays with what.
+std::string Controls(const Game& game) {
+  std::string controls;
+  for (int p = 0; p < 2; ++p) {
+    const int control = game.IsMousePlayer(p) ? 0 : game.IsKeyboardPlayer(p) ? 1 : 2;
+    controls += (p == 0 ? "" : " \u00b7 ") + Who(p) + ": " + kControlNames[control];
+  }
+  return controls;
 }
 
 std::string WonMessage(const Game& game) {
@@ -127,8 +140,10 @@ std::string OneAskedMessage(const Game& game) {
   const int waited = 1 - asking;
   const std::string asks = Who(asking) + " asks for a spit: ";
   if (game.ComputerPlayerIndex() == waited) return asks + "the computer joins when it has no move left";
-  std::string message = asks + "waiting for " + Who(waited) + " " + HowToAsk(game, waited, true);
-  if (NobodyIsTheComputer(game)) message += kPlayAlone;
+  const std::string how =
+      game.IsMousePlayer(waited) ? "click his draw pile" : DrawPileKeys(game, waited);
+  std::string message = asks + "waiting for " + Who(waited) + " (" + how + ")";
+  if (NobodyIsTheComputer(game)) message += kAloneReminder;
   return message;
 }
 
@@ -137,7 +152,7 @@ std::string RoundStartMessage(const Game& game) {
   const char* separator = " ";
   for (int p = 0; p < 2; ++p) {
     if (game.ComputerPlayerIndex() == p) continue;
-    message += separator + Who(p) + " " + HowToAsk(game, p, false);
+    message += separator + Who(p) + " " + HowToAsk(game, p);
     separator = ", ";
   }
   return message;
@@ -207,7 +222,7 @@ int ShownRound(const Game& game) {
 }
 
 std::string Counts(const Game& game) {
-  if (PhaseOf(game) == Phase::NoGame) return {};
+  if (PhaseOf(game) == Phase::NoGame) return Controls(game);
   std::string counts = "Round " + std::to_string(ShownRound(game));
   for (int p = 0; p < 2; ++p)
     counts += " \u00b7 " + Who(p) + ": draw pile " + std::to_string(game.PileCount(p)) +

@@ -11,6 +11,7 @@
 
 #include "table/status_panel.h"
 #include "table/table_widget.h"
+#include "tests/support/text_fit.h"
 #include "tests/table/frm_main_fixture.h"
 
 namespace tavik {
@@ -18,9 +19,11 @@ namespace {
 
 class StatusBarTest : public FrmMainTest {
  protected:
-  // The bar is written once the event that changed the game is over.
+  // The bar is written once the event that changed the game is over; the
+  // smallest window shows all of it.
   QString Shown() {
     QCoreApplication::sendPostedEvents(window_.get(), QEvent::MetaCall);
+    EXPECT_EQ(testing::CutTexts(window_->Status()), std::vector<std::string>{});
     return window_->Status().Message();
   }
   QStatusBar* Bar() { return window_->statusBar(); }
@@ -84,8 +87,8 @@ TEST_F(StatusBarTest, TheSmallestWindowStaysTheSmallestWhenTheBarComesBack) {
 // Player 2 with the arrows and the space bar.
 TEST_F(StatusBarTest, FollowsTheGameAsThePlayersKeysChangeIt) {
   Open();
-  EXPECT_EQ(Shown(), "Press F2 for a new game. Alone? Game > Options lets the computer play");
-  EXPECT_TRUE(window_->Status().Counts().isEmpty());
+  EXPECT_EQ(Shown(), "Press F2 for a new game. Alone? Options (Ctrl+O) lets the computer play");
+  EXPECT_EQ(window_->Status().Counts(), "Player 1 (Bottom): keyboard \u00b7 Player 2 (Top): keyboard");
 
   Deal();
   EXPECT_EQ(Shown(),
@@ -97,14 +100,14 @@ TEST_F(StatusBarTest, FollowsTheGameAsThePlayersKeysChangeIt) {
 
   QTest::keyClick(&window_->Table(), Qt::Key_5, Qt::KeypadModifier);
   EXPECT_EQ(Shown(),
-            "Player 1 (Bottom) asks for a spit: waiting for Player 2 (Top) to press Space Bar. "
-            "Alone? Game > Options lets the computer play");
+            "Player 1 (Bottom) asks for a spit: waiting for Player 2 (Top) (Space Bar). Alone? "
+            "Options (Ctrl+O)");
 
   // Player 2 steps off his draw pile: the way back is named too.
   QTest::keyClick(&window_->Table(), Qt::Key_Left);
   EXPECT_EQ(Shown(),
-            "Player 1 (Bottom) asks for a spit: waiting for Player 2 (Top) to press \"N\", then "
-            "Space Bar. Alone? Game > Options lets the computer play");
+            "Player 1 (Bottom) asks for a spit: waiting for Player 2 (Top) (\"N\", then Space Bar). "
+            "Alone? Options (Ctrl+O)");
 
   // Player 1 tries a row while his request stands.
   QTest::keyClick(&window_->Table(), Qt::Key_1);

@@ -76,7 +76,7 @@ void PrintTo(const PhaseCase& c, std::ostream* os) { *os << c.name; }
 
 const PhaseCase kPhaseCases[] = {
     {"BeforeTheFirstGame", [](StatusTextTest&) {},
-     "Press F2 for a new game. Alone? Game > Options lets the computer play"},
+     "Press F2 for a new game. Alone? Options (Ctrl+O) lets the computer play"},
     {"BeforeTheFirstGameAgainstTheComputer",
      [](StatusTextTest& t) { t.game.settings.ControlMode = kMouseAndComputer; },
      "Press F2 for a new game against the computer"},
@@ -112,14 +112,14 @@ const PhaseCase kPhaseCases[] = {
        t.game.DrawAction(0);
        t.game.CursorPile[1] = kPlayPile2;
      },
-     "Player 1 (Bottom) asks for a spit: waiting for Player 2 (Top) to press \"N\", then Space "
-     "Bar. Alone? Game > Options lets the computer play"},
+     "Player 1 (Bottom) asks for a spit: waiting for Player 2 (Top) (\"N\", then Space Bar). "
+     "Alone? Options (Ctrl+O)"},
     {"ComputerAsksMouseIsWaitedFor",
      [](StatusTextTest& t) {
        t.Deal(kMouseAndComputer);
        t.game.DrawAction(1);
      },
-     "Player 2 (Top) asks for a spit: waiting for Player 1 (Bottom) to click his draw pile"},
+     "Player 2 (Top) asks for a spit: waiting for Player 1 (Bottom) (click his draw pile)"},
     {"HumanAsksTheComputerPlaysOn",
      [](StatusTextTest& t) {
        t.Deal(kMouseAndComputer);
@@ -220,7 +220,10 @@ INSTANTIATE_TEST_SUITE_P(Phases, StatusPhaseTest, ::testing::ValuesIn(kPhaseCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StatusTextTest, CountsTheRoundEachPlayersCardsAndThePlayPiles) {
-  EXPECT_EQ(Counts(), "");  // nothing dealt yet
+  // Nothing dealt yet: who plays with what.
+  EXPECT_EQ(Counts(), "Player 1 (Bottom): mouse \u00b7 Player 2 (Top): keyboard");
+  game.settings.ControlMode = kMouseAndComputer;
+  EXPECT_EQ(Counts(), "Player 1 (Bottom): mouse \u00b7 Player 2 (Top): computer");
   Deal(kMouseAndKeyboard);
   EXPECT_EQ(Counts(),
             "Round 1 \u00b7 Player 1 (Bottom): draw pile 11, rows 15 \u00b7 Player 2 (Top): draw "
