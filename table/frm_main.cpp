@@ -60,6 +60,9 @@ class KeyboardReturn {
   QPointer<QWidget> opener_;
 };
 
+// Asks for the status bar to be written; see StatusMayChange.
+const QEvent::Type kStatusRefresh = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 int Pixels(int32_t formUnits) { return qRound(formUnits / double(kFormUnitsPerPixel)); }
 int32_t FormUnits(int pixels) { return pixels * kFormUnitsPerPixel; }
 
@@ -481,10 +484,18 @@ void FrmMain::ShowStatusBar(bool shown) {
   resize(width(), height() + (shown ? bar : -bar));
 }
 
+// At low priority, like a repaint, and after the table's repaint asked for
+// by the same change: the table reaches the screen first, the bar after it.
 void FrmMain::StatusMayChange() {
   if (statusPending_ || !game_.settings.StatusBar) return;
   statusPending_ = true;
-  QMetaObject::invokeMethod(this, &FrmMain::RefreshStatus, Qt::QueuedConnection);
+  QCoreApplication::postEvent(this, new QEvent(kStatusRefresh), Qt::LowEventPriority);
+}
+
+bool FrmMain::event(QEvent* event) {
+  if (event->type() != kStatusRefresh) return QMainWindow::event(event);
+  RefreshStatus();
+  return true;
 }
 
 void FrmMain::RefreshStatus() {

@@ -79,6 +79,7 @@ class FrmMain : public QMainWindow, public TableView {
   void MoveRefused(const RefusedMove& move) override;
 
  protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;

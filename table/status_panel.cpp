@@ -1,7 +1,6 @@
 #include "table/status_panel.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include "dialogs/dialog_form.h"
 
@@ -29,12 +28,17 @@ QLabel* StatusLabel(const char* name, const char* description, QWidget* parent) 
 StatusPanel::StatusPanel(QWidget* parent)
     : QWidget(parent),
       message_(StatusLabel("lblStatus", "What the game waits for", this)),
-      counts_(StatusLabel("lblCounts", "The round and the cards left", this)) {
-  auto* lines = new QVBoxLayout(this);
-  lines->setContentsMargins(0, 0, 0, 0);
-  lines->setSpacing(0);
-  lines->addWidget(message_);
-  lines->addWidget(counts_);
+      counts_(StatusLabel("lblCounts", "The round and the cards left", this)) {}
+
+// The two lines are placed by hand: a new text then asks no layout, of the
+// panel or of the window, to be worked out again.
+QSize StatusPanel::sizeHint() const { return {0, message_->height() + counts_->height()}; }
+
+QSize StatusPanel::minimumSizeHint() const { return sizeHint(); }
+
+void StatusPanel::resizeEvent(QResizeEvent*) {
+  message_->setGeometry(0, 0, width(), message_->height());
+  counts_->setGeometry(0, message_->height(), width(), counts_->height());
 }
 
 // A label given its own text again does nothing, so an unchanged status

@@ -20,6 +20,12 @@ class StatusPanel : public QWidget {
   QString Message() const;
   QString Counts() const;
 
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   QLabel* message_;
   QLabel* counts_;
