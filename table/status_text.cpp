@@ -158,6 +158,17 @@ std::string RoundStartMessage(const Game& game) {
   return message;
 }
 
+// Against the computer the one human is told how he asks for a spit; two
+// humans have each been told at the round's start.
+std::string PlayMessage(const Game& game) {
+  std::string message = "Play a card one above or below a play pile's top card; stuck? Ask for a spit";
+  const int computer = game.ComputerPlayerIndex();
+  if (computer == kNoPlayer) return message;
+  const int human = 1 - computer;
+  return message + " (" +
+         (game.IsMousePlayer(human) ? "click your draw pile" : DrawPileKeys(game, human)) + ")";
+}
+
 std::string PhaseMessage(const Game& game, Phase phase) {
   switch (phase) {
     case Phase::NoGame:
@@ -182,7 +193,7 @@ std::string PhaseMessage(const Game& game, Phase phase) {
     case Phase::RoundStart:
       return RoundStartMessage(game);
     case Phase::Play:
-      return "Play a card one above or below a play pile's top card; stuck? Ask for a spit";
+      return PlayMessage(game);
   }
   return {};
 }

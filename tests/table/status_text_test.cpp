@@ -140,6 +140,13 @@ const PhaseCase kPhaseCases[] = {
        t.Spit();
      },
      "Play a card one above or below a play pile's top card; stuck? Ask for a spit"},
+    {"InPlayAgainstTheComputer",
+     [](StatusTextTest& t) {
+       t.Deal(kMouseAndComputer);
+       t.Spit();
+     },
+     "Play a card one above or below a play pile's top card; stuck? Ask for a spit (click your "
+     "draw pile)"},
     {"PausedDuringTheCountdown",
      [](StatusTextTest& t) {
        t.game.settings.SpitDelay = true;
