@@ -12,6 +12,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/null_view.h"
 #include "cards32/cards32.h"
 #include "engine/random.h"
 #include "persist/settings_io.h"
@@ -80,20 +81,7 @@ BENCHMARK(BM_SpitRequestKey)
 // The bar's two parts apart: making the text from the game, and a label
 // taking a new text and painting it.
 void BM_StatusText(benchmark::State& state) {
-  class : public TableView {
-    void DrawPileCard(int, int) override {}
-    void EraseTopCard(int) override {}
-    void ToggleReadyMarker(int) override {}
-    void DrawSpitDigit() override {}
-    void DrawPausedPicture() override {}
-    void RedrawTable() override {}
-    void SetTimerEnabled(GameTimer, bool) override {}
-    void SetCustomPointer(bool) override {}
-    void SetGameMenuItemsEnabled(bool) override {}
-    void SetPauseCaption(bool) override {}
-    MessageAnswer ShowMessage(const Message&) override { return MessageAnswer::Ok; }
-    void AddHallOfFameEntry(int, int) override {}
-  } view;
+  NullView view;
   MtRandom random(7);
   Game game(view, random);
   game.settings.ControlMode = 2;
