@@ -139,7 +139,8 @@ std::string OneAskedMessage(const Game& game) {
   const int asking = game.WantsSpit[0] ? 0 : 1;
   const int waited = 1 - asking;
   const std::string asks = Who(asking) + " asks for a spit: ";
-  if (game.ComputerPlayerIndex() == waited) return asks + "the computer joins when it has no move left";
+  if (game.ComputerPlayerIndex() == waited)
+    return asks + "the computer joins when it has no move left";
   const std::string how =
       game.IsMousePlayer(waited) ? "click his draw pile" : DrawPileKeys(game, waited);
   std::string message = asks + "waiting for " + Who(waited) + " (" + how + ")";
@@ -161,7 +162,8 @@ std::string RoundStartMessage(const Game& game) {
 // Against the computer the one human is told how he asks for a spit; two
 // humans have each been told at the round's start.
 std::string PlayMessage(const Game& game) {
-  std::string message = "Play a card one above or below a play pile's top card; stuck? Ask for a spit";
+  const std::string message =
+      "Play a card one above or below a play pile's top card; stuck? Ask for a spit";
   const int computer = game.ComputerPlayerIndex();
   if (computer == kNoPlayer) return message;
   const int human = 1 - computer;

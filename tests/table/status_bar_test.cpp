@@ -88,7 +88,8 @@ TEST_F(StatusBarTest, TheSmallestWindowStaysTheSmallestWhenTheBarComesBack) {
 TEST_F(StatusBarTest, FollowsTheGameAsThePlayersKeysChangeIt) {
   Open();
   EXPECT_EQ(Shown(), "Press F2 for a new game. Alone? Options (Ctrl+O) lets the computer play");
-  EXPECT_EQ(window_->Status().Counts(), "Player 1 (Bottom): keyboard \u00b7 Player 2 (Top): keyboard");
+  EXPECT_EQ(window_->Status().Counts(),
+            "Player 1 (Bottom): keyboard \u00b7 Player 2 (Top): keyboard");
 
   Deal();
   EXPECT_EQ(Shown(),
@@ -106,8 +107,8 @@ TEST_F(StatusBarTest, FollowsTheGameAsThePlayersKeysChangeIt) {
   // Player 2 steps off his draw pile: the way back is named too.
   QTest::keyClick(&window_->Table(), Qt::Key_Left);
   EXPECT_EQ(Shown(),
-            "Player 1 (Bottom) asks for a spit: waiting for Player 2 (Top) (\"N\", then Space Bar). "
-            "Alone? Options (Ctrl+O)");
+            "Player 1 (Bottom) asks for a spit: waiting for Player 2 (Top) (\"N\", then Space "
+            "Bar). Alone? Options (Ctrl+O)");
 
   // Player 1 tries a row while his request stands.
   QTest::keyClick(&window_->Table(), Qt::Key_1);
