@@ -4,7 +4,11 @@ namespace tavik {
 
 void Game::RowAction(int player, int row) {
   if (!IsPlayer(player) || !IsRow(row)) return;
-  if (RoundWinner > 0 || WantsSpit[player]) return;
+  if (RoundWinner > 0) return;
+  if (WantsSpit[player]) {
+    view_.MoveRefused({.player = player, .reason = Refusal::AskedForSpit});
+    return;
+  }
   const int selected = SelectedRow[player];
   const int faceDown = RowPile(player, row, 0);
   const int faceUp = faceDown + 1;
@@ -47,9 +51,21 @@ void Game::PlayAction(int player, int k) {
   }
   const int playPile = kPlayPile1 + k;
   const int selected = SelectedRow[player];
-  if (selected == -1 || PileCount(playPile) == 0) return;
+  if (selected == -1) {
+    view_.MoveRefused({.player = player, .reason = Refusal::NothingSelected, .playPile = playPile});
+    return;
+  }
   const int rowPile = RowPile(player, selected, 1);
-  if (!AreNeighbours(Rank(TopCard(playPile)), Rank(TopCard(rowPile)))) return;
+  const int card = TopCard(rowPile);
+  const int onto = TopCard(playPile);  // none until a spit starts the pile
+  if (onto == kNoCard || !AreNeighbours(Rank(onto), Rank(card))) {
+    view_.MoveRefused({.player = player,
+                       .reason = onto == kNoCard ? Refusal::EmptyPlayPile : Refusal::NotNeighbours,
+                       .playPile = playPile,
+                       .card = card,
+                       .onto = onto});
+    return;
+  }
   SelectedRow[player] = -1;
   TransferCard(rowPile, playPile);
   if (PileCount(RowPile(player, 0, 0), RowPile(player, 4, 1)) == 0) EndRoundAfterPlay(player);

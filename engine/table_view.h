@@ -3,6 +3,7 @@
 // the game does it. The main window implements it; tests record the calls.
 
 #include "engine/message.h"
+#include "engine/refused_move.h"
 
 namespace tavik {
 
@@ -31,6 +32,10 @@ class TableView {
   virtual MessageAnswer ShowMessage(const Message& message) = 0;
   // A human beat the computer: rank the win, ask the name, store, show.
   virtual void AddHallOfFameEntry(int speed, int rounds) = 0;
+
+  // A player's move was refused by the rules; nothing changed. A view that
+  // does not explain refusals leaves this as it is.
+  virtual void MoveRefused(const RefusedMove& move) { static_cast<void>(move); }
 };
 
 }  // namespace tavik

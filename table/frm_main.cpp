@@ -22,6 +22,7 @@
 #include "resources/pictures.h"
 #include "table/help_window.h"
 #include "table/key_translation.h"
+#include "table/status_panel.h"
 #include "dialogs/frm_deck.h"
 #include "dialogs/frm_options.h"
 #include "dialogs/frm_keys.h"
@@ -59,6 +60,9 @@ class KeyboardReturn {
   QPointer<QWidget> opener_;
 };
 
+// Asks for the status bar to be written; see StatusMayChange.
+const QEvent::Type kStatusRefresh = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 }  // namespace
 
 // One item of the menu: a separator when caption is "-".
@@ -84,6 +88,8 @@ FrmMain::FrmMain(const Settings& settings, RandomSource& random, TableLayout& la
   table_ = new TableWidget(game_, layout_, this);
   setCentralWidget(table_);
   table_->setFocus();
+  status_ = new StatusPanel(statusBar());
+  statusBar()->addWidget(status_, 1);
   BuildMenu();
   BuildTimers();
   // The window sees every key before anything in it does.
@@ -396,6 +402,7 @@ void FrmMain::OptionsCommand() {
                       .showDeck = [this] { ShowDeckDialog(); }},
                      this);
   options.exec();
+  StatusMayChange();  // who plays, and with what
 }
 
 void FrmMain::KeysCommand() {
@@ -403,10 +410,12 @@ void FrmMain::KeysCommand() {
   ShowKeysDialog();
 }
 
+// The status names the players' keys.
 void FrmMain::ShowKeysDialog() {
   if (keys_ == nullptr) keys_ = new FrmKeys(game_.settings, store_, this);
   const KeyboardReturn keyboardReturn(this);
   keys_->exec();
+  StatusMayChange();
 }
 
 void FrmMain::AboutCommand() {
@@ -438,7 +447,41 @@ void FrmMain::ChangeViewSetting(bool Settings::*choice) {
 void FrmMain::ApplyViewSettings() {
   mnuViewStatusBar_->setChecked(game_.settings.StatusBar);
   mnuViewZoomCards_->setChecked(game_.settings.ZoomCards);
-  statusBar()->setVisible(game_.settings.StatusBar);
+  ShowStatusBar(game_.settings.StatusBar);
+  RefreshStatus();
+}
+
+// A normal window grows or shrinks by the bar, so that the table keeps its
+// size and every figure of its layout; a maximized one cannot.
+void FrmMain::ShowStatusBar(bool shown) {
+  if (statusBar()->isVisibleTo(this) == shown) return;
+  statusBar()->setVisible(shown);
+  if (!isVisible() ||
+      windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+    return;
+  const int bar = statusBar()->sizeHint().height();
+  resize(width(), height() + (shown ? bar : -bar));
+}
+
+// At low priority, like a repaint, and after the table's repaint asked for
+// by the same change: the table reaches the screen first, the bar after it.
+void FrmMain::StatusMayChange() {
+  if (statusPending_ || !game_.settings.StatusBar) return;
+  statusPending_ = true;
+  QCoreApplication::postEvent(this, new QEvent(kStatusRefresh), Qt::LowEventPriority);
+}
+
+bool FrmMain::event(QEvent* event) {
+  if (event->type() != kStatusRefresh) return QMainWindow::event(event);
+  RefreshStatus();
+  return true;
+}
+
+void FrmMain::RefreshStatus() {
+  statusPending_ = false;
+  if (!game_.settings.StatusBar) return;
+  if (refusal_ && !RefusalStillHolds(game_, *refusal_)) refusal_.reset();
+  status_->Show(GameStatusText(game_, refusal_));
 }
 
 void FrmMain::ShowHelp() {
@@ -448,12 +491,40 @@ void FrmMain::ShowHelp() {
 
 // ---- TableView ------------------------------------------------------------
 
-void FrmMain::DrawPileCard(int pile, int n) { table_->DrawPileCard(pile, n); }
-void FrmMain::EraseTopCard(int pile) { table_->EraseTopCard(pile); }
-void FrmMain::ToggleReadyMarker(int pile) { table_->ToggleReadyMarker(pile); }
-void FrmMain::DrawSpitDigit() { table_->DrawSpitDigit(); }
-void FrmMain::DrawPausedPicture() { table_->DrawPausedPicture(); }
-void FrmMain::RedrawTable() { table_->PaintTable(); }
+void FrmMain::DrawPileCard(int pile, int n) {
+  table_->DrawPileCard(pile, n);
+  StatusMayChange();
+}
+
+void FrmMain::EraseTopCard(int pile) {
+  table_->EraseTopCard(pile);
+  StatusMayChange();
+}
+
+void FrmMain::ToggleReadyMarker(int pile) {
+  table_->ToggleReadyMarker(pile);
+  StatusMayChange();
+}
+
+void FrmMain::DrawSpitDigit() {
+  table_->DrawSpitDigit();
+  StatusMayChange();
+}
+
+void FrmMain::DrawPausedPicture() {
+  table_->DrawPausedPicture();
+  StatusMayChange();
+}
+
+void FrmMain::RedrawTable() {
+  table_->PaintTable();
+  StatusMayChange();
+}
+
+void FrmMain::MoveRefused(const RefusedMove& move) {
+  refusal_ = move;
+  StatusMayChange();
+}
 
 QTimer& FrmMain::TimerOf(GameTimer timer) { return timers_.at(static_cast<size_t>(timer)); }
 
@@ -469,6 +540,7 @@ std::chrono::milliseconds FrmMain::TimerInterval(GameTimer timer) const {
 
 // Switching on a running timer keeps its rhythm, as the window's timers do.
 void FrmMain::SetTimerEnabled(GameTimer timer, bool enabled) {
+  StatusMayChange();  // play and the countdown switch timers
   QTimer& t = TimerOf(timer);
   if (!enabled) {
     t.stop();
@@ -482,11 +554,13 @@ void FrmMain::SetCustomPointer(bool custom) {
 }
 
 void FrmMain::SetGameMenuItemsEnabled(bool enabled) {
+  StatusMayChange();  // a game begins or ends
   mnuFileSave_->setEnabled(enabled);
   mnuFilePause_->setEnabled(enabled);
 }
 
 void FrmMain::SetPauseCaption(bool paused) {
+  StatusMayChange();
   mnuFilePause_->setText(paused ? QStringLiteral("Un&pause") : QStringLiteral("&Pause"));
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <array>
 #include <chrono>
+#include <optional>
 
 #include "computer/computer_player.h"
 #include "engine/game.h"
@@ -23,6 +24,7 @@ namespace tavik {
 class FrmKeys;
 class HelpWindow;
 class SettingsStore;
+class StatusPanel;
 class TableLayout;
 class TableWidget;
 
@@ -54,6 +56,7 @@ class FrmMain : public QMainWindow, public TableView {
   Game& GameState() { return game_; }
   const HallOfFameTable& HallOfFame() const { return hallOfFame_; }
   TableWidget& Table() { return *table_; }
+  const StatusPanel& Status() const { return *status_; }
   bool IsTimerRunning(GameTimer timer) const;
   std::chrono::milliseconds TimerInterval(GameTimer timer) const;
 
@@ -70,8 +73,10 @@ class FrmMain : public QMainWindow, public TableView {
   void SetPauseCaption(bool paused) override;
   MessageAnswer ShowMessage(const Message& message) override;
   void AddHallOfFameEntry(int speed, int rounds) override;
+  void MoveRefused(const RefusedMove& move) override;
 
  protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -106,6 +111,11 @@ class FrmMain : public QMainWindow, public TableView {
   void ChangeViewSetting(bool Settings::*choice);
   // The menu's check marks and the window follow the View choices.
   void ApplyViewSettings();
+  void ShowStatusBar(bool shown);
+  // Every change of the game reaches the view; the status bar is written
+  // once the change is complete, after the event that made it.
+  void StatusMayChange();
+  void RefreshStatus();
   // The dialog commands first pause a running game, and leave it paused.
   void PauseForDialog();
   // Before New Game, Load Game and Exit end a running game: with save prompts
@@ -132,6 +142,9 @@ class FrmMain : public QMainWindow, public TableView {
   HallOfFameTable hallOfFame_;
   TableWidget* table_ = nullptr;
   HelpWindow* help_ = nullptr;
+  StatusPanel* status_ = nullptr;
+  std::optional<RefusedMove> refusal_;  // shown while it still holds
+  bool statusPending_ = false;
   FrmKeys* keys_ = nullptr;
   QAction* mnuFilePause_ = nullptr;
   QAction* mnuFileSave_ = nullptr;

@@ -54,7 +54,11 @@ shot start
 menu=$(convert "$tmp/start.png" -crop "1x120+$((win_x + 2))+$win_y" +repage txt:- |
   awk -F'[,:]' '/#008000/ && !found { print $2; found = 1 }')
 [ -n "$menu" ] || fail "no green table in the window"
-client_h=$((win_h - menu))
+# The table ends where the status bar begins: the last green pixel down the
+# left margin.
+table_end=$(convert "$tmp/start.png" -crop "1x${win_h}+$((win_x + 2))+$win_y" +repage txt:- |
+  awk -F'[,:]' '/#008000/ { last = $2 } END { print last }')
+client_h=$((table_end + 1 - menu))
 col_gap=$(((win_w - 7 * 71 - 102) / 8))
 row_gap=$(((client_h - 51 - 416) / 4))
 col_x() { echo $((win_x + $1 * 71 + ($1 + 1) * col_gap + 51)); }

@@ -53,6 +53,7 @@ quit() {
 # ---- deal and save --------------------------------------------------------------
 start
 press F2
+sleep 1  # the whole deal, and the status bar written after it
 shot before
 table before
 press ctrl+s
@@ -71,6 +72,7 @@ quit
 sleep 1.1  # another second: another shuffle
 start
 press F2
+sleep 1
 shot other
 table other
 compare -metric AE "$tmp/before-table.png" "$tmp/other-table.png" null: 2>"$tmp/ae" || true

@@ -105,6 +105,20 @@ TEST_F(MovesTest, NothingMovesWhileARoundWinnerPicks) {
   EXPECT_EQ(game.SelectedRow[0], -1);
   EXPECT_FALSE(game.WantsSpit[0]);
   EXPECT_TRUE(view.calls.empty());
+  EXPECT_TRUE(view.refusals.empty());  // the pick is no refused move
+}
+
+TEST_F(MovesTest, ARowActionDuringTheOwnSpitRequestIsRefusedWithItsReason) {
+  Arrange({{5, {kFive0}}});
+  game.WantsSpit[1] = true;
+  game.RowAction(0, 1);  // the other player's request does not hold player 0 back
+  EXPECT_TRUE(view.refusals.empty());
+  game.WantsSpit[0] = true;
+  game.RowAction(0, 0);
+  ASSERT_EQ(view.refusals.size(), 1u);
+  EXPECT_EQ(view.refusals[0].player, 0);
+  EXPECT_EQ(view.refusals[0].reason, Refusal::AskedForSpit);
+  EXPECT_EQ(view.refusals[0].playPile, -1);
 }
 
 struct PlayCase {
@@ -128,10 +142,19 @@ TEST_P(PlayActionTest, PlaysOnlyNeighbourRanks) {
     EXPECT_EQ(Cards(22), (std::vector<int>{onPile, played}));
     EXPECT_EQ(game.SelectedRow[0], -1);
     EXPECT_EQ(view.calls, (Calls{"EraseTopCard(3)", "DrawPileCard(3,-1)", "DrawPileCard(22,-1)"}));
+    EXPECT_TRUE(view.refusals.empty());
   } else {
     EXPECT_EQ(Cards(3), std::vector<int>{played});
     EXPECT_EQ(game.SelectedRow[0], 0);  // the selection stays
     EXPECT_TRUE(view.calls.empty());
+    // The view learns which card was refused on which card.
+    ASSERT_EQ(view.refusals.size(), 1u);
+    const RefusedMove& refused = view.refusals[0];
+    EXPECT_EQ(refused.reason, Refusal::NotNeighbours);
+    EXPECT_EQ(refused.player, 0);
+    EXPECT_EQ(refused.playPile, 22);
+    EXPECT_EQ(refused.card, played);
+    EXPECT_EQ(refused.onto, onPile);
   }
   EXPECT_EQ(game.RoundWinner, 0);
 }
@@ -156,6 +179,12 @@ TEST_F(MovesTest, PlayNeedsASelectionAndAStartedPlayPile) {
   game.PlayAction(0, 0);  // pile 22 empty
   EXPECT_EQ(Cards(3), std::vector<int>{Card(7)});
   EXPECT_TRUE(view.calls.empty());
+  ASSERT_EQ(view.refusals.size(), 2u);
+  EXPECT_EQ(view.refusals[0].reason, Refusal::NothingSelected);
+  EXPECT_EQ(view.refusals[0].playPile, 23);
+  EXPECT_EQ(view.refusals[1].reason, Refusal::EmptyPlayPile);
+  EXPECT_EQ(view.refusals[1].card, Card(7));
+  EXPECT_EQ(view.refusals[1].onto, kNoCard);
   game.PlayAction(0, 1);  // either player may use either play pile
   EXPECT_EQ(Cards(23), (std::vector<int>{Card(8), Card(7)}));
 }

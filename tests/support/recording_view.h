@@ -10,6 +10,7 @@
 //   Timer(Spit,on)  CustomPointer(on)  GameMenuItems(off)  PauseCaption(Un&pause)
 //   Message(It's a draw.|Losers|Exclamation|Ok)  HallOfFame(800,3)
 // DrawSpitDigit carries the countdown digit only while a Game is watched.
+// Refused moves are kept apart, in `refusals`: they change nothing on the table.
 
 #include <algorithm>
 #include <array>
@@ -71,6 +72,7 @@ class RecordingView : public TableView {
   std::vector<std::string> calls;
   std::vector<Message> messages;
   std::vector<std::pair<int, int>> hallOfFame;  // (speed, rounds)
+  std::vector<RefusedMove> refusals;
 
   // Answers for ShowMessage, used first in first out; Ok when empty.
   std::deque<MessageAnswer> answers;
@@ -99,6 +101,7 @@ class RecordingView : public TableView {
     calls.clear();
     messages.clear();
     hallOfFame.clear();
+    refusals.clear();
   }
 
   // Number of recorded lines equal to line, or starting with it when it ends in '('.
@@ -198,6 +201,8 @@ class RecordingView : public TableView {
     hallOfFame.emplace_back(speed, rounds);
     Record("HallOfFame(" + std::to_string(speed) + "," + std::to_string(rounds) + ")");
   }
+
+  void MoveRefused(const RefusedMove& move) override { refusals.push_back(move); }
 
  private:
   void Record(std::string line) {

@@ -1,0 +1,126 @@
+// The status bar adds no measurable time to a move. A move here is a spit
+// request made or taken back with a key. Timed: from the key press until the
+// window has painted what it changed on the table; the bar is written after
+// that, and is timed apart with the rest of the events the move caused.
+// Compared with the bar hidden, when its text is never made.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+
+#include "bench/null_view.h"
+#include "cards32/cards32.h"
+#include "engine/random.h"
+#include "persist/settings_io.h"
+#include "persist/settings_store.h"
+#include "table/frm_main.h"
+#include "table/status_panel.h"
+#include "table/status_text.h"
+#include "table/table_layout.h"
+#include "table/table_widget.h"
+
+namespace tavik {
+namespace {
+
+void BM_SpitRequestKey(benchmark::State& state) {
+  const bool statusBar = state.range(0) != 0;
+  QTemporaryDir dir;
+  const std::unique_ptr<SettingsStore> store =
+      OpenSettingsFile(dir.filePath(QStringLiteral("Spit.conf")).toStdString());
+  // Two keyboard players; Player 1's Select is keypad 5, and his cursor
+  // starts on his draw pile.
+  const bool written = store->Write("Settings", "Controls", "2") &&
+                       store->Write("View", "StatusBar", statusBar ? "Yes" : "No");
+  if (!written) state.SkipWithError("the settings could not be written");
+  Settings settings;
+  LoadSettings(*store, settings);
+  int cardWidth = 0;
+  int cardHeight = 0;
+  cdtInit(&cardWidth, &cardHeight);
+  TableLayout layout(cardWidth, cardHeight);
+  MtRandom random(7);
+  FrmMain window(settings, random, layout, *store);
+  window.LoadAndShow();
+  if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
+  window.Table().SetDealPause(std::chrono::microseconds(0));
+  QTest::keyClick(&window, Qt::Key_F2);
+  QCoreApplication::processEvents();
+
+  using Clock = std::chrono::steady_clock;
+  Clock::duration afterTable{};
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    QTest::keyClick(&window.Table(), Qt::Key_5, Qt::KeypadModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    const Clock::time_point tableShown = Clock::now();
+    // The bar's new text asks for its own repaint: that too is done here.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    afterTable += Clock::now() - tableShown;
+    state.SetIterationTime(std::chrono::duration<double>(tableShown - start).count());
+  }
+  // The bar's text and paint, and anything else the move left to do.
+  state.counters["rest_us"] = benchmark::Counter(
+      std::chrono::duration<double, std::micro>(afterTable).count(),
+      benchmark::Counter::kAvgIterations);
+  window.close();
+}
+BENCHMARK(BM_SpitRequestKey)
+    ->ArgName("statusBar")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The bar's two parts apart: making the text from the game, and a label
+// taking a new text and painting it.
+void BM_StatusText(benchmark::State& state) {
+  NullView view;
+  MtRandom random(7);
+  Game game(view, random);
+  game.settings.ControlMode = 2;
+  game.StartNewGame();
+  for (auto _ : state) {
+    game.DrawAction(0);
+    benchmark::DoNotOptimize(GameStatusText(game));
+  }
+}
+BENCHMARK(BM_StatusText)->Unit(benchmark::kMicrosecond);
+
+void BM_StatusPanelRepaint(benchmark::State& state) {
+  StatusPanel panel;
+  panel.resize(607, panel.sizeHint().height());
+  panel.show();
+  if (!QTest::qWaitForWindowExposed(&panel)) state.SkipWithError("the panel was not shown");
+  const StatusText texts[] = {
+      {"Both ask for a spit to start the round: Player 1 (Bottom) presses Numpad 5, Player 2 "
+       "(Top) presses Space Bar",
+       "Round 1"},
+      {"Player 1 (Bottom) asks for a spit: waiting for Player 2 (Top) (Space Bar). Alone? "
+       "Options (Ctrl+O)",
+       "Round 1"}};
+  int i = 0;
+  for (auto _ : state) {
+    panel.Show(texts[i ^= 1]);
+    panel.repaint();
+  }
+}
+BENCHMARK(BM_StatusPanelRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tavik
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,55 @@
+#include "table/status_panel.h"
+
+#include <QLabel>
+
+#include "dialogs/dialog_form.h"
+
+namespace tavik {
+
+namespace {
+
+QLabel* StatusLabel(const char* name, const char* description, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromUtf8(name));
+  label->setAccessibleDescription(QString::fromUtf8(description));
+  // Card names such as "<" of a key are text, never markup.
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(DialogFont());
+  // A long text is cut rather than widening the window, and an empty line
+  // keeps its height, so the bar never changes the table's size.
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  // One line of text with a pixel of room above and below it.
+  label->setFixedHeight(label->fontMetrics().height() + 2);
+  return label;
+}
+
+}  // namespace
+
+StatusPanel::StatusPanel(QWidget* parent)
+    : QWidget(parent),
+      message_(StatusLabel("lblStatus", "What the game waits for", this)),
+      counts_(StatusLabel("lblCounts", "The round and the cards left", this)) {}
+
+// The two lines are placed by hand: a new text then asks no layout, of the
+// panel or of the window, to be worked out again.
+QSize StatusPanel::sizeHint() const { return {0, message_->height() + counts_->height()}; }
+
+QSize StatusPanel::minimumSizeHint() const { return sizeHint(); }
+
+void StatusPanel::resizeEvent(QResizeEvent*) {
+  message_->setGeometry(0, 0, width(), message_->height());
+  counts_->setGeometry(0, message_->height(), width(), counts_->height());
+}
+
+// A label given its own text again does nothing, so an unchanged status
+// costs no repaint.
+void StatusPanel::Show(const StatusText& text) {
+  message_->setText(QString::fromStdString(text.message));
+  counts_->setText(QString::fromStdString(text.counts));
+}
+
+QString StatusPanel::Message() const { return message_->text(); }
+
+QString StatusPanel::Counts() const { return counts_->text(); }
+
+}  // namespace tavik

@@ -1,0 +1,277 @@
+#include "table/status_text.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "dialogs/key_names.h"
+#include "persist/key_tables.h"
+
+namespace tavik {
+
+namespace {
+
+// Where the game stands, as far as the players must know it.
+enum class Phase {
+  NoGame,      // nothing dealt since the program started
+  GameWon,     // a player emptied his rows and his draw pile
+  GameDrawn,   // both draw piles ran out at a spit
+  GameOver,    // no game runs for any other reason
+  Paused,
+  Countdown,   // both asked: the spit digits count down
+  Dealing,     // a new game's or a new round's cards go out
+  Gathering,   // the round winner's pick is being taken in
+  Picking,     // the round winner must pick a play pile
+  OneAsked,    // one player asks for a spit and waits for the other
+  RoundStart,  // the play piles wait for the round's first spit
+  Play,
+};
+
+const char* const kRankNames[] = {"A", "2", "3", "4",  "5", "6", "7",
+                                  "8", "9", "10", "J", "Q", "K"};
+
+std::string RankName(int card) { return kRankNames[Rank(card)]; }
+
+std::string Who(int player) { return player == 0 ? "Player 1 (Bottom)" : "Player 2 (Top)"; }
+
+int RowCards(const Game& game, int player) {
+  return game.PileCount(RowPile(player, 0, 0), RowPile(player, 4, 1));
+}
+
+// The player who has won the game, while the winner's message is up and
+// after it: his rows and draw pile are empty and his last card lies on a
+// play pile (a deal, when rows are empty too, has both play piles empty).
+int GameWinner(const Game& game) {
+  if (game.PlayEnabled || game.RoundWinner > 0 || game.PileCount(kDeckPile) > 0 ||
+      game.PileCount(kPlayPile1, kPlayPile2) == 0)
+    return -1;
+  for (int p = 0; p < 2; ++p)
+    if (game.PileCount(p) == 0 && RowCards(game, p) == 0) return p;
+  return -1;
+}
+
+Phase PhaseOf(const Game& game) {
+  if (!game.GameInProgress && game.PileCount(kDeckPile) == kCardCount) return Phase::NoGame;
+  if (GameWinner(game) != -1) return Phase::GameWon;
+  if (!game.GameInProgress)
+    return game.PileCount(0, 1) == 0 ? Phase::GameDrawn : Phase::GameOver;
+  if (game.Paused) return Phase::Paused;
+  if (game.SpitCountdown > 0) return Phase::Countdown;
+  if (!game.PlayEnabled) return game.RoundWinner > 0 ? Phase::Gathering : Phase::Dealing;
+  if (game.RoundWinner > 0) return Phase::Picking;
+  if (game.WantsSpit[0] != game.WantsSpit[1]) return Phase::OneAsked;
+  if (!game.RoundStarted) return Phase::RoundStart;
+  return Phase::Play;
+}
+
+// A key as the players read it: the keys dialog's name, punctuation by its
+// unshifted character, a one-character name in quotes.
+std::string KeyLabel(int code) {
+  const auto found = std::find(KeyCodeTable.begin(), KeyCodeTable.end(), code);
+  if (found == KeyCodeTable.end()) return "an unnamed key";
+  std::string name = KeyNames[static_cast<size_t>(std::distance(KeyCodeTable.begin(), found))];
+  if (name.size() == 5 && name.compare(1, 3, " / ") == 0) name.resize(1);
+  return name.size() == 1 ? "\"" + name + "\"" : name;
+}
+
+std::string Key(const Game& game, int player, KeyAction action) {
+  return KeyLabel(game.settings.KeyBindings[player][action]);
+}
+
+// The keys that bring a keyboard player's cursor to his draw pile and act
+// on it: only Select when the cursor is there already.
+std::string DrawPileKeys(const Game& game, int player) {
+  const std::string select = Key(game, player, kSelect);
+  if (game.CursorPile[player] == player) return select;
+  return Key(game, player, kDraw) + ", then " + select;
+}
+
+// How a human asks for a spit.
+std::string HowToAsk(const Game& game, int player) {
+  if (game.IsMousePlayer(player)) return "clicks his draw pile";
+  return "presses " + DrawPileKeys(game, player);
+}
+
+bool NobodyIsTheComputer(const Game& game) { return game.ComputerPlayerIndex() == kNoPlayer; }
+
+constexpr const char* kNewGame = "Press F2 for a new game";
+// Two people play unless one side is the computer: a lone player must be told
+// where to change that.
+constexpr const char* kPlayAlone = ". Alone? Options (Ctrl+O) lets the computer play";
+constexpr const char* kAloneReminder = ". Alone? Options (Ctrl+O)";
+
+std::string NoGameMessage(const Game& game) {
+  if (NobodyIsTheComputer(game)) return std::string(kNewGame) + kPlayAlone;
+  return std::string(kNewGame) + " against the computer";
+}
+
+const char* const kControlNames[] = {"mouse", "keyboard", "computer"};
+
+// Before the first game: who plays with what.
+std::string Controls(const Game& game) {
+  std::string controls;
+  for (int p = 0; p < 2; ++p) {
+    const int control = game.IsMousePlayer(p) ? 0 : game.IsKeyboardPlayer(p) ? 1 : 2;
+    controls += (p == 0 ? "" : " \u00b7 ") + Who(p) + ": " + kControlNames[control];
+  }
+  return controls;
+}
+
+std::string WonMessage(const Game& game) {
+  const int rounds = game.RoundCount;
+  return Who(GameWinner(game)) + " won the game after " + std::to_string(rounds) +
+         (rounds == 1 ? " round. " : " rounds. ") + kNewGame;
+}
+
+std::string PickMessage(const Game& game) {
+  const int winner = game.RoundWinner - 1;
+  std::string how;
+  if (game.IsMousePlayer(winner)) {
+    how = " (click one)";
+  } else if (game.IsKeyboardPlayer(winner)) {
+    how = " (" + Key(game, winner, kPlay1) + " right or " + Key(game, winner, kPlay2) +
+          " left, then " + Key(game, winner, kSelect) + ")";
+  }
+  return Who(winner) + " won the round: pick a play pile" + how + "; fewer cards are better";
+}
+
+std::string OneAskedMessage(const Game& game) {
+  const int asking = game.WantsSpit[0] ? 0 : 1;
+  const int waited = 1 - asking;
+  const std::string asks = Who(asking) + " asks for a spit: ";
+  if (game.ComputerPlayerIndex() == waited)
+    return asks + "the computer joins when it has no move left";
+  const std::string how =
+      game.IsMousePlayer(waited) ? "click his draw pile" : DrawPileKeys(game, waited);
+  std::string message = asks + "waiting for " + Who(waited) + " (" + how + ")";
+  if (NobodyIsTheComputer(game)) message += kAloneReminder;
+  return message;
+}
+
+std::string RoundStartMessage(const Game& game) {
+  std::string message = "Both ask for a spit to start the round:";
+  const char* separator = " ";
+  for (int p = 0; p < 2; ++p) {
+    if (game.ComputerPlayerIndex() == p) continue;
+    message += separator + Who(p) + " " + HowToAsk(game, p);
+    separator = ", ";
+  }
+  return message;
+}
+
+// Against the computer the one human is told how he asks for a spit; two
+// humans have each been told at the round's start.
+std::string PlayMessage(const Game& game) {
+  const std::string message =
+      "Play a card one above or below a play pile's top card; stuck? Ask for a spit";
+  const int computer = game.ComputerPlayerIndex();
+  if (computer == kNoPlayer) return message;
+  const int human = 1 - computer;
+  return message + " (" +
+         (game.IsMousePlayer(human) ? "click your draw pile" : DrawPileKeys(game, human)) + ")";
+}
+
+std::string PhaseMessage(const Game& game, Phase phase) {
+  switch (phase) {
+    case Phase::NoGame:
+    case Phase::GameOver:
+      return NoGameMessage(game);
+    case Phase::GameWon:
+      return WonMessage(game);
+    case Phase::GameDrawn:
+      return std::string("A draw: both draw piles ran out. ") + kNewGame;
+    case Phase::Paused:
+      return "Paused. Press F3 to play on";
+    case Phase::Countdown:
+      return "Spit in " + std::to_string(std::min<int>(game.SpitCountdown, 3));
+    case Phase::Dealing:
+      return "Dealing the cards";
+    case Phase::Gathering:
+      return Who(game.RoundWinner - 1) + " won the round. Gathering the cards";
+    case Phase::Picking:
+      return PickMessage(game);
+    case Phase::OneAsked:
+      return OneAskedMessage(game);
+    case Phase::RoundStart:
+      return RoundStartMessage(game);
+    case Phase::Play:
+      return PlayMessage(game);
+  }
+  return {};
+}
+
+// "7 does not go on J or 3 (only on 6 or 8)": the other play pile is named
+// too when the card does not go there either.
+std::string NotNeighboursReason(const Game& game, const RefusedMove& move) {
+  const int rank = Rank(move.card);
+  std::string reason = RankName(move.card) + " does not go on " + RankName(move.onto);
+  const int other = game.TopCard(kPlayPile1 + kPlayPile2 - move.playPile);
+  if (other != kNoCard && Rank(other) != Rank(move.onto) && !AreNeighbours(Rank(other), rank))
+    reason += " or " + RankName(other);
+  const int below = (rank + 12) % 13;
+  const int above = (rank + 1) % 13;
+  return reason + " (only on " + kRankNames[below] + " or " + kRankNames[above] + ")";
+}
+
+std::string RefusalMessage(const Game& game, const RefusedMove& move) {
+  const std::string who = Who(move.player);
+  switch (move.reason) {
+    case Refusal::AskedForSpit:
+      return who + " asked for a spit: take it back on the draw pile to play on";
+    case Refusal::NothingSelected:
+      return who + ": choose a card of your rows first, then the play pile";
+    case Refusal::EmptyPlayPile:
+      return who + ": that play pile is empty until a spit";
+    case Refusal::NotNeighbours:
+      return who + ": " + NotNeighboursReason(game, move);
+  }
+  return {};
+}
+
+// The round being played; between rounds, the one about to start.
+int ShownRound(const Game& game) {
+  const bool between = !game.RoundStarted && game.RoundWinner == 0 && game.GameInProgress;
+  return game.RoundCount + (between ? 1 : 0);
+}
+
+std::string Counts(const Game& game) {
+  if (PhaseOf(game) == Phase::NoGame) return Controls(game);
+  std::string counts = "Round " + std::to_string(ShownRound(game));
+  for (int p = 0; p < 2; ++p)
+    counts += " \u00b7 " + Who(p) + ": draw pile " + std::to_string(game.PileCount(p)) +
+              ", rows " + std::to_string(RowCards(game, p));
+  // Play pile 23 lies left of the middle, 22 right of it.
+  return counts + " \u00b7 Play piles: left " + std::to_string(game.PileCount(kPlayPile2)) +
+         ", right " + std::to_string(game.PileCount(kPlayPile1));
+}
+
+}  // namespace
+
+bool RefusalStillHolds(const Game& game, const RefusedMove& move) {
+  if (!IsPlayer(move.player) || game.Paused || !game.PlayEnabled ||
+      game.RoundWinner > 0)
+    return false;
+  const int selected = game.SelectedRow[move.player];
+  const int selectedCard =
+      selected == -1 ? kNoCard : game.TopCard(RowPile(move.player, selected, 1));
+  switch (move.reason) {
+    case Refusal::AskedForSpit:
+      return game.WantsSpit[move.player];
+    case Refusal::NothingSelected:
+      return selected == -1 && !game.WantsSpit[move.player];
+    case Refusal::EmptyPlayPile:
+    case Refusal::NotNeighbours:
+      return selectedCard == move.card && game.TopCard(move.playPile) == move.onto;
+  }
+  return false;
+}
+
+StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal) {
+  StatusText text;
+  text.message = refusal && RefusalStillHolds(game, *refusal) ? RefusalMessage(game, *refusal)
+                                                              : PhaseMessage(game, PhaseOf(game));
+  text.counts = Counts(game);
+  return text;
+}
+
+}  // namespace tavik

@@ -1,0 +1,28 @@
+#pragma once
+// What the status bar under the table says, made from the game's state and
+// settings alone: what the game waits for, in plain words and with the keys
+// or clicks that do it (or why a move was just refused), and the cards each
+// side holds. It changes only when the game does.
+
+#include <optional>
+#include <string>
+
+#include "engine/game.h"
+#include "engine/refused_move.h"
+
+namespace tavik {
+
+struct StatusText {
+  std::string message;  // what happens now and what the game waits for
+  std::string counts;   // the round, each player's cards, the play piles
+};
+
+// True while the refused move still describes the table: the same move would
+// be refused for the same reason, and play goes on. A refusal that no longer
+// holds is not shown again.
+bool RefusalStillHolds(const Game& game, const RefusedMove& move);
+
+// The refusal, when given, takes the message's place while it still holds.
+StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal = {});
+
+}  // namespace tavik
