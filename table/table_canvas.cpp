@@ -75,9 +75,32 @@ void TableCanvas::RedrawTable() {
     // An empty face-up row pile has no place of its own: the row's face-down
     // pile shows it.
     if (count == 0 && !PileFaceUp(p)) DrawPileCard(painter, p, -1);
-    for (int n = 0; n < count; ++n) DrawPileCard(painter, p, n);
+    for (int n = 0; n < count; ++n) {
+      if (n + 1 < count && PileKind(p) != kKindRow)
+        DrawShowingEdges(painter, p, n);
+      else
+        DrawPileCard(painter, p, n);
+    }
   }
   changed_ = LogicalRect(image_);
+}
+
+// Of a card under another on a draw or play pile (one pixel left of and below
+// the card above) only the left and bottom edges show, and what the rounded
+// corners of the card above leave open, within a tenth of the card's width:
+// painting just the two edge strips and the top right corner keeps a zoomed
+// table's redraw quick.
+void TableCanvas::DrawShowingEdges(QPainter& painter, int p, int n) {
+  const QRect card = CardRect(layout_.CardPos(game_, p, n));
+  const int strip = layout_.CardWidth / 10 + 3;
+  for (const QRect& edge : {card.adjusted(0, 0, strip - card.width(), 0),
+                            card.adjusted(0, card.height() - strip, 0, 0),
+                            card.adjusted(card.width() - strip, 0, 0, strip - card.height())}) {
+    painter.save();
+    painter.setClipRect(edge);
+    DrawCardPicture(painter, p, n);
+    painter.restore();
+  }
 }
 
 void TableCanvas::DrawPileCard(int p, int n) {

@@ -58,6 +58,7 @@ class TableCanvas {
   // Every card under card n of pile p, bottom first: for a face-up row pile
   // also the row's face-down cards or their empty place.
   void DrawCardsUnder(QPainter& painter, int p, int n);
+  void DrawShowingEdges(QPainter& painter, int p, int n);
   void ToggleReadyMarker(QPainter& painter, int p);
   void AnimateDrawPile(QPainter& painter, int player);
   void DrawCursor(QPainter& painter, int player, Position card);
