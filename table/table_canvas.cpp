@@ -86,16 +86,16 @@ void TableCanvas::RedrawTable() {
 }
 
 // Of a card under another on a draw or play pile (one pixel left of and below
-// the card above) only the left and bottom edges show, and what the rounded
-// corners of the card above leave open, within a tenth of the card's width:
-// painting just the two edge strips and the top right corner keeps a zoomed
+// the card above) only the left and bottom edges show, with what the rounded
+// corners of the card above leave open there, within a tenth of the card's
+// width. (At the top right corner the card under lies one pixel further in
+// and stays hidden.) Painting just the two edge strips keeps a zoomed
 // table's redraw quick.
 void TableCanvas::DrawShowingEdges(QPainter& painter, int p, int n) {
   const QRect card = CardRect(layout_.CardPos(game_, p, n));
   const int strip = layout_.CardWidth / 10 + 3;
   for (const QRect& edge : {card.adjusted(0, 0, strip - card.width(), 0),
-                            card.adjusted(0, card.height() - strip, 0, 0),
-                            card.adjusted(card.width() - strip, 0, 0, strip - card.height())}) {
+                            card.adjusted(0, card.height() - strip, 0, 0)}) {
     painter.save();
     painter.setClipRect(edge);
     DrawCardPicture(painter, p, n);
