@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <cmath>
 
 #include "cards32/back_designs.h"
 #include "cards32/card_cache.h"
@@ -16,6 +17,19 @@ double pixelRatioOf(QPainter* dc) { return dc->device()->devicePixelRatio(); }
 
 void blit(QPainter* dc, int x, int y, const Picture& picture) {
   dc->drawImage(QPoint(x + picture.offset.x(), y + picture.offset.y()), picture.image);
+}
+
+// A frame is cut from the card's picture at whole device pixels; it goes on
+// the very device pixels it was cut from, counted from the pixel where the
+// surface puts the card's corner (the nearest one, halves up). At a
+// fractional ratio its own logical offset could land one pixel beside them
+// and leave a sliver of the frame when the still back returns.
+void blitFrame(QPainter* dc, int x, int y, const Picture& picture) {
+  const double ratio = pixelRatioOf(dc);
+  auto at = [ratio](int card, int offset) {
+    return (std::floor(card * ratio + 0.5) + std::floor(offset * ratio)) / ratio;
+  };
+  dc->drawImage(QPointF(at(x, picture.offset.x()), at(y, picture.offset.y())), picture.image);
 }
 
 }  // namespace
@@ -51,7 +65,7 @@ int cdtAnimate(QPainter* dc, int back, int x, int y, int frame) {
   const bool more = frame < frames;
   const PictureKey key{back, kModeBack, kCardWidth, kCardHeight, 0, pixelRatioOf(dc),
                        more ? frame : kStill};
-  blit(dc, x, y, cardCache().picture(key));
+  blitFrame(dc, x, y, cardCache().picture(key));
   return more ? 1 : 0;
 }
 

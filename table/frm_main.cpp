@@ -30,6 +30,7 @@
 #include "dialogs/message_boxes.h"
 #include "table/table_layout.h"
 #include "table/table_widget.h"
+#include "table/table_zoom.h"
 
 namespace tavik {
 namespace {
@@ -264,9 +265,19 @@ void FrmMain::ResizeTable(bool gapsChanged) {
     if (client == requestedClient_) return;
   }
   NoteWindowState();
-  const int columnGap = layout_.NewColumnGap(client.width());
-  const int rowGap = layout_.NewRowGap(game_, client.height());
-  if (!gapsChanged && columnGap == layout_.ColumnGap && rowGap == layout_.RowGap) return;
+  // Zoomed cards: the layout is that of a smaller table, drawn larger. The
+  // zoom is 1 whenever the client area is below the smallest table.
+  const double zoom =
+      game_.settings.ZoomCards
+          ? ZoomFactor(client, QSize(layout_.SmallestClientWidth(),
+                                     layout_.SmallestClientHeight(game_)))
+          : 1;
+  const QSize table = ZoomedTableSize(client, zoom);
+  const int columnGap = layout_.NewColumnGap(table.width());
+  const int rowGap = layout_.NewRowGap(game_, table.height());
+  if (!gapsChanged && zoom == table_->Zoom() && columnGap == layout_.ColumnGap &&
+      rowGap == layout_.RowGap)
+    return;
 
   const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized |
                                          Qt::WindowFullScreen));
@@ -288,7 +299,9 @@ void FrmMain::ResizeTable(bool gapsChanged) {
     requestedClient_ = client + grow;
     resize(size() + grow);
   }
-  if (!unloading_) table_->PaintTable();
+  if (unloading_) return;
+  table_->SetZoom(zoom);
+  table_->PaintTable();
 }
 
 void FrmMain::NoteWindowState() {
@@ -550,7 +563,7 @@ void FrmMain::SetTimerEnabled(GameTimer timer, bool enabled) {
 }
 
 void FrmMain::SetCustomPointer(bool custom) {
-  table_->setCursor(custom ? table_->PlayerPointer() : QCursor(Qt::ArrowCursor));
+  table_->ShowPlayerPointer(custom);
 }
 
 void FrmMain::SetGameMenuItemsEnabled(bool enabled) {

@@ -39,32 +39,26 @@ OverlayArea Overlay(const Game& game, const TableLayout& layout) {
           static_cast<int16_t>(layout.RowY(game, 2) - layout.RowGap - top)};
 }
 
-// A card the library cannot draw leaves bare table in its place, never the
-// card that was there before.
-void DrawCardOrClear(QPainter& painter, QRect place, int code, int mode, uint32_t colour) {
-  if (cdtDraw(&painter, place.x(), place.y(), code, mode, colour) == 0)
-    painter.fillRect(place, kTableQColor);
-}
-
+// Every layout pixel the image shows, the last one maybe in part.
 QRect LogicalRect(const QImage& image) {
-  return QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
+  return QRectF(QPointF(0, 0), image.deviceIndependentSize()).toAlignedRect();
 }
 
 }  // namespace
 
 TableCanvas::TableCanvas(Game& game, const TableLayout& layout) : game_(game), layout_(layout) {}
 
-void TableCanvas::Resize(QSize size, qreal devicePixelRatio) {
+void TableCanvas::Resize(QSize size, qreal devicePixelRatio, qreal zoom) {
   QImage resized(size * devicePixelRatio, QImage::Format_RGB32);
-  resized.setDevicePixelRatio(devicePixelRatio);
+  resized.setDevicePixelRatio(devicePixelRatio * zoom);
   resized.fill(kTableQColor);
-  if (!image_.isNull() && image_.devicePixelRatio() == devicePixelRatio) {
+  if (!image_.isNull() && image_.devicePixelRatio() == resized.devicePixelRatio()) {
     QPainter painter(&resized);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), image_);
   }
   image_ = std::move(resized);
-  changed_ = QRegion(QRect(QPoint(0, 0), size));
+  changed_ = LogicalRect(image_);
 }
 
 QRegion TableCanvas::TakeChanged() { return std::exchange(changed_, QRegion()); }
@@ -81,20 +75,61 @@ void TableCanvas::RedrawTable() {
     // An empty face-up row pile has no place of its own: the row's face-down
     // pile shows it.
     if (count == 0 && !PileFaceUp(p)) DrawPileCard(painter, p, -1);
-    for (int n = 0; n < count; ++n) DrawPileCard(painter, p, n);
+    for (int n = 0; n < count; ++n) {
+      if (n + 1 < count && PileKind(p) != kKindRow)
+        DrawShowingEdges(painter, p, n);
+      else
+        DrawPileCard(painter, p, n);
+    }
   }
   changed_ = LogicalRect(image_);
+}
+
+// Of a card under another on a draw or play pile (one pixel left of and below
+// the card above) only the left and bottom edges show, with what the rounded
+// corners of the card above leave open there, within a tenth of the card's
+// width. (At the top right corner the card under lies one pixel further in
+// and stays hidden.) Painting just the two edge strips keeps a zoomed
+// table's redraw quick.
+void TableCanvas::DrawShowingEdges(QPainter& painter, int p, int n) {
+  const QRect card = CardRect(layout_.CardPos(game_, p, n));
+  const int strip = layout_.CardWidth / 10 + 3;
+  for (const QRect& edge : {card.adjusted(0, 0, strip - card.width(), 0),
+                            card.adjusted(0, card.height() - strip, 0, 0)}) {
+    painter.save();
+    painter.setClipRect(edge);
+    DrawCardPicture(painter, p, n);
+    painter.restore();
+  }
 }
 
 void TableCanvas::DrawPileCard(int p, int n) {
   QPainter painter(&image_);
   // A face-up stack is selected and deselected as a whole: when its top card
-  // is drawn, the cards under it are drawn again too, so the whole stack
-  // shows the same look (a stack holds at most four cards).
+  // is drawn, the whole row is drawn again from the bare table up, so every
+  // card of the stack shows the same look, and the few edge pixels that the
+  // selected look covers beyond a plain card's rounded corners go with it.
   const int count = game_.PileCount(p);
-  if (PileFaceUp(p) && count > 1 && (n < 0 || n == count - 1))
-    for (int below = 0; below < count - 1; ++below) DrawPileCard(painter, p, below);
+  if (PileFaceUp(p) && count > 0 && (n < 0 || n == count - 1)) {
+    const QRect stack = CardRect(layout_.CardPos(game_, p, 0)) | CardRect(layout_.CardPos(game_, p, -1));
+    painter.fillRect(stack, kTableQColor);
+    painter.save();
+    painter.setClipRect(stack);
+    DrawCardsUnder(painter, p, count - 1);
+    painter.restore();
+    changed_ += stack;
+  }
   DrawPileCard(painter, p, n);
+}
+
+void TableCanvas::DrawCardsUnder(QPainter& painter, int p, int n) {
+  if (PileFaceUp(p)) {
+    // The row's face-down cards, or their empty place, lie under its face-up ones.
+    const int faceDown = game_.PileCount(p - 1);
+    if (faceDown == 0) DrawCardPicture(painter, p - 1, -1);
+    for (int below = 0; below < faceDown; ++below) DrawCardPicture(painter, p - 1, below);
+  }
+  for (int below = 0; below < n; ++below) DrawCardPicture(painter, p, below);
 }
 
 std::array<bool, 2> TableCanvas::CursorsOn(int p, bool topCard) const {
@@ -114,42 +149,17 @@ void TableCanvas::DrawPileCard(QPainter& painter, int p, int n) {
   if (n < 0) n = count - 1;
   const std::array<bool, 2> cursors = CursorsOn(p, n == count - 1);
   const int owner = PileOwner(p);
-  const int back = cards32::kFirstBack + game_.settings.DeckBack;
 
-  Position card;
-  if (count == 0) {
-    if (PileFaceUp(p)) {
-      DrawPileCard(painter, p - 1, -1);
-      return;
-    }
-    card = layout_.PileOrigin(game_, p);
-    DrawCardOrClear(painter, CardRect(card), cards32::kEmptyPlace, cards32::kModeBack,
-                    kTableColour);
-    changed_ += CardRect(card);
-    if (PileKind(p) == kKindDraw && game_.WantsSpit[p]) ToggleReadyMarker(painter, p);
-  } else {
-    card = layout_.CardPos(game_, p, n);
-    const int code = game_.CardOrder[game_.PileStart[p] + n];
-    switch (PileKind(p)) {
-      case kKindDraw:
-        DrawCardOrClear(painter, CardRect(card), back, cards32::kModeBack, kCardColour);
-        if (n == count - 1 && game_.WantsSpit[owner]) ToggleReadyMarker(painter, p);
-        break;
-      case kKindRow:
-        if (!PileFaceUp(p)) {
-          DrawCardOrClear(painter, CardRect(card), back, cards32::kModeBack, kCardColour);
-        } else {
-          const bool selected = game_.SelectedRow[owner] == PileRow(p);
-          DrawCardOrClear(painter, CardRect(card), code,
-                          selected ? cards32::kModeSelected : cards32::kModeFaceUp, kCardColour);
-        }
-        break;
-      default:
-        DrawCardOrClear(painter, CardRect(card), code, cards32::kModeFaceUp, kCardColour);
-        break;
-    }
-    changed_ += CardRect(card);
+  if (count == 0 && PileFaceUp(p)) {
+    DrawPileCard(painter, p - 1, -1);
+    return;
   }
+  const Position card = DrawCardPicture(painter, p, n);
+  changed_ += CardRect(card);
+  // The ready marker on the top card, or on the empty place, of a player who
+  // wants the spit.
+  if (PileKind(p) == kKindDraw && n == count - 1 && game_.WantsSpit[owner])
+    ToggleReadyMarker(painter, p);
 
   // cdtDraw put the still back over a running animation on the owner's draw
   // pile's top card; put the current frame back.
@@ -161,6 +171,46 @@ void TableCanvas::DrawPileCard(QPainter& painter, int p, int n) {
     if (cursors[j]) DrawCursor(painter, j, card);
 }
 
+// A card the library cannot draw leaves bare table in its place, never the
+// card that was there before.
+void TableCanvas::DrawCardOrClear(QPainter& painter, Position place, int code, int mode,
+                                  uint32_t colour) const {
+  if (cdtDraw(&painter, place.x, place.y, code, mode, colour) == 0)
+    painter.fillRect(CardRect(place), kTableQColor);
+}
+
+Position TableCanvas::DrawCardPicture(QPainter& painter, int p, int n) {
+  const int count = game_.PileCount(p);
+  if (count == 0) {
+    const Position place = layout_.PileOrigin(game_, p);
+    DrawCardOrClear(painter, place, cards32::kEmptyPlace, cards32::kModeBack, kTableColour);
+    return place;
+  }
+  if (n < 0) n = count - 1;
+  const Position card = layout_.CardPos(game_, p, n);
+  const int back = cards32::kFirstBack + game_.settings.DeckBack;
+  const int code = game_.CardOrder[game_.PileStart[p] + n];
+  const int owner = PileOwner(p);
+  switch (PileKind(p)) {
+    case kKindDraw:
+      DrawCardOrClear(painter, card, back, cards32::kModeBack, kCardColour);
+      break;
+    case kKindRow:
+      if (!PileFaceUp(p)) {
+        DrawCardOrClear(painter, card, back, cards32::kModeBack, kCardColour);
+      } else {
+        const bool selected = game_.SelectedRow[owner] == PileRow(p);
+        DrawCardOrClear(painter, card, code,
+                        selected ? cards32::kModeSelected : cards32::kModeFaceUp, kCardColour);
+      }
+      break;
+    default:
+      DrawCardOrClear(painter, card, code, cards32::kModeFaceUp, kCardColour);
+      break;
+  }
+  return card;
+}
+
 void TableCanvas::DrawCursor(QPainter& painter, int player, Position card) {
   const QImage icon =
       LoadIconPicture(QStringLiteral("CURSOR_%1").arg(game_.settings.PlayerCursor[player]));
@@ -169,10 +219,17 @@ void TableCanvas::DrawCursor(QPainter& painter, int player, Position card) {
   painter.drawImage(QRectF(corner, QSizeF(kIconSide, kIconSide)), icon);
 }
 
+// The fill takes away, with the top card, the edges of the cards under it
+// that show past the rounded corners of the card that is about to be on top
+// (at a high pixel ratio these are whole device pixels): they are drawn again
+// inside the rectangle, so the pile looks as a full redraw shows it.
 void TableCanvas::EraseTopCard(int p) {
   const QRect rect = CardRect(layout_.CardPos(game_, p, -1));
   QPainter painter(&image_);
   painter.fillRect(rect, kTableQColor);
+  painter.setClipRect(rect);
+  const int count = game_.PileCount(p);
+  if (count > 0) DrawCardsUnder(painter, p, count - 1);
   changed_ += rect;
 }
 

@@ -132,6 +132,18 @@ int TableLayout::MinClientHeight(const Game& game) const {
       std::ceil(TableHeightOfCards(game, CardHeight) + kGrowthBand + 4 * RowGap));
 }
 
+int TableLayout::SmallestClientWidth() const {
+  TableLayout smallest(*this);
+  smallest.ColumnGap = MinColumnGap;
+  return smallest.MinClientWidth();
+}
+
+int TableLayout::SmallestClientHeight(const Game& game) const {
+  TableLayout smallest(*this);
+  smallest.RowGap = 1;
+  return smallest.MinClientHeight(game);
+}
+
 bool PointInRect(int16_t x, int16_t y, int16_t left, int16_t top, int16_t right,
                  int16_t bottom) {
   return left <= x && x <= right && top <= y && y <= bottom;

@@ -50,6 +50,10 @@ class TableLayout {
   // rounded up to a whole pixel so the bottom row is never cut.
   int MinClientWidth() const;
   int MinClientHeight(const Game& game) const;
+  // The same at the smallest gaps (MinColumnGap, a row gap of 1): the
+  // smallest table of all, whatever the gaps are now.
+  int SmallestClientWidth() const;
+  int SmallestClientHeight(const Game& game) const;
 };
 
 bool PointInRect(int16_t x, int16_t y, int16_t left, int16_t top, int16_t right,

@@ -5,18 +5,15 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
-#include <cmath>
 
 #include "engine/game.h"
 #include "resources/pictures.h"
 #include "table/player_input.h"
+#include "table/table_zoom.h"
 
 namespace tavik {
 
 namespace {
-
-// Mouse positions become whole pixels by rounding half to even.
-int WholePixel(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 
@@ -34,16 +31,32 @@ TableWidget::TableWidget(Game& game, TableLayout& layout, QWidget* parent)
 void TableWidget::FitImage() {
   const QImage& image = canvas_.Image();
   const qreal ratio = devicePixelRatioF();
-  const bool newRatio = image.devicePixelRatio() != ratio;
-  if (!newRatio && image.deviceIndependentSize().toSize() == size()) return;
+  const bool newRatio = image.devicePixelRatio() != ratio * zoom_;
+  if (!newRatio && image.size() == size() * ratio) return;
   const bool redraw = newRatio && !image.isNull();
-  canvas_.Resize(size(), ratio);
+  canvas_.Resize(size(), ratio, zoom_);
   if (redraw) canvas_.PaintTable();
   canvas_.TakeChanged();
 }
 
+void TableWidget::SetZoom(double zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  canvas_.Resize(size(), devicePixelRatioF(), zoom_);
+  canvas_.TakeChanged();
+}
+
+QRegion TableWidget::WidgetRegion(const QRegion& layoutRegion) const {
+  QRegion region;
+  for (const QRect& rect : layoutRegion)
+    region += QRectF(rect.x() * zoom_, rect.y() * zoom_, rect.width() * zoom_,
+                     rect.height() * zoom_)
+                  .toAlignedRect();
+  return region;
+}
+
 void TableWidget::ShowChanges() {
-  const QRegion changed = canvas_.TakeChanged();
+  const QRegion changed = WidgetRegion(canvas_.TakeChanged());
   if (changed.isEmpty()) return;
   // While play is off the game moves cards one after another inside a single
   // handler (a deal, the gathering at a round's end, the countdown): each
@@ -125,6 +138,11 @@ void TableWidget::KeyDown(int keyCode) { PlayerKeyDown(game_, keyCode); }
 
 void TableWidget::MouseDown(int x, int y) { PlayerMouseDown(game_, layout_, x, y); }
 
+void TableWidget::ShowPlayerPointer(bool custom) {
+  customPointer_ = custom;
+  setCursor(custom ? PlayerPointer() : QCursor(Qt::ArrowCursor));
+}
+
 QCursor TableWidget::PlayerPointer() const {
   for (int i = 0; i < 2; ++i)
     if (game_.IsMousePlayer(i))
@@ -132,15 +150,37 @@ QCursor TableWidget::PlayerPointer() const {
   return QCursor(Qt::ArrowCursor);
 }
 
+// A move to a screen of another scale: the picture is drawn again at the new
+// ratio now, while it still agrees with the game, rather than by the next
+// drawing operation, which may come in the middle of the game's steps (a
+// redraw there would show an overlay that the step then draws once more and
+// so removes). The pointer picture takes the new ratio too.
+bool TableWidget::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    FitImage();
+    if (customPointer_) setCursor(PlayerPointer());
+    update();
+  }
+  return handled;
+}
+
+// Copies whole device pixels, one image pixel to one screen pixel, also where
+// a widget pixel is a fraction of device pixels wide.
 void TableWidget::paintEvent(QPaintEvent* event) {
   FitImage();
   const QImage& image = canvas_.Image();
-  const qreal ratio = image.devicePixelRatio();
+  const qreal ratio = devicePixelRatioF();
   QPainter painter(this);
-  for (const QRect& rect : event->region())
-    painter.drawImage(rect, image,
-                      QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio,
-                             rect.height() * ratio));
+  for (const QRect& rect : event->region()) {
+    const QRect pixels =
+        QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio)
+            .toAlignedRect()
+            .intersected(image.rect());
+    painter.drawImage(QRectF(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio,
+                             pixels.height() / ratio),
+                      image, QRectF(pixels));
+  }
 }
 
 // The table keeps its picture; the main window's Resize handling lays it out
@@ -151,7 +191,8 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
   // A press is also where the mouse is now, for a double click that follows.
   lastMouseX_ = event->position().x();
   lastMouseY_ = event->position().y();
-  MouseDown(WholePixel(lastMouseX_), WholePixel(lastMouseY_));
+  const QPoint at = ZoomedTablePoint(QPointF(lastMouseX_, lastMouseY_), zoom_);
+  MouseDown(at.x(), at.y());
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -162,7 +203,8 @@ void TableWidget::mouseMoveEvent(QMouseEvent* event) {
 // The second press of a double click arrives only as this event: it clicks
 // once more where the mouse last was, so a quick double click acts twice.
 void TableWidget::mouseDoubleClickEvent(QMouseEvent*) {
-  MouseDown(WholePixel(lastMouseX_), WholePixel(lastMouseY_));
+  const QPoint at = ZoomedTablePoint(QPointF(lastMouseX_, lastMouseY_), zoom_);
+  MouseDown(at.x(), at.y());
 }
 
 }  // namespace tavik

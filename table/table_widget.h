@@ -2,7 +2,8 @@
 // The green table: a widget backed by an image of its area at the screen's
 // device pixel ratio. Every drawing operation paints into the image at once and
 // puts the changed rectangle on screen; paintEvent only copies the image.
-// Keys and clicks of the players arrive here and go to the game.
+// Keys and clicks of the players arrive here and go to the game. With zoomed
+// cards the layout's pixels are `Zoom()` widget pixels wide.
 
 #include <QImage>
 #include <QWidget>
@@ -32,14 +33,23 @@ class TableWidget : public QWidget {
   // A full repaint: RedrawTable plus the overlay the state calls for.
   void PaintTable();
 
-  // Input, already translated to Windows virtual-key codes and pixels.
+  // Input, already translated to Windows virtual-key codes and the layout's
+  // pixels.
   void KeyDown(int keyCode);
   void MouseDown(int x, int y);
 
   // The mouse player's cursor picture, at the screen's pixel ratio; the
   // arrow when nobody plays with the mouse.
   QCursor PlayerPointer() const;
+  // Shows the mouse player's cursor picture or the arrow, and keeps the
+  // picture at the ratio of the screen the window is on.
+  void ShowPlayerPointer(bool custom);
   const QImage& Backing() const { return canvas_.Image(); }
+
+  // Draws the layout `zoom` times larger; the caller lays the table out for
+  // its new size and repaints it.
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
 
   // While play is off (a deal, the gathering at a round's end) each card is
   // put on screen at once and held this long, so the eye follows the cards:
@@ -51,6 +61,7 @@ class TableWidget : public QWidget {
   bool HoldingCard() const { return holdingCard_; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -61,6 +72,8 @@ class TableWidget : public QWidget {
   void FitImage();
   // Puts what the last operation changed on screen.
   void ShowChanges();
+  // The widget's area that shows a part of the layout.
+  QRegion WidgetRegion(const QRegion& layoutRegion) const;
   void ShowCardMoved();
   void HoldCard();
 
@@ -69,6 +82,8 @@ class TableWidget : public QWidget {
   TableCanvas canvas_;
   std::chrono::microseconds dealPause_{3000};
   bool holdingCard_ = false;
+  bool customPointer_ = false;
+  double zoom_ = 1;
   double lastMouseX_ = 0;
   double lastMouseY_ = 0;
 };

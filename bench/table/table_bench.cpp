@@ -1,5 +1,6 @@
 // Drawing the table: goals are under 1 ms (ratio 1) and 4 ms (ratio 2) for a
-// full repaint of a 1920 x 1080 table, and under 20 microseconds for a card.
+// full repaint of a 1920 x 1080 table, with the cards at their size or zoomed
+// to the window, and under 20 microseconds for a card.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include "engine/game.h"
 #include "table/table_canvas.h"
 #include "table/table_widget.h"
+#include "table/table_zoom.h"
 
 namespace tavik {
 namespace {
@@ -21,7 +23,10 @@ constexpr QSize kTableSize(1920, 1080);
 // A game just dealt on a full-HD table, both players on the keyboard, so
 // both cursors are drawn, with the first spit done so the play piles show.
 struct DealtTable {
-  explicit DealtTable(qreal ratio) : layout(CardSize().width(), CardSize().height()) {
+  // With `zoomed`, the cards grow with the window as far as they go (twice
+  // their size on 1920 x 1080).
+  explicit DealtTable(qreal ratio, bool zoomed = false)
+      : layout(CardSize().width(), CardSize().height()) {
     game.settings.FaceDownGap = 1.0f / 24;
     game.settings.FaceUpGap = 1.0f / 6;
     game.settings.ShuffleTimes = 1000;
@@ -29,9 +34,14 @@ struct DealtTable {
     game.StartNewGame();
     game.DrawAction(0);
     game.DrawAction(1);
-    layout.ColumnGap = static_cast<int16_t>(layout.NewColumnGap(kTableSize.width()));
-    layout.RowGap = static_cast<int16_t>(layout.NewRowGap(game, kTableSize.height()));
-    canvas.Resize(kTableSize, ratio);
+    const double zoom =
+        zoomed ? ZoomFactor(kTableSize, QSize(layout.SmallestClientWidth(),
+                                              layout.SmallestClientHeight(game)))
+               : 1;
+    const QSize table = ZoomedTableSize(kTableSize, zoom);
+    layout.ColumnGap = static_cast<int16_t>(layout.NewColumnGap(table.width()));
+    layout.RowGap = static_cast<int16_t>(layout.NewRowGap(game, table.height()));
+    canvas.Resize(kTableSize, ratio, zoom);
     canvas.RedrawTable();  // the cards are rendered once, as after the first deal
   }
 
@@ -58,6 +68,17 @@ void BM_RedrawTable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RedrawTable)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawZoomedTable(benchmark::State& state) {
+  DealtTable table(static_cast<qreal>(state.range(0)), true);
+  for (auto _ : state) {
+    table.canvas.RedrawTable();
+    benchmark::DoNotOptimize(table.canvas.Image().constBits());
+    table.canvas.TakeChanged();
+  }
+  state.counters["zoom"] = table.canvas.Image().devicePixelRatio() / static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_RedrawZoomedTable)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The top card of Player 1's row 4, the pile a play changes most often.
 void BM_DrawPileCard(benchmark::State& state) {

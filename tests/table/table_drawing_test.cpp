@@ -1,7 +1,8 @@
-// What the table's drawing leaves in its image, at pixel ratio 1 and 2: the
-// exclusive-or pictures and the ready marker undo themselves, the selected
-// stack, the cursors and the empty places look as they should, and the back
-// animation keeps its pace.
+// What the table's drawing leaves in its image, at the screen ratios 1, 1.25,
+// 1.5, 2 and 3 and with cards zoomed 1.5 and 2 times: the exclusive-or
+// pictures, the ready marker and the erase of a top card undo themselves to
+// the last device pixel, the selected stack, the cursors and the empty places
+// look as they should, and the back animation keeps its pace.
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -14,7 +15,24 @@
 namespace tavik::testing {
 namespace {
 
-class DrawingTest : public ::testing::TestWithParam<qreal> {
+// The screen's device pixel ratio and the zoom of the cards.
+struct Scale {
+  qreal ratio;
+  qreal zoom;
+};
+
+std::string ScaleName(const ::testing::TestParamInfo<Scale>& info) {
+  auto digits = [](qreal value) {
+    return QString::number(value).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
+  };
+  return "Ratio" + digits(info.param.ratio) + "Zoom" + digits(info.param.zoom);
+}
+
+const auto kScales = ::testing::Values(Scale{1, 1}, Scale{2, 1}, Scale{1.25, 1}, Scale{1.5, 1},
+                                       Scale{3, 1}, Scale{1, 1.5}, Scale{1, 2}, Scale{2, 1.5},
+                                       Scale{2, 2});
+
+class DrawingTest : public ::testing::TestWithParam<Scale> {
  protected:
   DrawingTest() {
     EXPECT_EQ(layout.CardWidth, 71);
@@ -25,10 +43,16 @@ class DrawingTest : public ::testing::TestWithParam<qreal> {
     game.settings.ControlMode = 2;
     layout.ColumnGap = static_cast<int16_t>(layout.NewColumnGap(kSize.width()));
     layout.RowGap = static_cast<int16_t>(layout.NewRowGap(game, kSize.height()));
-    canvas.Resize(kSize, Ratio());
+    ResizeTo(kSize);
   }
 
-  qreal Ratio() const { return GetParam(); }
+  // Device pixels per pixel of the layout.
+  qreal Ratio() const { return GetParam().ratio * GetParam().zoom; }
+
+  // A window that shows a table of this size at the zoom.
+  void ResizeTo(QSize table) {
+    canvas.Resize(table * GetParam().zoom, GetParam().ratio, GetParam().zoom);
+  }
 
   void Deal() {
     game.StartNewGame();
@@ -43,9 +67,16 @@ class DrawingTest : public ::testing::TestWithParam<qreal> {
     return image;
   }
 
-  // The device pixels of a logical rectangle.
+  // The device pixels a filled logical rectangle covers: its edges rounded to
+  // the nearest device pixel edge.
+  QRect Device(const QRect& logical) const {
+    return QRect(QPoint(qRound(logical.x() * Ratio()), qRound(logical.y() * Ratio())),
+                 QPoint(qRound((logical.x() + logical.width()) * Ratio()) - 1,
+                        qRound((logical.y() + logical.height()) * Ratio()) - 1));
+  }
+
   QImage Part(const QImage& image, const QRect& logical) const {
-    return image.copy(QRect(logical.topLeft() * Ratio(), logical.size() * Ratio()));
+    return image.copy(Device(logical));
   }
 
   QRect CardRect(int pile, int n = -1) const {
@@ -60,14 +91,25 @@ class DrawingTest : public ::testing::TestWithParam<qreal> {
   // (277 - 51 = 226) to the gap above Player 1's rows (406 - 33 = 373).
   static QRect OverlayRect() { return QRect(197, 226, 430, 147); }
 
-  // The bounding box, in logical pixels, of the pixels that differ.
-  QRect Difference(const QImage& a, const QImage& b) const {
+  // The bounding box of the pixels that differ, in device pixels.
+  static QRect DeviceDifference(const QImage& a, const QImage& b) {
     QRect box;
-    for (int y = 0; y < a.height(); ++y)
+    for (int y = 0; y < a.height(); ++y) {
+      const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+      const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
       for (int x = 0; x < a.width(); ++x)
-        if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
-    return QRect(QPoint(static_cast<int>(box.left() / Ratio()), static_cast<int>(box.top() / Ratio())),
-                 QPoint(static_cast<int>(box.right() / Ratio()), static_cast<int>(box.bottom() / Ratio())));
+        if (lineA[x] != lineB[x]) box |= QRect(x, y, 1, 1);
+    }
+    return box;
+  }
+
+  // The same in logical pixels: the rectangle whose filled device pixels
+  // those are.
+  QRect Difference(const QImage& a, const QImage& b) const {
+    const QRect box = DeviceDifference(a, b);
+    return QRect(QPoint(qRound(box.left() / Ratio()), qRound(box.top() / Ratio())),
+                 QPoint(qRound((box.right() + 1) / Ratio()) - 1,
+                        qRound((box.bottom() + 1) / Ratio()) - 1));
   }
 
   // The region covers the whole rectangle.
@@ -224,7 +266,7 @@ TEST_P(DrawingTest, SelectingAStackChangesTheLookOfEveryCardInIt) {
   EXPECT_EQ(canvas.Image(), selectedInFull);
   game.RowAction(0, 1);  // deselect
   canvas.DrawPileCard(5, -1);
-  EXPECT_EQ(canvas.Image(), plain);
+  EXPECT_EQ(DeviceDifference(canvas.Image(), plain), QRect());
 }
 
 TEST_P(DrawingTest, PlayerTwosCursorIsPaintedOverPlayerOnes) {
@@ -284,12 +326,60 @@ TEST_P(DrawingTest, CursorOnAnEmptyFaceUpPileShowsOnTheFaceDownPile) {
   EXPECT_TRUE(CardRect(2).contains(Difference(canvas.Image(), without)));
 }
 
-TEST_P(DrawingTest, ErasedTopCardLeavesTheTableColour) {
-  Deal();
-  const QRect top = CardRect(0);
-  canvas.EraseTopCard(0);
+TEST_P(DrawingTest, ErasedLastCardLeavesTheTableColour) {
+  Arrange(game, {{22, {Card(4)}}});
+  canvas.RedrawTable();
+  const QRect top = CardRect(22);
+  canvas.TakeChanged();
+  canvas.EraseTopCard(22);
   EXPECT_EQ(Part(canvas.Image(), top), Part(Blank(), top));
   EXPECT_TRUE(Covers(canvas.TakeChanged(), top));
+}
+
+// A card put on a pile and taken off again, as the game draws it (the new
+// top card; the erase of the top card, then the card under it), leaves the
+// picture a full redraw shows: not one device pixel of the card it covered
+// or uncovered stays behind, also where a pixel of the layout is a fraction
+// of device pixels wide.
+TEST_P(DrawingTest, CardPutOnAndTakenOffLeavesWhatARedrawShows) {
+  struct Case {
+    int pile;
+    std::vector<int> under;  // the pile without its top card
+    int top;
+    PileLayout rest;
+  };
+  const std::vector<Case> cases = {
+      {0, {Card(2), Card(3), Card(4)}, Card(5), {}},                      // draw pile
+      {22, {Card(6, 0), Card(7, 0)}, Card(8, 0), {}},                     // play pile 1
+      {23, {}, Card(9, 1), {}},                                           // an empty play pile
+      {5, {Card(10, 0), Card(10, 1)}, Card(10, 2), {{4, {Card(11, 0)}}}},  // face-up stack
+      {5, {}, Card(12, 0), {{4, {Card(11, 0), Card(11, 1)}}}},             // last face-up card
+      {14, {Card(1, 0)}, Card(1, 1), {}},                                 // Player 2's face-down row
+  };
+  for (const Case& c : cases) {
+    PileLayout without = c.rest;
+    without.emplace_back(c.pile, c.under);
+    PileLayout with = c.rest;
+    std::vector<int> cards = c.under;
+    cards.push_back(c.top);
+    with.emplace_back(c.pile, cards);
+
+    ArrangePiles(game, with);
+    canvas.RedrawTable();
+    const QImage withCard = canvas.Image().copy();
+    ArrangePiles(game, without);
+    canvas.RedrawTable();
+    const QImage withoutCard = canvas.Image().copy();
+
+    ArrangePiles(game, with);
+    canvas.EraseTopCard(c.pile);
+    ArrangePiles(game, without);
+    canvas.DrawPileCard(c.pile, -1);
+    EXPECT_EQ(DeviceDifference(canvas.Image(), withoutCard), QRect()) << "taken off pile " << c.pile;
+    ArrangePiles(game, with);
+    canvas.DrawPileCard(c.pile, -1);
+    EXPECT_EQ(DeviceDifference(canvas.Image(), withCard), QRect()) << "put on pile " << c.pile;
+  }
 }
 
 TEST_P(DrawingTest, RedrawShowsEveryPileAndNothingElse) {
@@ -306,12 +396,12 @@ TEST_P(DrawingTest, RedrawShowsEveryPileAndNothingElse) {
     }
   }
   // A resize at the same ratio keeps the picture; the new part is table.
-  canvas.Resize(kSize + QSize(10, 0), Ratio());
+  ResizeTo(kSize + QSize(10, 0));
   EXPECT_EQ(Part(canvas.Image(), QRect(QPoint(0, 0), kSize)), dealt);
   EXPECT_EQ(canvas.Image().pixel(QPoint(kSize.width() + 5, 5) * Ratio()), blank.pixel(0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(PixelRatio, DrawingTest, ::testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(Scales, DrawingTest, kScales, ScaleName);
 
 // The back animation: looping backs (2, 9) start the next run in the tick
 // that ended the last; backs 10 and 11 wait 5..49 ticks between runs.
@@ -403,7 +493,7 @@ TEST_P(AnimationTest, FrameKeepsTheCursorOnTop) {
   EXPECT_TRUE(CardRect(0).contains(Difference(withCursor, canvas.Image())));
 }
 
-INSTANTIATE_TEST_SUITE_P(PixelRatio, AnimationTest, ::testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(Scales, AnimationTest, kScales, ScaleName);
 
 }  // namespace
 }  // namespace tavik::testing

@@ -75,6 +75,13 @@ TEST_F(LayoutTest, SmallestTable) {
   EXPECT_EQ(smallest.NewRowGap(game, 402), 1);
   EXPECT_LT(smallest.NewRowGap(game, 401), 1);
 
+  // Whatever the gaps are now, the smallest table is the same.
+  EXPECT_EQ(layout.MinClientWidth(), 698);  // gaps 22 and 25
+  EXPECT_EQ(layout.SmallestClientWidth(), 530);
+  EXPECT_EQ(layout.SmallestClientHeight(game), 402);
+  EXPECT_EQ(layout.ColumnGap, 22) << "the layout keeps its gaps";
+  EXPECT_EQ(layout.RowGap, 25);
+
   TableLayout narrow(32, 40);
   EXPECT_EQ(narrow.MinClientWidth(), 342);  // 7 x 32 + 8 x 2 + 2 x 51
   EXPECT_EQ(narrow.NewColumnGap(narrow.MinClientWidth()), 2);

@@ -4,44 +4,16 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 
 #include "cards32/cards32.h"
 #include "table/table_widget.h"
 #include "tests/table/table_fixture.h"
+#include "tests/table/widget_view.h"
 
 namespace tavik::testing {
 namespace {
-
-// Records every call and draws it on the widget, as the main window does.
-class WidgetView final : public RecordingView {
- public:
-  TableWidget* widget = nullptr;
-  void DrawPileCard(int pile, int n) override {
-    RecordingView::DrawPileCard(pile, n);
-    widget->DrawPileCard(pile, n);
-  }
-  void EraseTopCard(int pile) override {
-    RecordingView::EraseTopCard(pile);
-    widget->EraseTopCard(pile);
-  }
-  void ToggleReadyMarker(int pile) override {
-    RecordingView::ToggleReadyMarker(pile);
-    widget->ToggleReadyMarker(pile);
-  }
-  void DrawSpitDigit() override {
-    RecordingView::DrawSpitDigit();
-    widget->DrawSpitDigit();
-  }
-  void DrawPausedPicture() override {
-    RecordingView::DrawPausedPicture();
-    widget->DrawPausedPicture();
-  }
-  void RedrawTable() override {
-    RecordingView::RedrawTable();
-    widget->RedrawTable();
-  }
-};
 
 class WidgetTest : public ::testing::Test {
  protected:
@@ -76,8 +48,8 @@ class WidgetTest : public ::testing::Test {
     return QPoint(at.x + 10, at.y + 10);
   }
 
-  void Send(QEvent::Type type, QPoint at) {
-    QMouseEvent event(type, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::LeftButton,
+  void Send(QEvent::Type type, QPointF at) {
+    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&widget, &event);
   }
@@ -167,6 +139,75 @@ TEST_F(WidgetTest, PointerIsTheMousePlayersCursorPicture) {
   const QCursor pointer = widget.PlayerPointer();
   EXPECT_EQ(pointer.shape(), Qt::BitmapCursor);
   EXPECT_FALSE(pointer.pixmap().isNull());
+}
+
+// Cards zoomed z times on a window z times the 800 x 600 table (column gap
+// 25, row gap 33): Player 1's dealt draw pile of 11 cards, at (652, 277)
+// with its top card at (662, 267), is hit on x 652..732, y 267..372 of the
+// table, wherever the window shows those pixels.
+struct ZoomedClick {
+  double zoom;
+  QPointF at;
+  bool hits;
+};
+
+class ZoomedClickTest : public WidgetTest, public ::testing::WithParamInterface<ZoomedClick> {};
+
+TEST_P(ZoomedClickTest, ClickOnTheZoomedTableHitsThePileUnderIt) {
+  const double zoom = GetParam().zoom;
+  widget.resize(QSize(800, 600) * zoom);
+  widget.SetZoom(zoom);
+  Deal(0);  // Player 1 has the mouse
+  ASSERT_EQ(layout.CardPos(game, 0, -1).x, 662);
+  Send(QEvent::MouseButtonPress, GetParam().at);
+  Send(QEvent::MouseButtonRelease, GetParam().at);
+  EXPECT_EQ(game.WantsSpit[0], GetParam().hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, ZoomedClickTest,
+    ::testing::Values(ZoomedClick{2, {1304, 534}, true},     // (652, 267): the top-left corner
+                      ZoomedClick{2, {1302, 534}, false},    // (651, 267)
+                      ZoomedClick{2, {1303, 534}, true},     // 651.5 rounds to 652
+                      ZoomedClick{2, {1304, 532}, false},    // (652, 266)
+                      ZoomedClick{2, {1464, 744}, true},     // (732, 372): the bottom-right corner
+                      ZoomedClick{2, {1466, 744}, false},    // (733, 372)
+                      ZoomedClick{2, {662, 534}, false},     // where the pile lies unzoomed
+                      ZoomedClick{1.5, {978, 400.5}, true},  // (652, 267)
+                      ZoomedClick{1.5, {976.5, 400.5}, false},  // (651, 267)
+                      ZoomedClick{1.5, {978, 399}, false},      // (652, 266)
+                      ZoomedClick{1.5, {1098, 558}, true},      // (732, 372)
+                      ZoomedClick{1.5, {1099.5, 558}, false})); // (733, 372)
+
+TEST_F(WidgetTest, ZoomedTableShowsItsImagePixelForPixel) {
+  widget.resize(1600, 1200);
+  widget.SetZoom(2);
+  Deal(2);
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  widget.KeyDown(0x41 + kUp);
+  QApplication::processEvents();
+  QImage backing = widget.Backing().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(backing.size(), QSize(1600, 1200)) << "one image pixel to a window pixel";
+  EXPECT_EQ(backing.devicePixelRatio(), 2.0) << "the layout drawn twice as large";
+  backing.setDevicePixelRatio(1);
+  EXPECT_EQ(widget.grab().toImage().convertToFormat(QImage::Format_RGB32), backing);
+  // The cards are drawn at twice their size, not enlarged pixel by pixel: a
+  // card's picture at ratio 2 is what the window shows.
+  const int pile = RowPile(0, 2, 1);
+  const Position at = layout.CardPos(game, pile, -1);
+  QImage card(142, 192, QImage::Format_RGB32);
+  card.setDevicePixelRatio(2);
+  card.fill(QColor(0, 128, 0));
+  {
+    QPainter painter(&card);
+    cdtDraw(&painter, 0, 0, game.CardOrder[game.PileStart[pile] + game.PileCount(pile) - 1],
+            cards32::kModeFaceUp, 0xFFFFFF);
+  }
+  card.setDevicePixelRatio(1);
+  // The face-up card of Player 1's row 2, which no cursor is on, inside its
+  // rounded corners (the face-down cards show past them).
+  EXPECT_EQ(backing.copy(QRect(at.x * 2 + 8, at.y * 2 + 8, 126, 176)), card.copy(8, 8, 126, 176));
 }
 
 }  // namespace
