@@ -14,6 +14,7 @@
 #include "dialogs/dialog_form.h"
 #include "dialogs/message_boxes.h"
 #include "engine/game.h"
+#include "engine/table_colour.h"
 #include "persist/saved_game.h"
 
 namespace tavik {
@@ -26,8 +27,8 @@ constexpr int kPreviewHeight = 240;
 constexpr int kMiniWidth = 35;
 constexpr int kMiniHeight = 48;
 constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kTableGreen = 0x008000;  // 0x00BBGGRR
-const QColor kTableColour(0, 128, 0);
+const QColor kTableQColor(ColourRed(kTableColour), ColourGreen(kTableColour),
+                          ColourBlue(kTableColour));
 const QString kInvalidSlot = QStringLiteral("- INVALID OR NO SAVED GAME -");
 constexpr int kNameLength = 60;
 constexpr int kPlayerNameLength = 30;
@@ -85,12 +86,12 @@ QImage& PreviewPicture::Picture() {
   if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
     picture_ = QImage(QSize(kPreviewWidth, kPreviewHeight) * ratio, QImage::Format_RGB32);
     picture_.setDevicePixelRatio(ratio);
-    picture_.fill(kTableColour);
+    picture_.fill(kTableQColor);
   }
   return picture_;
 }
 
-void PreviewPicture::Clear() { Picture().fill(kTableColour); }
+void PreviewPicture::Clear() { Picture().fill(kTableQColor); }
 
 void PreviewPicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -370,7 +371,7 @@ void FrmSaveLoad::DrawPreview() {
   };
   const auto drawPlace = [&](int x, int y) {
     whole &= cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, cards32::kEmptyPlace,
-                        cards32::kModeBack, kTableGreen) != 0;
+                        cards32::kModeBack, kTableColour) != 0;
   };
 
   for (int a = 0; a < 2; ++a) {

@@ -3,11 +3,13 @@
 #include <QPainter>
 
 #include "cards32/cards32.h"
+#include "engine/table_colour.h"
 
 namespace tavik {
 namespace {
 
-const QColor kPreviewColour(0, 128, 0);
+const QColor kPreviewColour(ColourRed(kTableColour), ColourGreen(kTableColour),
+                            ColourBlue(kTableColour));
 constexpr uint32_t kWhite = 0xFFFFFF;
 // The two face-up cards: a two of clubs over a two of spades.
 constexpr int kFirstFace = 4;

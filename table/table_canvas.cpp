@@ -15,8 +15,8 @@ namespace tavik {
 namespace {
 
 constexpr uint32_t kCardColour = 0xFFFFFF;
-const QColor kTableQColor(kTableColour & 0xFF, (kTableColour >> 8) & 0xFF,
-                          (kTableColour >> 16) & 0xFF);
+const QColor kTableQColor(ColourRed(kTableColour), ColourGreen(kTableColour),
+                          ColourBlue(kTableColour));
 
 // Exclusive-or and invert must hit whole device pixels, the same ones each
 // time, so that drawing twice restores the table exactly.

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/table_colour.h"
 #include "table/table_layout.h"
 
 class QPainter;
@@ -21,9 +22,6 @@ class QPainter;
 namespace tavik {
 
 class Game;
-
-// The table's colour as the card library takes colours, 0x00BBGGRR.
-constexpr uint32_t kTableColour = 0x00008000;
 
 class TableCanvas {
  public:

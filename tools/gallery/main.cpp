@@ -9,13 +9,15 @@
 
 #include "cards32/back_designs.h"
 #include "cards32/cards32.h"
+#include "engine/table_colour.h"
 #include "tools/gallery/contact_sheet.h"
 #include "tools/gallery/pictures_sheet.h"
 
 namespace {
 
+using tavik::kTableColour;
+
 const char* const kSuitNames[] = {"Clubs", "Diamonds", "Hearts", "Spades"};
-constexpr uint32_t kTableColour = 0x008000;
 // The table's green, then a dark and a light surface.
 constexpr uint32_t kPlaceColours[] = {kTableColour, 0x402010, 0xe0e0e0};
 
