@@ -13,6 +13,7 @@
 // events sent, and the same seed sends the same input again.
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +41,9 @@ using std::chrono::milliseconds;
 constexpr const char* kMainTitle = "Tavik Spit";
 constexpr milliseconds kAnswerLimit{2000};
 constexpr std::chrono::seconds kStartLimit{120};
+// More runnable work than two per processor: other programs keep this one
+// from running in time.
+constexpr double kOverloaded = 2.0;
 
 // splitmix64: the same numbers from the same seed on every machine.
 class Random {
@@ -128,6 +132,8 @@ struct Tally {
   long loads = 0;
   long restarts = 0;
   long resizes = 0;
+  long lateAnswers = 0;
+  long latestAnswer = 0;
   std::map<std::string, long> dialogs;
 };
 
@@ -195,7 +201,34 @@ class Monkey {
       if (!run_->Running()) return Ended();
       return true;
     }
-    return Fault("the window did not answer a ping within 2 s");
+    return LateAnswer();
+  }
+
+  // Tells a slow answer from none: waits up to 20 s more. A late answer on a
+  // machine whose processors are overloaded by other work is counted and
+  // shown, not taken for the program's fault; any other is a fault, and one
+  // that never comes shows where the program's threads are.
+  bool LateAnswer() {
+    const auto asked = Clock::now() - kAnswerLimit;
+    const double load = LoadPerProcessor();
+    if (x_.Ping(main_, milliseconds(20000), [this] { return run_->Running(); })) {
+      const long late = std::chrono::duration_cast<milliseconds>(Clock::now() - asked).count();
+      const std::string text = "the window answered a ping only after " + std::to_string(late) +
+                               " ms (load " + std::to_string(load) + " per processor)";
+      if (load < kOverloaded) return Fault(text);
+      ++tally_.lateAnswers;
+      tally_.latestAnswer = std::max(tally_.latestAnswer, late);
+      std::printf("monkey: %s: not counted as a fault\n", text.c_str());
+      return true;
+    }
+    return Fault("the window did not answer a ping within 22 s; its threads:\n" + run_->Stacks());
+  }
+
+  static double LoadPerProcessor() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    const unsigned processors = std::thread::hardware_concurrency();
+    return processors == 0 ? load : load / processors;
   }
 
   bool SettingsReadBack() {
@@ -441,8 +474,10 @@ class Monkey {
 
   void NewGame(const TopWindow&) {
     Note("F2: New Game");
+    const int before = DialogsOpen();
     Press(XK_F2);
-    if (Answered() && DialogsOpen() == 0) ++tally_.dealt;
+    // No "Save Game?" in the way: the cards are dealt.
+    if (Answered() && DialogsOpen() == before) ++tally_.dealt;
   }
 
   void PauseKey(const TopWindow&) {
@@ -477,8 +512,10 @@ class Monkey {
     }
     if (!DialogNamed("Load Game")) return;
     for (int i = random_.Under(10); i > 0; --i) Press(XK_Down);
+    const int before = DialogsOpen();
     Press(XK_Return);
-    if (Answered() && DialogsOpen() == 0) ++tally_.loads;
+    // The dialog closed and no message took its place: the game was loaded.
+    if (Answered() && DialogsOpen() == before - 1) ++tally_.loads;
   }
 
   void Resize(const TopWindow& w) {
@@ -570,9 +607,10 @@ class Monkey {
     for (const auto& [title, count] : tally_.dialogs) dialogs += count;
     std::printf(
         "monkey: %ld events in %ld actions; %ld dialogs opened; %ld games dealt; %ld saves; "
-        "%ld loads; %ld resizes; %ld restarts\n",
+        "%ld loads; %ld resizes; %ld restarts; %ld late answers on an overloaded machine "
+        "(latest %ld ms)\n",
         tally_.events, tally_.actions, dialogs, tally_.dealt, tally_.saves, tally_.loads,
-        tally_.resizes, tally_.restarts);
+        tally_.resizes, tally_.restarts, tally_.lateAnswers, tally_.latestAnswer);
     for (const auto& [title, count] : tally_.dialogs)
       std::printf("monkey:   %6ld x \"%s\"\n", count, title.c_str());
   }

@@ -89,6 +89,19 @@ void ProgramRun::Stop() {
   }
 }
 
+std::string ProgramRun::Stacks() const {
+  if (pid_ <= 0) return {};
+  const std::string command = "gdb -p " + std::to_string(pid_) +
+                              " -batch -ex 'thread apply all bt 30' 2>/dev/null | grep '^#\\|^Thread'";
+  std::string text;
+  if (FILE* out = popen(command.c_str(), "r")) {
+    char line[512];
+    while (std::fgets(line, sizeof line, out) != nullptr) text += std::string("  ") + line;
+    pclose(out);
+  }
+  return text.empty() ? "  (no debugger)\n" : text;
+}
+
 std::string ProgramRun::LogTail(int lines) const {
   std::ifstream log(logPath_);
   std::deque<std::string> last;

@@ -25,6 +25,8 @@ class ProgramRun {
   std::optional<std::string> Report();
   // Ends the program: SIGTERM, then SIGKILL after a while.
   void Stop();
+  // Where the program's threads are, from the debugger, when there is one.
+  std::string Stacks() const;
   // The last lines of the program's error output.
   std::string LogTail(int lines) const;
   const std::string& LogPath() const { return logPath_; }
