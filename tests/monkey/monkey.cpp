@@ -41,6 +41,7 @@ using std::chrono::milliseconds;
 constexpr const char* kMainTitle = "Tavik Spit";
 constexpr milliseconds kAnswerLimit{2000};
 constexpr std::chrono::seconds kStartLimit{120};
+constexpr std::chrono::seconds kProgressEvery{60};
 // More runnable work than two per processor: other programs keep this one
 // from running in time.
 constexpr double kOverloaded = 2.0;
@@ -148,7 +149,12 @@ class Monkey {
     const auto end = Clock::now() + length;
     if (!Start()) return Fail(fault_.empty() ? "the program's window did not appear" : fault_);
     savedSlots_ = SavedSlots();
+    auto progress = Clock::now() + kProgressEvery;
     while (Clock::now() < end) {
+      if (Clock::now() >= progress) {
+        PrintTally(false);
+        progress += kProgressEvery;
+      }
       Act();
       if (!fault_.empty()) return Fail(fault_);
       if (!Answered()) return Fail(fault_);
@@ -602,7 +608,7 @@ class Monkey {
     return 1;
   }
 
-  void PrintTally() {
+  void PrintTally(bool withDialogs = true) {
     long dialogs = 0;
     for (const auto& [title, count] : tally_.dialogs) dialogs += count;
     std::printf(
@@ -611,8 +617,11 @@ class Monkey {
         "(latest %ld ms)\n",
         tally_.events, tally_.actions, dialogs, tally_.dealt, tally_.saves, tally_.loads,
         tally_.resizes, tally_.restarts, tally_.lateAnswers, tally_.latestAnswer);
-    for (const auto& [title, count] : tally_.dialogs)
-      std::printf("monkey:   %6ld x \"%s\"\n", count, title.c_str());
+    if (withDialogs) {
+      for (const auto& [title, count] : tally_.dialogs)
+        std::printf("monkey:   %6ld x \"%s\"\n", count, title.c_str());
+    }
+    std::fflush(stdout);
   }
 
   XDisplay& x_;
