@@ -21,6 +21,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -227,7 +228,20 @@ class Monkey {
       std::printf("monkey: %s: not counted as a fault\n", text.c_str());
       return true;
     }
-    return Fault("the window did not answer a ping within 22 s; its threads:\n" + run_->Stacks());
+    return Fault("the window did not answer a ping within 22 s; its windows:\n" + WindowList() +
+                 "its threads:\n" + run_->Stacks());
+  }
+
+  std::string WindowList() {
+    std::string text;
+    bool mainShown = false;
+    for (const TopWindow& w : x_.Windows()) {
+      mainShown = mainShown || w.id == main_;
+      text += "  " + std::to_string(w.id) + (w.popup ? " popup" : "") + " \"" + w.title + "\" " +
+              std::to_string(w.width) + "x" + std::to_string(w.height) + "\n";
+    }
+    if (!mainShown) text += "  (the main window " + std::to_string(main_) + " is not shown)\n";
+    return text;
   }
 
   static double LoadPerProcessor() {
@@ -495,7 +509,7 @@ class Monkey {
   void SaveToSlot(const TopWindow&) {
     Note("Ctrl+S into a random slot");
     Press({XK_Control_L, XK_s, ""});
-    if (!Answered() || !DialogNamed("Save Game")) return;
+    if (!Answered() || DialogShows({"Save Game"}).empty()) return;
     for (int i = random_.Under(10); i > 0; --i) Press(XK_Down);
     Press(XK_Return);
     if (random_.Chance(30)) Press(XK_x);
@@ -512,16 +526,18 @@ class Monkey {
     Press({XK_Control_L, XK_l, ""});
     if (!Answered()) return;
     // "Save Game?" first when a game is on: answered No, or at random.
-    if (DialogNamed("Save Game?")) {
+    if (DialogShows({"Save Game?", "Load Game"}) == "Save Game?") {
       Press(random_.Chance(80) ? XK_n : XK_y);
       if (!Answered()) return;
     }
-    if (!DialogNamed("Load Game")) return;
+    if (DialogShows({"Load Game"}).empty()) return;
     for (int i = random_.Under(10); i > 0; --i) Press(XK_Down);
     const int before = DialogsOpen();
     Press(XK_Return);
     // The dialog closed and no message took its place: the game was loaded.
-    if (Answered() && DialogsOpen() == before - 1) ++tally_.loads;
+    if (!Answered()) return;
+    for (int wait = 0; wait < 50 && DialogsOpen() != before - 1; ++wait) Pause(20);
+    if (DialogsOpen() == before - 1) ++tally_.loads;
   }
 
   void Resize(const TopWindow& w) {
@@ -577,13 +593,21 @@ class Monkey {
     return open;
   }
 
-  bool DialogNamed(const std::string& title) {
-    const std::vector<TopWindow> windows = x_.Windows();
-    CountDialogs(windows);
-    const TopWindow* top = Topmost(windows);
-    if (top == nullptr || top->title != title) return false;
-    FocusOn(top->id);
-    return true;
+  // Which of the dialogs comes up on top within a second, if any; it gets the keys.
+  std::string DialogShows(std::initializer_list<const char*> titles) {
+    for (int wait = 0; wait < 50; ++wait) {
+      const std::vector<TopWindow> windows = x_.Windows();
+      CountDialogs(windows);
+      const TopWindow* top = Topmost(windows);
+      for (const char* title : titles) {
+        if (top != nullptr && top->title == title) {
+          FocusOn(top->id);
+          return title;
+        }
+      }
+      Pause(20);
+    }
+    return {};
   }
 
   // ---- the outcome ---------------------------------------------------------
