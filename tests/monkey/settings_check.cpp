@@ -1,15 +1,12 @@
 // Reads a settings file the way the program does and says what in it is wrong:
 // a stored value that does not convert or lies outside the range the program
-// writes, a key bound to something that cannot be bound, the same key for two
-// actions, or a saved-game slot that no longer reads back.
+// writes, a key bound to something that cannot be bound, or a saved-game slot
+// that no longer reads back. The same key for two actions is no fault: the
+// keys dialog stores it once the person confirms its warning.
 //   settings_check FILE       exit 0: all is well; 1: each fault on a line of its own
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <optional>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "engine/saved_game.h"
 #include "engine/settings.h"
@@ -74,23 +71,15 @@ class Checker {
   }
 
   void CheckKeys() {
-    std::set<int> bound;
     for (int player = 0; player < 2; ++player) {
       for (int action = 0; action < kKeyActionCount; ++action) {
         const std::string section = KeySectionNames[player];
         const std::string name = KeyActionNames[action];
         const std::string text = store_.Read(section, name, kMissing);
-        int key = DefaultKeyBindings[player][action];
-        if (text != kMissing) {
-          const std::optional<int> code = WholeFromText<int>(text);
-          if (!code || EnsureAssignableKey(*code, 0) == 0) {
-            Fault(section + "/" + name + " is not a key that can be bound: \"" + text + "\"");
-            continue;
-          }
-          key = *code;
-        }
-        if (!bound.insert(key).second)
-          Fault(section + "/" + name + " binds key " + std::to_string(key) + " a second time");
+        if (text == kMissing) continue;
+        const std::optional<int> code = WholeFromText<int>(text);
+        if (!code || EnsureAssignableKey(*code, 0) == 0)
+          Fault(section + "/" + name + " is not a key that can be bound: \"" + text + "\"");
       }
     }
   }

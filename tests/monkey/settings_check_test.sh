@@ -57,9 +57,11 @@ expect shuffle 1 'Settings/ShuffleTimes="2.5" is not a whole number' '[Settings]
 ShuffleTimes=2.5'
 expect key 1 'Player1Keys/Row1 is not a key that can be bound: "7"' '[Player1Keys]
 Row1=7'
-# Player 2 keeps the arrows: Left is bound twice.
-expect twice 1 'Player2Keys/Left binds key 37 a second time' '[Player1Keys]
-Up=37'
+# The same key for two actions, as the keys dialog stores it after its warning.
+expect twice 0 "" '[Player1Keys]
+Left=20
+[Player2Keys]
+Up=20'
 expect fame 1 'HallOfFame/Rounds2="0" is out of range' '[HallOfFame]
 Name2=Bo
 Speed2=100
