@@ -20,7 +20,6 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>

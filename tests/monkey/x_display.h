@@ -38,7 +38,6 @@ class XDisplay {
   void MoveResize(Window window, int x, int y, int width, int height);
   // The close button of a window manager: WM_DELETE_WINDOW.
   void AskToClose(Window window);
-  void Flush();
 
   // Sends _NET_WM_PING to the window and waits for the answer the program's
   // main thread sends to the root window. False when none came in time.
