@@ -122,7 +122,6 @@ void XDisplay::AskToClose(Window window) {
   XFlush(display_);
 }
 
-
 void XDisplay::SendPing(Window window, long serial) {
   XEvent e{};
   e.xclient.type = ClientMessage;
