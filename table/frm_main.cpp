@@ -328,6 +328,10 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
   if (widget == nullptr || widget->window() != this || QApplication::activePopupWidget() ||
       QApplication::activeModalWidget())
     return false;
+  // Keys still queued when the window closed (held back during a deal) reach
+  // nobody: the help would open again with no window left to close it, and
+  // the players' keys would draw without the card library.
+  if (unloading_) return true;
   const auto& key = static_cast<const QKeyEvent&>(*event);
   if (key.key() == Qt::Key_F1) ShowHelp();
   if (const int code = VirtualKeyCode(key); code != 0) table_->KeyDown(code);

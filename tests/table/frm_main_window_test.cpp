@@ -135,6 +135,24 @@ TEST_F(FrmMainTest, ClosingStopsEveryTimerAndClosesTheHelp) {
   EXPECT_FALSE(help->isVisible());
 }
 
+// A key still queued when the window closes (as keys held back during a
+// deal are) neither opens the help again, which would keep the program
+// running with no main window, nor reaches the players.
+TEST_F(FrmMainTest, KeysAfterClosingOpenNothing) {
+  Write("Player2Keys", "Right", "112");  // F1 is also a player's key
+  Open();
+  Deal();
+  const int cursor = game().CursorPile[1];
+  window_->close();
+  ASSERT_FALSE(window_->isVisible());
+  QTest::keyClick(&window_->Table(), Qt::Key_F1);
+  Item("mnuHelpHelp")->trigger();
+  QCoreApplication::processEvents();
+  const auto* help = window_->findChild<HelpWindow*>();
+  EXPECT_TRUE(help == nullptr || !help->isVisible());
+  EXPECT_EQ(game().CursorPile[1], cursor);
+}
+
 // The stored placement in form units (15 to a pixel) on the 800 x 800 test
 // screen: an edge off the screen falls back to the screen's edge on its axis.
 struct PlacementCase {
