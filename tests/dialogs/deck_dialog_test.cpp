@@ -185,7 +185,7 @@ TEST_F(Deck, TheHighlightFrameMovesWithTheSelection) {
 }
 
 TEST_F(Deck, OkStoresANewBackAndShowsItWithItsAnimationAfresh) {
-  game.SetPlayEnabled(true);
+  game.StartNewGame();  // play on
   game.AnimFrame = {4, 2};
   game.AnimDelay = {7, 9};
   Open();
