@@ -166,17 +166,38 @@ struct Samples {
   }
 };
 
-// Rectangles of one press that were not in the other.
+// The server may report one card as several strips: strips of one column
+// are one card.
+std::vector<Rect> Cards(const std::vector<Rect>& strips) {
+  std::vector<Rect> cards;
+  for (const Rect& s : strips) {
+    auto same = std::find_if(cards.begin(), cards.end(), [&](const Rect& c) { return c.x == s.x; });
+    if (same == cards.end()) {
+      cards.push_back(s);
+      continue;
+    }
+    const int top = std::min(same->y, s.y);
+    const int bottom = std::max(same->y + same->h, s.y + s.h);
+    same->h = bottom - top;
+    same->y = top;
+    same->w = std::max(same->w, s.w);
+  }
+  return cards;
+}
+
+// Cards of one press that were not in the other (by column).
 std::vector<Rect> Minus(std::vector<Rect> a, const std::vector<Rect>& b) {
   a.erase(std::remove_if(a.begin(), a.end(),
-                         [&](const Rect& r) { return std::find(b.begin(), b.end(), r) != b.end(); }),
+                         [&](const Rect& r) {
+                           return std::any_of(b.begin(), b.end(), [&](const Rect& o) { return o.x == r.x; });
+                         }),
           a.end());
   return a;
 }
 
 std::optional<Rect> Common(const std::vector<Rect>& a, const std::vector<Rect>& b) {
   for (const Rect& r : a)
-    if (std::find(b.begin(), b.end(), r) != b.end()) return r;
+    if (std::any_of(b.begin(), b.end(), [&](const Rect& o) { return o.x == r.x; })) return r;
   return std::nullopt;
 }
 
@@ -199,8 +220,15 @@ void KeysRun(Probe& probe, int games, const char* rectsFile) {
       probe.Key(XK_5, &toRow5);
       probe.Key(XK_e, &toPile23);
       probe.Key(XK_Tab);
+      toRow4 = Cards(toRow4);
+      toRow5 = Cards(toRow5);
+      toPile23 = Cards(toPile23);
       const std::optional<Rect> row4 = Common(toRow4, toRow5);
-      if (!row4) Probe::Fail("player 1's piles not found from his cursor");
+      if (!row4) {
+        for (const auto* list : {&toRow4, &toRow5})
+          for (const Rect& r : *list) std::fprintf(stderr, "%d,%d %dx%d\n", r.x, r.y, r.w, r.h);
+        Probe::Fail("player 1's piles not found from his cursor");
+      }
       const std::vector<Rect> draw = Minus(toRow4, {*row4});
       const std::vector<Rect> row5 = Minus(toRow5, {*row4});
       const std::vector<Rect> pile23 = Minus(toPile23, row5);

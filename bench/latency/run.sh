@@ -43,6 +43,7 @@ run() { # controls keys|mouse
   local window
   window=$(find_window "Tavik Spit")
   sleep 1
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
   "$probe" "$window" "$2" "$games" "$tmp/piles"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
