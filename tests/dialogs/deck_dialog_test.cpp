@@ -185,6 +185,7 @@ TEST_F(Deck, TheHighlightFrameMovesWithTheSelection) {
 }
 
 TEST_F(Deck, OkStoresANewBackAndShowsItWithItsAnimationAfresh) {
+  game.settings.ShuffleTimes = 0;
   game.StartNewGame();  // play on
   game.AnimFrame = {4, 2};
   game.AnimDelay = {7, 9};
