@@ -1,5 +1,7 @@
 #include "computer/computer_player.h"
 
+#include "engine/invariants.h"
+
 namespace tavik {
 
 ComputerPlayer::ComputerPlayer(Game& game) : game_(game) { game_.SetComputerHook(this); }
@@ -7,11 +9,13 @@ ComputerPlayer::ComputerPlayer(Game& game) : game_(game) { game_.SetComputerHook
 ComputerPlayer::~ComputerPlayer() { game_.SetComputerHook(nullptr); }
 
 void ComputerPlayer::OnTimerTick() {
+  const GameChange change(game_);
   if (!game_.Paused) ComputerMove();
 }
 
 // A fixed priority list; the first step that acts ends the call.
 void ComputerPlayer::ComputerMove() {
+  const GameChange change(game_);
   const int c = game_.ComputerPlayerIndex();
   if (c == kNoPlayer) return;
   const int h = 1 - c;

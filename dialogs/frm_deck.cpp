@@ -13,6 +13,7 @@
 #include "dialogs/dialog_form.h"
 #include "dialogs/message_boxes.h"
 #include "engine/game.h"
+#include "engine/invariants.h"
 #include "persist/settings_io.h"
 
 namespace tavik {
@@ -203,6 +204,7 @@ void FrmDeck::accept() {
       ShowMessageBox(this, SettingsNotStoredMessage());
       return;
     }
+    const GameChange gameChange(game_);
     game_.settings.DeckBack = static_cast<int16_t>(back);
     // The new back's animation starts from its first frame.
     for (int player = 0; player < 2; ++player) {

@@ -13,6 +13,7 @@
 #include "dialogs/option_texts.h"
 #include "dialogs/picture_button.h"
 #include "engine/game.h"
+#include "engine/invariants.h"
 #include "resources/pictures.h"
 
 namespace tavik {
@@ -262,6 +263,9 @@ void FrmOptions::accept() {
     ShowMessageBox(this, SettingsNotStoredMessage());
     return;
   }
+  // The options change the game in several steps, the table drawn between
+  // them; it must hold together only once play resumes.
+  const GameChange gameChange(game_);
   ApplyOptions(game_, choices, hooks_);
   QDialog::accept();
   ResumeAfterOptions(game_);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/game.h"
+#include "engine/invariants.h"
 
 namespace tavik {
 
@@ -31,6 +32,7 @@ void Game::ShufflePile(int pile) {
 // the two players alternating card by card. A player who runs out gets the top
 // face-down card turned up on every row left without a face-up card.
 void Game::DealRows() {
+  const GameChange change(*this);
   int shortPlayer = -1;
   for (int i = 0; i < kRowCount; ++i)
     for (int j = i; j < kRowCount; ++j)
@@ -51,6 +53,7 @@ void Game::DealRows() {
 }
 
 void Game::StartNewGame() {
+  const GameChange change(*this);
   // Unpausing here must not let the computer answer a spit request of the
   // game that is being thrown away.
   if (Paused) TogglePause();

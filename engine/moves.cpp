@@ -1,8 +1,10 @@
 #include "engine/game.h"
+#include "engine/invariants.h"
 
 namespace tavik {
 
 void Game::RowAction(int player, int row) {
+  const GameChange change(*this);
   if (!IsPlayer(player) || !IsRow(row)) return;
   if (RoundWinner > 0) return;
   if (WantsSpit[player]) {
@@ -44,6 +46,7 @@ void Game::RowAction(int player, int row) {
 }
 
 void Game::PlayAction(int player, int k) {
+  const GameChange change(*this);
   if (!IsPlayer(player) || !IsPlayPileIndex(k)) return;
   if (RoundWinner > 0) {
     TakePlayPile(k);

@@ -1,8 +1,10 @@
 #include "engine/game.h"
+#include "engine/invariants.h"
 
 namespace tavik {
 
 void Game::PauseCommand() {
+  const GameChange change(*this);
   TogglePause();
   if (!Paused) CallComputerAnswerSpit();
 }

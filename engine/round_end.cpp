@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/game.h"
+#include "engine/invariants.h"
 
 namespace tavik {
 
@@ -52,6 +53,7 @@ void Game::EndRoundAfterPlay(int p) {
 // back his rows and the other play pile. Then both draw piles are shuffled and
 // the next round is dealt.
 void Game::TakePlayPile(int k) {
+  const GameChange change(*this);
   if (RoundWinner == 0 || !IsPlayPileIndex(k)) return;  // nobody is picking
   const int winner = RoundWinner - 1;
   const int loser = 1 - winner;

@@ -1,6 +1,7 @@
 #include "engine/saved_game.h"
 
 #include "engine/game.h"
+#include "engine/invariants.h"
 
 namespace tavik {
 namespace {
@@ -53,6 +54,7 @@ Message ControlSettingsQuestion() {
 }
 
 bool ApplySavedGame(Game& game, const SavedGameSlot& slot) {
+  const GameChange change(game);
   // The computer of the old mode must not tick on under a mode without one.
   const bool computerWasOn = game.IsTimerEnabled(GameTimer::Computer);
   if (computerWasOn) game.SetTimerEnabled(GameTimer::Computer, false);

@@ -1,4 +1,5 @@
 #include "engine/game.h"
+#include "engine/invariants.h"
 
 namespace tavik {
 
@@ -9,6 +10,7 @@ const Message kDrawnGame{"It's a draw.", "Losers", MessageIcon::Exclamation, Mes
 }  // namespace
 
 void Game::DrawAction(int player) {
+  const GameChange change(*this);
   if (!IsPlayer(player) || RoundWinner > 0) return;
   if (SelectedRow[player] != -1) RowAction(player, SelectedRow[player]);  // deselect
   WantsSpit[player] = !WantsSpit[player];
@@ -43,6 +45,7 @@ void Game::DrawAction(int player) {
 // One step of the countdown: the digit now shown is drawn again to remove it
 // (exclusive-or), then the next digit, or the spit itself.
 void Game::SpitTimerTick() {
+  const GameChange change(*this);
   if (Paused) return;
   const int shown = SpitCountdown;
   if (shown < 4) view_.DrawSpitDigit();

@@ -9,7 +9,7 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils x11-xkb-utils imagemagick libxtst-dev
+  xvfb xdotool x11-utils x11-xkb-utils imagemagick libxtst-dev libxdamage-dev
   fonts-dejavu-core fonts-liberation2
   clang-14 libclang-rt-14-dev
   qt6-svg-dev desktop-file-utils appstream man-db dpkg-dev

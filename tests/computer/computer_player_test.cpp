@@ -32,7 +32,10 @@ class ComputerPlayerTest : public ::testing::TestWithParam<int> {
   int c = GetParam();  // the computer's seat
   int h = 1 - GetParam();
 
-  void Start(const PileCards& piles, int sparePile = kDeckPile) {
+  // The cards not laid out lie under the opponent's draw pile: a game in
+  // progress keeps none in the deck.
+  void Start(const PileCards& piles) { Start(piles, h); }
+  void Start(const PileCards& piles, int sparePile) {
     game.settings.ControlMode = static_cast<int16_t>(ModeWithComputerAt(c));
     LayTable(game, piles, sparePile);
     game.WantsSpit = {false, false};
@@ -387,7 +390,11 @@ TEST_P(ComputerPlayerTest, DoesNothingWhileItMustWait) {
       {"the opponent picks a play pile",
        [](Game& g, int c) { g.RoundWinner = static_cast<int16_t>(2 - c); }},
       {"its own request stands", [](Game& g, int c) { g.WantsSpit[c] = true; }},
-      {"no computer plays", [](Game& g, int) { g.settings.ControlMode = 2; }},
+      {"no computer plays",
+       [](Game& g, int) {
+         g.settings.ControlMode = 2;  // a tick already on its way
+         g.SetTimerEnabled(GameTimer::Computer, false);
+       }},
   };
   for (const IdleCase& test : cases) {
     // Without waiting it would turn up row 0.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "computer/computer_player.h"
+#include "engine/invariants.h"
 #include "tests/computer/table_setup.h"
 #include "tests/support/recording_view.h"
 
@@ -109,58 +110,18 @@ class RandomPlayer {
   std::vector<Action> moves_;
 };
 
-// Everything that must hold between two steps; empty when it does.
+// Everything that must hold between two steps; empty when it does. Beyond
+// the facts every state of the program keeps (engine/invariants.h), a game
+// nobody loads or reconfigures keeps a few more.
 std::string CheckState(const Game& g) {
-  std::array<bool, kCardCount> seen{};
-  for (int16_t code : g.CardOrder) {
-    if (code < 0 || code >= kCardCount || seen[code]) return "CardOrder is not a permutation";
-    seen[code] = true;
-  }
-  if (g.PileStart[kDeckPile] != 0 || g.PileStart[kEndMarker] != kCardCount)
-    return "PileStart(-1) or PileStart(24) moved";
-  for (int p = kDeckPile; p < kEndMarker; ++p)
-    if (g.PileStart[p] > g.PileStart[p + 1])
-      return "PileStart decreases after pile " + std::to_string(p);
-  if (g.PileCount(kDeckPile) != 0) return "the deck pile holds cards";
-
-  for (int p = 0; p < 2; ++p) {
-    for (int r = 0; r < kRowCount; ++r) {
-      const int up = RowPile(p, r, 1);
-      if (FaceDownCount(g, p, r) > 4) return "a face-down pile holds more than 4 cards";
-      if (FaceUpCount(g, p, r) > 4) return "a face-up pile holds more than 4 cards";
-      for (int i = g.PileStart[up]; i < g.PileStart[up + 1]; ++i)
-        if (Rank(g.CardOrder[i]) != Rank(g.CardOrder[g.PileStart[up]]))
-          return "a face-up pile mixes ranks";
-    }
-    const int s = g.SelectedRow[p];
-    if (s < -1 || s >= kRowCount) return "SelectedRow out of range";
-    if (s != -1 && FaceUpCount(g, p, s) == 0) return "a selected row has no face-up card";
-    if (g.WantsSpit[p] && s != -1) return "a player asking for the spit has a selection";
-  }
-
-  if (g.RoundWinner < 0 || g.RoundWinner > 2) return "RoundWinner out of range";
-  if (g.RoundWinner > 0 && RowCards(g, g.RoundWinner - 1) != 0)
-    return "the round winner holds row cards";
+  if (std::string broken = BrokenInvariant(g); !broken.empty()) return broken;
   const int c = g.ComputerPlayerIndex();
   if (c != kNoPlayer && g.RoundWinner == c + 1) return "the computer did not pick at once";
-
-  const bool countdown = g.SpitCountdown >= 1 && g.SpitCountdown <= 3;
-  if (g.IsTimerEnabled(GameTimer::Spit) != countdown)
-    return "the spit timer and SpitCountdown disagree";
-  if (countdown && (!g.WantsSpit[0] || !g.WantsSpit[1] || g.PlayEnabled))
-    return "a countdown runs without both requests, or with play enabled";
-  if (g.GameInProgress && !g.PlayEnabled && !countdown) return "play disabled in a running game";
+  if (g.SpitCountdown > 0 && (!g.WantsSpit[0] || !g.WantsSpit[1]))
+    return "a countdown runs without both requests";
   if (g.GameInProgress && g.RoundWinner == 0 && !g.RoundStarted &&
       g.PileCount(kPlayPile1, kPlayPile2) != 0)
     return "a play pile holds cards before the round's first spit";
-
-  if (g.ComputerProbe) return "a probe outlived its event";
-  if (g.ComputerIdlePasses < 0 || g.ComputerIdlePasses > 2)
-    return "ComputerIdlePasses out of range";
-  if (g.ComputerPileParity < 0 || g.ComputerPileParity > 1)
-    return "ComputerPileParity out of range";
-  if (c != kNoPlayer && g.IsTimerEnabled(GameTimer::Computer) != g.PlayEnabled)
-    return "the computer timer does not follow play";
   return {};
 }
 

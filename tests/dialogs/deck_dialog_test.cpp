@@ -185,7 +185,8 @@ TEST_F(Deck, TheHighlightFrameMovesWithTheSelection) {
 }
 
 TEST_F(Deck, OkStoresANewBackAndShowsItWithItsAnimationAfresh) {
-  game.SetPlayEnabled(true);
+  game.settings.ShuffleTimes = 0;
+  game.StartNewGame();  // play on
   game.AnimFrame = {4, 2};
   game.AnimDelay = {7, 9};
   Open();

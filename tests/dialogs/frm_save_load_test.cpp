@@ -41,10 +41,17 @@ class FrmSaveLoadTest : public ::testing::Test {
   }
   void TearDown() override { dialog.reset(); }
 
+  // A new game in `controlMode`, changed as the options dialog changes it:
+  // the computer's timer off until play starts again.
+  void NewGameIn(int controlMode) {
+    game.settings.ControlMode = static_cast<int16_t>(controlMode);
+    game.SetTimerEnabled(GameTimer::Computer, false);
+    game.StartNewGame();
+  }
+
   // A dealt game in slot `slot`, with the computer on player 2 and a fixed date.
   void StoreGame(int slot, const std::string& name, int controlMode = 5) {
-    game.settings.ControlMode = static_cast<int16_t>(controlMode);
-    game.StartNewGame();
+    NewGameIn(controlMode);
     game.RoundCount = 3;
     ASSERT_TRUE(WriteSavedGame(store, game, slot, name, "Ann", "Computer", "01/02/2026"));
     game.GameName.clear();
@@ -230,8 +237,7 @@ TEST_F(FrmSaveLoadTest, NameEntryOffersTheLastNamesAndTheComputer) {
   } cases[] = {{4, "Computer", "Bob", "1"}, {3, "Ann", "Computer", "2"}, {0, "Ann", "Bob", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.controlMode);
-    game.settings.ControlMode = static_cast<int16_t>(c.controlMode);
-    game.StartNewGame();
+    NewGameIn(c.controlMode);
     game.GameName = "Last one";
     game.Player1Name = "Ann";
     game.Player2Name = "Bob";

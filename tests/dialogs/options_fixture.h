@@ -59,6 +59,14 @@ class OptionsFixture : public ::testing::Test {
   void PressOk() { Button("cmdOk").click(); }
 
   // A game under way: dealt, both players on the keyboard.
+  // A dealt game in `mode`; the mode changed as the options dialog changes
+  // it, the computer's timer off until play starts again.
+  void DealIn(int mode) {
+    game.settings.ControlMode = static_cast<int16_t>(mode);
+    game.SetTimerEnabled(GameTimer::Computer, false);
+    game.StartNewGame();
+  }
+
   void Deal() {
     game.settings.ControlMode = 2;
     game.StartNewGame();

@@ -38,9 +38,8 @@ TEST_F(OptionsInGame, TheHallOfFameStaysOpenOnlyToAGameAgainstTheSameComputer) {
   };
   for (const EligibilityCase& c : cases) {
     SCOPED_TRACE(c.what);
-    game.settings.ControlMode = static_cast<int16_t>(c.mode);
     game.settings.ComputerSpeed = 800;
-    game.SetGameInProgress(true);
+    DealIn(c.mode);
     game.RoundCount = c.rounds;
     game.HallOfFameEligible = c.eligible;
     game.Paused = true;  // as the Options command leaves it
@@ -70,9 +69,13 @@ TEST_F(OptionsInGame, TheComputersTimerRunsExactlyWhileAComputerPlaysAGame) {
   };
   for (const TimerCase& c : cases) {
     SCOPED_TRACE(c.what);
-    game.settings.ControlMode = static_cast<int16_t>(c.mode);
-    game.SetGameInProgress(c.inProgress);
-    game.SetPlayEnabled(c.inProgress);
+    if (c.inProgress) {
+      DealIn(c.mode);
+    } else {
+      game.settings.ControlMode = static_cast<int16_t>(c.mode);
+      game.SetGameInProgress(false);
+      game.SetPlayEnabled(false);
+    }
     game.Paused = c.inProgress;
     Open();
     if (c.clicked >= 0)

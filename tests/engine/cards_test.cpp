@@ -163,14 +163,14 @@ TEST_F(CardsTest, EntryPointsRefuseNumbersOutOfRange) {
       {"PlayAction player 2", [](Game& g) { g.PlayAction(2, 0); }},
       {"DrawAction player 2", [](Game& g) { g.DrawAction(2); }},
       {"DrawAction player -1", [](Game& g) { g.DrawAction(-1); }},
-      {"TakePlayPile 2 while player 1 picks",
+      {"TakePlayPile 2 while player 2 picks",
        [](Game& g) {
-         g.RoundWinner = 1;
+         g.RoundWinner = 2;
          g.TakePlayPile(2);
        }},
-      {"PlayAction pile 2 while player 1 picks",
+      {"PlayAction pile 2 while player 2 picks",
        [](Game& g) {
-         g.RoundWinner = 1;
+         g.RoundWinner = 2;
          g.PlayAction(0, 2);
        }},
   };
@@ -183,7 +183,8 @@ TEST_F(CardsTest, EntryPointsRefuseNumbersOutOfRange) {
              {RowPile(0, 0, 1), {Card(8)}},
              {4, {Card(9), Card(10)}},
              {kPlayPile1, {Card(9, 1)}},
-             {kPlayPile2, {Card(7)}}});
+             {kPlayPile2, {Card(7)}}},
+            1);
     game.RoundWinner = 0;
     StartPlay();
     game.SelectedRow[0] = 0;

@@ -123,6 +123,7 @@ TEST_F(DealTest, NewGameWhilePausedUnpausesFirst) {
 TEST_F(DealTest, PlayerHoldingSevenCardsGetsRepairedRows) {
   const std::vector<int> seven = {40, 41, 42, 43, 44, 45, 46};  // 46 on top
   Arrange({{0, seven}}, 1);
+  game.SetGameInProgress(true);  // a new round of a running game
   game.DealRows();
   ExpectConsistent();
   EXPECT_EQ(FaceUp(0, 0), std::vector<int>{46});
@@ -147,6 +148,7 @@ TEST_F(DealTest, PlayerHoldingSevenCardsGetsRepairedRows) {
 
 TEST_F(DealTest, PlayerHoldingNoCardsGetsEmptyRows) {
   Arrange({}, 0);
+  game.SetGameInProgress(true);
   game.DealRows();
   EXPECT_EQ(game.PileCount(RowPile(1, 0, 0), RowPile(1, 4, 1)), 0);
   for (int r = 0; r < kRowCount; ++r) {

@@ -43,6 +43,46 @@ class GameTest : public ::testing::Test {
     ArrangePiles(game, piles, restPile);
   }
 
+  // A table a game in progress can show: the listed cards, and every other
+  // card face down on the rows the layout leaves free (four at most), then
+  // face up on its free face-up piles, one rank to a pile.
+  void ArrangeOverRows(const Layout& piles) {
+    std::vector<int> spare = SpareCards(piles);
+    Layout full = piles;
+    const auto listed = [&](int pile) {
+      return std::any_of(piles.begin(), piles.end(), [&](const auto& p) { return p.first == pile; });
+    };
+    for (int faceUp : {0, 1})
+      for (int player = 0; player < 2; ++player)
+        for (int r = 0; r < kRowCount && !spare.empty(); ++r) {
+          const int pile = RowPile(player, r, faceUp);
+          if (listed(pile)) continue;
+          std::vector<int> cards;
+          while (!spare.empty() && cards.size() < 4 &&
+                 (faceUp == 0 || cards.empty() || Rank(spare.front()) == Rank(cards.front()))) {
+            cards.push_back(spare.front());
+            spare.erase(spare.begin());
+          }
+          full.push_back({pile, cards});
+        }
+    ASSERT_TRUE(spare.empty()) << spare.size() << " cards do not fit on the rows";
+    Arrange(full);
+  }
+
+  // Every other card goes under the listed cards of one pile.
+  void ArrangeUnder(const Layout& piles, int pile) {
+    Layout full;
+    std::vector<int> under = SpareCards(piles);
+    for (const auto& [p, cards] : piles) {
+      if (p == pile)
+        under.insert(under.end(), cards.begin(), cards.end());
+      else
+        full.push_back({p, cards});
+    }
+    full.push_back({pile, under});
+    Arrange(full);
+  }
+
   // A running game with play enabled and the table repainted, as after a
   // loaded game; the record starts empty.
   void StartPlay(int controlMode = 2) {
@@ -69,6 +109,16 @@ class GameTest : public ::testing::Test {
     ASSERT_EQ(game.PileStart[kEndMarker], kCardCount);
     for (int p = kDeckPile; p < kEndMarker; ++p)
       ASSERT_LE(game.PileStart[p], game.PileStart[p + 1]);
+  }
+
+  static std::vector<int> SpareCards(const Layout& piles) {
+    std::vector<bool> used(kCardCount);
+    for (const auto& pile : piles)
+      for (int c : pile.second) used[c] = true;
+    std::vector<int> spare;
+    for (int c = 0; c < kCardCount; ++c)
+      if (!used[c]) spare.push_back(c);
+    return spare;
   }
 
   RecordingView view;

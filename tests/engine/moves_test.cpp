@@ -97,13 +97,14 @@ TEST_F(MovesTest, RowActionAddressesTheActingPlayersOwnRows) {
 }
 
 TEST_F(MovesTest, NothingMovesWhileARoundWinnerPicks) {
-  Arrange({{5, {kFive0}}, {6, {kDownA}}, {22, {kNine}}});
-  game.RoundWinner = 1;
-  game.RowAction(0, 1);
-  game.RowAction(0, 2);
-  game.DrawAction(0);
-  EXPECT_EQ(game.SelectedRow[0], -1);
-  EXPECT_FALSE(game.WantsSpit[0]);
+  Arrange({{15, {kFive0}}, {16, {kDownA}}, {22, {kNine}}}, 0);
+  StartPlay();
+  game.RoundWinner = 1;  // player 0 emptied his rows
+  game.RowAction(1, 1);
+  game.RowAction(1, 2);
+  game.DrawAction(1);
+  EXPECT_EQ(game.SelectedRow[1], -1);
+  EXPECT_FALSE(game.WantsSpit[1]);
   EXPECT_TRUE(view.calls.empty());
   EXPECT_TRUE(view.refusals.empty());  // the pick is no refused move
 }

@@ -6,11 +6,12 @@ namespace {
 class PauseTest : public GameTest {
  protected:
   void Table(int controlMode) {
-    Arrange({{0, {Card(2, 0)}},
-             {1, {Card(2, 1)}},
-             {3, {Card(5, 0)}},
-             {13, {Card(9, 1)}},
-             {23, {Card(7, 2)}}});
+    ArrangeUnder({{0, {Card(2, 0)}},
+                  {1, {Card(2, 1)}},
+                  {3, {Card(5, 0)}},
+                  {13, {Card(9, 1)}},
+                  {23, {Card(7, 2)}}},
+                 kPlayPile1);
     StartPlay(controlMode);
   }
 };
@@ -42,6 +43,7 @@ TEST_F(PauseTest, TheCountdownDigitAndThePausePictureSwapInOrder) {
   Table(2);
   game.SetPlayEnabled(false);
   game.SpitCountdown = 2;
+  game.SetTimerEnabled(GameTimer::Spit, true);
   view.DrawSpitDigit();
   view.Clear();
 
@@ -67,8 +69,13 @@ TEST_F(PauseTest, UnpausingShowsTheMousePointerOnlyToAMousePlayerWhoMayAct) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " winner " << c.roundWinner);
     Table(c.mode);
-    game.SetPlayEnabled(c.playEnabled);
+    if (c.roundWinner > 0) game.MoveTopCard(c.roundWinner == 1 ? 3 : 13, kPlayPile1);
     game.RoundWinner = static_cast<int16_t>(c.roundWinner);
+    if (!c.playEnabled) {
+      game.SetPlayEnabled(false);
+      game.SpitCountdown = 2;
+      game.SetTimerEnabled(GameTimer::Spit, true);
+    }
     game.PauseCommand();
     EXPECT_FALSE(view.customPointer);
     game.PauseCommand();
@@ -78,7 +85,8 @@ TEST_F(PauseTest, UnpausingShowsTheMousePointerOnlyToAMousePlayerWhoMayAct) {
 
 TEST_F(PauseTest, UnpausingDoesNotRedrawTheCursorOfARoundLoser) {
   Table(2);
-  game.RoundWinner = 1;  // player 0 picks
+  game.MoveTopCard(3, kPlayPile1);  // player 0 emptied his rows and picks
+  game.RoundWinner = 1;
   game.CursorPile[1] = 13;
   game.PauseCommand();
   view.Clear();
@@ -103,7 +111,7 @@ TEST_F(PauseTest, TheComputerAnswersAStandingRequestWhenTheGameGoesOn) {
 // asked while New Game unpauses, it would draw the game being replaced.
 TEST_F(PauseTest, NewGameUnpausesWithoutAskingTheComputer) {
   Table(3);
-  Arrange({{3, {Card(5, 0)}}, {13, {Card(9, 1)}}, {22, {Card(7, 2)}}});
+  ArrangeUnder({{3, {Card(5, 0)}}, {13, {Card(9, 1)}}, {22, {Card(7, 2)}}}, kPlayPile1);
   JoiningComputer computer(game, 1);
   game.SetComputerHook(&computer);
   game.WantsSpit[0] = true;

@@ -12,7 +12,7 @@ class SpitTest : public GameTest {
     Layout layout = {{3, {Card(5, 0)}}, {13, {Card(9, 1)}}};
     if (drawPile0) layout.push_back({0, {kDraw0Bottom, kDraw0Top}});
     if (drawPile1) layout.push_back({1, {kDraw1Bottom, kDraw1Top}});
-    Arrange(layout);
+    ArrangeOverRows(layout);
     game.settings.SpitDelay = spitDelay;
     StartPlay(controlMode);
   }

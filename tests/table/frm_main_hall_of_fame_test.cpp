@@ -72,9 +72,12 @@ TEST_F(FrmMainHallOfFameTest, TheCommandPausesARunningGameAndShowsTheLoadedPlace
 TEST_F(FrmMainHallOfFameTest, BeatingTheComputerAsksTheNameAndKeepsTheEntry) {
   FrmMain& window = Open("3");
   Game& game = window.GameState();
-  testing::Arrange(game, {{RowPile(0, 0, 1), {testing::Card(5)}},
-                          {kPlayPile1, {testing::Card(4)}}});
+  // Every other card is the computer's.
+  testing::ArrangePiles(game, {{RowPile(0, 0, 1), {testing::Card(5)}},
+                               {kPlayPile1, {testing::Card(4)}}},
+                        1);
   game.SetGameInProgress(true);
+  game.SetPlayEnabled(true);
   game.HallOfFameEligible = true;
   game.RoundCount = 6;
   ASSERT_EQ(game.settings.ComputerSpeed, 800);

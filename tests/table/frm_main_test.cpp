@@ -216,6 +216,8 @@ TEST_F(FrmMainTest, LoadGameRestoresTheSavedCards) {
 TEST_F(FrmMainTest, SaveIsRefusedWhileARoundWinnerPicks) {
   Open();
   Deal();
+  for (int p = RowPile(0, 0, 0); p <= RowPile(0, kRowCount - 1, 1); ++p)
+    while (game().PileCount(p) > 0) game().MoveTopCard(p, 0);  // player 0 emptied his rows
   game().RoundWinner = 1;
   EXPECT_EQ(TriggerAnswering("mnuFileSave", {Step::Yes}), std::vector<std::string>{"Cant save yet"});
   EXPECT_EQ(lastBoxIcon, QMessageBox::Warning);

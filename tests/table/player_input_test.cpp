@@ -25,6 +25,7 @@ class InputTest : public TableFixture {
     for (int p = 0; p < 2; ++p)
       for (int a = 0; a < kKeyActionCount; ++a)
         game.settings.KeyBindings[p][a] = static_cast<uint8_t>(KeyOf(p, static_cast<KeyAction>(a)));
+    Arrange(game, {});
     Play(2);
   }
 
@@ -132,8 +133,9 @@ TEST_F(InputTest, SelectActsOnThePileUnderTheCursor) {
   Press(0, kSelect);
   EXPECT_EQ(game.SelectedRow[0], 0);
   game.CursorPile[0] = 23;
+  const int onPile = game.PileCount(23);
   Press(0, kSelect);
-  EXPECT_EQ(game.PileCount(23), 2);
+  EXPECT_EQ(game.PileCount(23), onPile + 1);
   EXPECT_EQ(game.TopCard(23), Card(7));
   EXPECT_EQ(game.PileCount(3), 0);
   EXPECT_EQ(game.CursorPile[0], 23);

@@ -25,8 +25,25 @@ using Calls = std::vector<std::string>;
 using PileContents = std::initializer_list<std::pair<int, std::vector<int>>>;
 
 // Puts the listed cards on their piles, bottom card first; every other card
-// goes to the deck pile, which is never shown.
-inline void Arrange(Game& game, PileContents piles) { ArrangePiles(game, PileLayout(piles)); }
+// goes under play pile 2, whose top card alone shows (a game in progress
+// keeps no card in the deck).
+inline void Arrange(Game& game, PileContents piles) {
+  PileLayout layout;
+  std::vector<bool> used(kCardCount);
+  for (const auto& [pile, cards] : piles)
+    for (int c : cards) used[c] = true;
+  std::vector<int> under;
+  for (int c = 0; c < kCardCount; ++c)
+    if (!used[c]) under.push_back(c);
+  for (const auto& [pile, cards] : piles) {
+    if (pile == kPlayPile2)
+      under.insert(under.end(), cards.begin(), cards.end());
+    else
+      layout.push_back({pile, cards});
+  }
+  layout.push_back({kPlayPile2, under});
+  ArrangePiles(game, layout);
+}
 
 // `count` consecutive codes from `first`, for piles whose faces do not matter.
 inline std::vector<int> SomeCards(int first, int count) {
