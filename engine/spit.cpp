@@ -57,10 +57,13 @@ void Game::SpitTimerTick() {
   SetTimerEnabled(GameTimer::Spit, false);
   SetPlayEnabled(true);
   for (int i = 0; i < 2; ++i) {
+    // A request withdrawn during the countdown (a new control mode) took its
+    // marker with it: drawing the marker again would leave it on for good.
+    const bool markerShown = WantsSpit[i];
     WantsSpit[i] = false;
     if (PileCount(i) > 0)
       TransferCard(i, kPlayPile1 + i);
-    else
+    else if (markerShown)
       view_.ToggleReadyMarker(i);
   }
 }

@@ -100,22 +100,31 @@ class Program {
   QTimer closer_;
 };
 
+// One soak: every game and every dialog opening, in that order.
+void Soak(Program& program) {
+  for (int i = 0; i < kNewGames; ++i) program.PlayNewGame();
+  for (int i = 0; i < kDialogOpenings; ++i) program.OpenEveryDialog();
+}
+
 void BM_Soak(benchmark::State& state) {
   for (auto _ : state) {
     Program program;
     // The first game and the first opening of each dialog fill the caches
-    // (card pictures, fonts, the keys dialog kept for later): the steady state.
+    // (card pictures, fonts, the keys dialog kept for later).
     program.PlayNewGame();
     program.OpenEveryDialog();
     const double start = ResidentMiB();
-    for (int i = 0; i < kNewGames; ++i) program.PlayNewGame();
-    const double afterGames = ResidentMiB();
-    for (int i = 0; i < kDialogOpenings; ++i) program.OpenEveryDialog();
-    const double end = ResidentMiB();
+    Soak(program);
+    const double afterFirst = ResidentMiB();
+    // A leak grows with every soak; caches and the heap's own bookkeeping
+    // settle during the first. The second soak shows which it is.
+    Soak(program);
+    const double afterSecond = ResidentMiB();
     state.counters["rss_before_MiB"] = start;
-    state.counters["after_games_MiB"] = afterGames;
-    state.counters["rss_after_MiB"] = end;
-    state.counters["growth_MiB"] = end - start;
+    state.counters["rss_after_first_MiB"] = afterFirst;
+    state.counters["rss_after_second_MiB"] = afterSecond;
+    state.counters["first_soak_growth_MiB"] = afterFirst - start;
+    state.counters["second_soak_growth_MiB"] = afterSecond - afterFirst;
   }
 }
 BENCHMARK(BM_Soak)->Iterations(1)->Unit(benchmark::kSecond);

@@ -114,6 +114,8 @@ TEST_F(MovesTest, ARowActionDuringTheOwnSpitRequestIsRefusedWithItsReason) {
   game.WantsSpit[1] = true;
   game.RowAction(0, 1);  // the other player's request does not hold player 0 back
   EXPECT_TRUE(view.refusals.empty());
+  // A player who asks for the spit holds no row.
+  game.SelectedRow[0] = -1;
   game.WantsSpit[0] = true;
   game.RowAction(0, 0);
   ASSERT_EQ(view.refusals.size(), 1u);

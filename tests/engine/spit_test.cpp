@@ -88,6 +88,25 @@ TEST_F(SpitTest, AnEmptyDrawPileLosesItsMarkerAndFlipsNothing) {
   EXPECT_EQ(view.Count("ToggleReadyMarker(0)"), 2);
 }
 
+// Options withdraws the requests when the control mode changes, and redraws
+// each draw pile without its marker; the countdown still ends in a spit.
+TEST_F(SpitTest, ARequestWithdrawnDuringTheCountdownLeavesNoMarkerOnAnEmptyPile) {
+  Table(false, true);
+  game.DrawAction(0);
+  game.DrawAction(1);
+  ASSERT_EQ(game.SpitCountdown, 3);
+  for (int n = 0; n < 2; ++n) {
+    game.WantsSpit[n] = false;
+    game.View().DrawPileCard(n, -1);
+  }
+  view.calls.clear();
+  for (int i = 0; i < 3; ++i) game.SpitTimerTick();
+  EXPECT_EQ(game.SpitCountdown, 0);
+  EXPECT_EQ(view.Count("ToggleReadyMarker(0)"), 0);
+  EXPECT_FALSE(view.readyMarker[0]);
+  EXPECT_EQ(Cards(23), std::vector<int>{kDraw1Top});
+}
+
 TEST_F(SpitTest, TwoEmptyDrawPilesDrawTheGame) {
   Table(false, false);
   game.RoundCount = 2;

@@ -453,14 +453,16 @@ class ClickTest : public InputTest, public ::testing::WithParamInterface<ClickCa
 TEST_P(ClickTest, ClickActsOnThePileUnderIt) {
   const ClickCase& c = GetParam();
   Play(c.controlMode);
-  ArrangePiles(game, c.piles);
+  const int spare = ArrangeInPlay(game, c.piles);
   game.SelectedRow = c.selectedBefore;
   game.WantsSpit = c.wantsSpitBefore;
   game.RoundWinner = static_cast<int16_t>(c.roundWinner);
   Click(c.at.x(), c.at.y());
   EXPECT_EQ(game.SelectedRow, c.selected);
   EXPECT_EQ(game.WantsSpit, c.wantsSpit);
-  for (const auto& [pile, count] : c.counts) EXPECT_EQ(game.PileCount(pile), count) << pile;
+  // The counts are of the cards the case lays out, not of the spare ones.
+  for (const auto& [pile, count] : c.counts)
+    EXPECT_EQ(game.PileCount(pile) - (pile == kPlayPile2 ? spare : 0), count) << pile;
   for (const auto& [pile, top] : c.tops) EXPECT_EQ(game.TopCard(pile), top) << pile;
   if (c.drawsNothing) {
     EXPECT_TRUE(view.calls.empty());

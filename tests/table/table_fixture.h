@@ -26,8 +26,8 @@ using PileContents = std::initializer_list<std::pair<int, std::vector<int>>>;
 
 // Puts the listed cards on their piles, bottom card first; every other card
 // goes under play pile 2, whose top card alone shows (a game in progress
-// keeps no card in the deck).
-inline void Arrange(Game& game, PileContents piles) {
+// keeps no card in the deck). Returns how many cards went under it.
+inline int ArrangeInPlay(Game& game, const PileLayout& piles) {
   PileLayout layout;
   std::vector<bool> used(kCardCount);
   for (const auto& [pile, cards] : piles)
@@ -35,6 +35,7 @@ inline void Arrange(Game& game, PileContents piles) {
   std::vector<int> under;
   for (int c = 0; c < kCardCount; ++c)
     if (!used[c]) under.push_back(c);
+  const int spare = static_cast<int>(under.size());
   for (const auto& [pile, cards] : piles) {
     if (pile == kPlayPile2)
       under.insert(under.end(), cards.begin(), cards.end());
@@ -43,7 +44,10 @@ inline void Arrange(Game& game, PileContents piles) {
   }
   layout.push_back({kPlayPile2, under});
   ArrangePiles(game, layout);
+  return spare;
 }
+
+inline void Arrange(Game& game, PileContents piles) { ArrangeInPlay(game, PileLayout(piles)); }
 
 // `count` consecutive codes from `first`, for piles whose faces do not matter.
 inline std::vector<int> SomeCards(int first, int count) {
