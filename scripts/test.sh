@@ -14,5 +14,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 scripts/setup.sh build-asan -DTAVIK_SANITIZE=ON -DTAVIK_BENCHMARKS=OFF
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+# The monkey's seed, which a failing run also prints: TAVIK_MONKEY_SEED replays it.
+grep -h '^monkey' build-asan/Testing/Temporary/LastTest.log || true
 
 scripts/fuzz.sh 30

@@ -4,10 +4,12 @@
 # selected, cards played), then player 1 with the mouse. Prints the median
 # and the 99th percentile of each. Goals: median under 5 ms, p99 under 16 ms.
 #   bench/latency/run.sh [BUILD_DIR [GAMES]]      (default build, 40 games)
+#   STATUS_BAR=No measures without the status bar.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build}")
 games=${2:-40}
+status_bar=${STATUS_BAR:-Yes}
 exe=$build/tavik-spit
 probe=$build/bench/latency/key_latency
 [ -x "$probe" ] || { echo "build key_latency first (libxtst-dev, libxdamage-dev)"; exit 1; }
@@ -26,6 +28,9 @@ SavePrompts=No
 
 [Player1Keys]
 Select=13
+
+[View]
+StatusBar=$status_bar
 
 [Window]
 Left=150
