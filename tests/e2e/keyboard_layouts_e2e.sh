@@ -16,8 +16,9 @@ set -euo pipefail
 exe=$(realpath "$1")
 source "$(dirname "$0")/private_x.sh"
 e2e_require xdotool import convert compare setxkbmap
-# -noreset: the layout set while no other client is connected must survive.
-e2e_start_x -noreset
+# The server keeps the layout set while no other client is connected: it
+# never resets (see e2e_start_x).
+e2e_start_x
 
 cat >"$conf" <<'CONF'
 [Settings]

@@ -26,8 +26,10 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# -noreset: by default the server resets when its last client leaves, and a
+# program started again at that moment cannot connect.
 e2e_start_x() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$tmp/display" \
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" 3>"$tmp/display" \
     2>"$tmp/xvfb.log" &
   pids+=($!)
   local _
