@@ -5,7 +5,6 @@
 // Compared with the bar hidden, when its text is never made.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -115,12 +114,3 @@ BENCHMARK(BM_StatusPanelRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tavik
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

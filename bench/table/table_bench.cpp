@@ -3,7 +3,6 @@
 // to the window, and under 20 microseconds for a card.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTest>
 #include <cstdlib>
 #include <memory>
@@ -137,12 +136,3 @@ BENCHMARK(BM_NewGameOnScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 
 }  // namespace
 }  // namespace tavik
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,5 +1,5 @@
-// The dialog benchmarks run with one QApplication, offscreen unless told
-// otherwise (QT_QPA_PLATFORM=xcb shows them on a display).
+// The benchmarks of windows and dialogs run with one QApplication, offscreen
+// unless told otherwise (QT_QPA_PLATFORM=xcb shows them on a display).
 
 #include <benchmark/benchmark.h>
 
