@@ -15,19 +15,10 @@
 namespace tavik::testing {
 namespace {
 
-class WidgetTest : public ::testing::Test {
+class WidgetTest : public ::testing::Test, public WidgetTable {
  protected:
   WidgetTest() {
-    game.settings.FaceDownGap = 1.0f / 24;
-    game.settings.FaceUpGap = 1.0f / 6;
-    game.settings.ShuffleTimes = 100;
     for (int a = 0; a < kKeyActionCount; ++a) game.settings.KeyBindings[0][a] = static_cast<uint8_t>(0x41 + a);
-    widget.SetDealPause(std::chrono::microseconds(0));
-    widget.resize(800, 600);
-    layout.ColumnGap = static_cast<int16_t>(layout.NewColumnGap(800));
-    layout.RowGap = static_cast<int16_t>(layout.NewRowGap(game, 600));
-    view.widget = &widget;
-    view.Watch(game);
   }
 
   void Deal(int controlMode) {
@@ -53,12 +44,6 @@ class WidgetTest : public ::testing::Test {
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&widget, &event);
   }
-
-  WidgetView view;
-  SequenceRandom random{{0.1, 0.7, 0.4, 0.9, 0.25, 0.55, 0.8, 0.05}};
-  Game game{view, random};
-  TableLayout layout = LibraryLayout();
-  TableWidget widget{game, layout};
 };
 
 TEST_F(WidgetTest, DealIsDrawnIntoTheWidgetsImage) {
@@ -198,11 +183,13 @@ TEST_F(WidgetTest, ZoomedTableShowsItsImagePixelForPixel) {
   const Position at = layout.CardPos(game, pile, -1);
   QImage card(142, 192, QImage::Format_RGB32);
   card.setDevicePixelRatio(2);
-  card.fill(QColor(0, 128, 0));
+  card.fill(QColor(ColourRed(kTableColour), ColourGreen(kTableColour), ColourBlue(kTableColour)));
   {
     QPainter painter(&card);
-    cdtDraw(&painter, 0, 0, game.CardOrder[game.PileStart[pile] + game.PileCount(pile) - 1],
-            cards32::kModeFaceUp, 0xFFFFFF);
+    ASSERT_NE(cdtDraw(&painter, 0, 0,
+                      game.CardOrder[game.PileStart[pile] + game.PileCount(pile) - 1],
+                      cards32::kModeFaceUp, 0xFFFFFF),
+              0);
   }
   card.setDevicePixelRatio(1);
   // The face-up card of Player 1's row 2, which no cursor is on, inside its

@@ -16,20 +16,9 @@ namespace tavik::testing {
 namespace {
 
 // A dealt table in a window of its own, on one of the screens.
-class LiveTable {
+class LiveTable : public WidgetTable {
  public:
-  LiveTable() {
-    game.settings.FaceDownGap = 1.0f / 24;
-    game.settings.FaceUpGap = 1.0f / 6;
-    game.settings.ShuffleTimes = 100;
-    game.settings.SpitDelay = true;
-    widget.SetDealPause(std::chrono::microseconds(0));
-    widget.resize(800, 600);
-    layout.ColumnGap = static_cast<int16_t>(layout.NewColumnGap(800));
-    layout.RowGap = static_cast<int16_t>(layout.NewRowGap(game, 600));
-    view.widget = &widget;
-    view.Watch(game);
-  }
+  LiveTable() { game.settings.SpitDelay = true; }
 
   void ShowOn(int screen) {
     MoveTo(screen);
@@ -57,12 +46,6 @@ class LiveTable {
     canvas.PaintTable();
     return canvas.Image().copy();
   }
-
-  WidgetView view;
-  SequenceRandom random{{0.1, 0.7, 0.4, 0.9, 0.25, 0.55, 0.8, 0.05}};
-  Game game{view, random};
-  TableLayout layout = LibraryLayout();
-  TableWidget widget{game, layout};
 };
 
 class ScreenChangeTest : public ::testing::Test, public LiveTable {};
