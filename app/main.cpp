@@ -16,6 +16,7 @@
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "persist/hall_of_fame.h"
+#include "persist/leftover_locks.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
 #include "table/frm_main.h"
@@ -61,6 +62,9 @@ int Main(int argc, char** argv) {
     ShowMessageBox(nullptr, AlreadyRunningMessage());
     return EXIT_FAILURE;
   }
+  // Only the copy that holds the single-copy lock may judge the settings
+  // file's lock: no other copy can be inside a write.
+  if (instanceLock.isLocked()) RemoveLeftoverLocks(UserSettingsFile());
 
   int cardWidth = 0;
   int cardHeight = 0;

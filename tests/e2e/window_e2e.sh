@@ -5,7 +5,9 @@
 #   - the players' keys move a cursor and start a spit countdown;
 #   - a second copy started meanwhile shows its message and ends, the first plays on;
 #   - Ctrl+Q closes it and the "Window" values are stored in form units;
-#   - a copy that was killed does not keep the next one from starting.
+#   - a copy that was killed does not keep the next one from starting, and the next one
+#     clears what a copy killed in a save left of the settings file's lock; a second copy
+#     refused while the first runs leaves them alone.
 # usage: window_e2e.sh PATH/TO/tavik-spit        (exit 77: no Xvfb, skipped)
 #   E2E_SHOTS=DIR keeps the screenshots there.
 set -euo pipefail
@@ -135,6 +137,9 @@ above "$cyan_after" "$(awk -v b="$cyan_before" 'BEGIN { print b + 0.05 }')" ||
   fail "Player 2's cursor did not reach his first row ($cyan_before -> $cyan_after)"
 
 # ---- a second copy is refused, the first plays on --------------------------------------
+# A lock-removal marker as a copy killed in a save leaves it: only the copy that holds
+# the single-copy lock may clear it.
+: >"$conf.lock.rmlock"
 sum_before=$(md5sum <"$conf")
 "$exe" 2>"$tmp/second.log" &
 second=$!
@@ -149,6 +154,8 @@ set +e; wait "$second"; status=$?; set -e
 [ "$status" -ne 0 ] || fail "the second copy ended with success"
 kill -0 "$app" 2>/dev/null || fail "the first copy ended too"
 [ "$(md5sum <"$conf")" = "$sum_before" ] || fail "the second copy touched the settings"
+[ -e "$conf.lock.rmlock" ] || fail "the refused copy removed the lock-removal marker"
+rm "$conf.lock.rmlock"
 
 # ---- both players ask for a spit: the countdown shows over the middle ----------------
 xdotool windowfocus --sync "$main"
@@ -180,9 +187,15 @@ pids+=($killed)
 find_window '^Tavik Spit$' >/dev/null
 kill -KILL "$killed"
 wait "$killed" 2>/dev/null || true
+# As if it was killed while a save took over an older lock: the lock names the dead
+# copy and its empty marker stays behind.
+printf '%s\ntavik-spit\n%s\n' "$killed" "$(uname -n)" >"$conf.lock"
+: >"$conf.lock.rmlock"
 "$exe" 2>>"$tmp/app.log" &
 next=$!
 pids+=($next)
 find_window '^Tavik Spit$' >/dev/null
 xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1 && fail "refused after a killed copy"
+[ -e "$conf.lock.rmlock" ] && fail "the lock-removal marker of a killed copy was left"
+[ -e "$conf.lock" ] && fail "the settings lock of a killed copy was left"
 echo "PASS"

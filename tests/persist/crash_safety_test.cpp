@@ -44,14 +44,15 @@ TEST(CrashSafetyTest, KilledSaveLeavesTheOldGameOrTheNewOne) {
     QProcess child;
     child.start(SAVE_LOOP_PATH, {QString::fromStdString(path), QString::number(kSlot)});
     ASSERT_TRUE(child.waitForStarted());
-    // Half of the kills come as soon as it runs, the rest while it saves.
+    // Half of the kills come as soon as it runs, the rest once it saves.
     if (run % 2 == 1) {
       ASSERT_TRUE(child.waitForReadyRead(10000));
-      ++killedWhileSaving;
     }
     QThread::msleep(static_cast<unsigned long>(pause(random)));
     child.kill();  // SIGKILL
     ASSERT_TRUE(child.waitForFinished());
+    // The child does nothing but save once its first save is stored.
+    if (child.readAllStandardOutput().contains("saved")) ++killedWhileSaving;
 
     auto store = OpenSettingsFile(path);
     for (const StoredValue& value : kOthers)
