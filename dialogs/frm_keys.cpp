@@ -47,7 +47,6 @@ QLabel* FormLabel(QWidget* parent, const QString& name, const QString& text, int
 QPushButton* FormButton(QWidget* parent, const char* name, const char* caption, int left) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromUtf8(name));
-  button->setAutoDefault(false);
   return Place(button, FormPixels(left), FormPixels(5280), FormPixels(1455), FormPixels(495));
 }
 
@@ -98,7 +97,7 @@ FrmKeys::FrmKeys(Settings& settings, SettingsStore& store, QWidget* owner)
               kLabelTop + kRowStep * a, 1095, 255);
     for (int p = 0; p < 2; ++p) cboKey_[2 * a + p] = NewKeyList(this, p, a);
   }
-  cmdDefault_ = FormButton(this, "cmdDefault", "Set to &Defualt", 600);
+  cmdDefault_ = FormButton(this, "cmdDefault", "Set to &Default", 600);
   cmdOk_ = FormButton(this, "cmdOk", "&Ok", 2160);
   cmdCancel_ = FormButton(this, "cmdCancel", "&Cancel", 3600);
   cmdOk_->setDefault(true);
@@ -143,8 +142,12 @@ void FrmKeys::FillLists() {
   cmdDefault_->setEnabled(true);
   cmdOk_->setEnabled(true);
   // The lists came up after the focus was given out: the keyboard starts
-  // at the first of them.
-  if (focusWidget() == nullptr || focusWidget() == cmdCancel_) cboKey_[0]->setFocus();
+  // at the first of them, and Enter is OK's again. Cancel took the focus,
+  // and with it Enter, only while it was the one button to take it.
+  if (focusWidget() == nullptr || focusWidget() == cmdCancel_) {
+    cboKey_[0]->setFocus();
+    cmdOk_->setDefault(true);
+  }
   unsetCursor();
   listFillState_ = kReady;
 }

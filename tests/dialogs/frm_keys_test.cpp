@@ -114,6 +114,49 @@ TEST_F(FrmKeysTest, EveryControlIsNamedAndNoTextIsCut) {
   EXPECT_EQ(dialog_.size(), QSize(346, 393));
 }
 
+// Enter presses the button that has the focus, and OK from anywhere else,
+// also after the dialog was last closed from another button. With a
+// duplicate key chosen, OK would bring up its warning.
+TEST_F(FrmKeysTest, EnterPressesTheFocusedButton) {
+  struct Case {
+    const char* focused;
+    bool warned;
+    bool closed;
+    const char* shownUp;  // Player 2's Up in a dialog still open
+  };
+  const Case cases[] = {
+      {"cmdCancel", false, true, nullptr},
+      {"cmdDefault", false, false, "Up Arrow"},
+      {"cmdOk", true, false, "Tab"},
+      {nullptr, true, false, "Tab"},  // a list has the focus
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.focused != nullptr ? c.focused : "a list");
+    ShowReady();
+    Choose(1, kUp, "Tab");
+    QWidget* focused = c.focused != nullptr ? static_cast<QWidget*>(&Button(c.focused))
+                                            : &dialog_.KeyList(0, kLeft);
+    focused->setFocus();
+    bool warned = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        warned = true;
+        box->button(QMessageBox::Cancel)->click();
+      }
+    });
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_EQ(warned, c.warned);
+    EXPECT_EQ(dialog_.isVisible(), !c.closed);
+    EXPECT_EQ(settings_.KeyBindings[1][kUp], 38);
+    if (c.shownUp != nullptr) {
+      EXPECT_EQ(Shown(1, kUp), c.shownUp);
+    }
+    EXPECT_TRUE(store_.changes.empty());
+    if (dialog_.isVisible()) Button("cmdCancel").click();
+  }
+  EXPECT_EQ(Button("cmdDefault").text(), "Set to &Default");
+}
+
 struct DuplicateCase {
   QMessageBox::StandardButton answer;
   bool stored;
