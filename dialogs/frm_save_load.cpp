@@ -54,6 +54,8 @@ QLabel* Header(QWidget* parent, const char* text, int left, int top, int width, 
 QLabel* ValueLabel(QWidget* parent, const char* name, int left, int top, int width, int height) {
   auto* label = Place(new QLabel(parent), left, top, width, height);
   label->setObjectName(QString::fromUtf8(name));
+  // Names and dates are the players' own text, never markup.
+  label->setTextFormat(Qt::PlainText);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label->setIndent(4);
@@ -135,9 +137,13 @@ void FrmSaveLoad::BuildControls() {
     button->setAutoDefault(false);
     button->installEventFilter(this);
     group->addButton(button, i);
-    connect(button, &QPushButton::clicked, this, [this, i] { ShowSlot(i); });
     optGame_[i] = button;
   }
+  // The slot follows the checked button, however it was checked: a click,
+  // a key, or a screen reader's Toggle, which never clicks.
+  connect(group, &QButtonGroup::idToggled, this, [this](int slot, bool checked) {
+    if (checked) ShowSlot(slot);
+  });
 
   Header(this, "Game Name", 152, 8, 305, 17);
   lblName_ = ValueLabel(this, "lblName", 152, 24, 305, 27);
