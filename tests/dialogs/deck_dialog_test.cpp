@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -131,6 +133,39 @@ TEST_F(Deck, TheGridHasTheFocusAndOtherKeysChangeNothing) {
   Key(Qt::Key_A);
   Key(Qt::Key_Home);
   EXPECT_EQ(Grid().SelectedBack(), 2);
+}
+
+// Assistive technology sees the twelve backs as a list of items, the
+// selected one selected and focused, and selects a back through its item's
+// action as a click does; OK then stores it.
+TEST_F(Deck, EachBackIsAnItemThatAssistiveTechnologyCanSelect) {
+  game.settings.DeckBack = 2;
+  Open();
+  dialog->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&Grid());
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->role(), QAccessible::List);
+  ASSERT_EQ(grid->childCount(), 12);
+  QAccessibleInterface* fifth = grid->child(4);
+  ASSERT_NE(fifth, nullptr);
+  EXPECT_EQ(fifth->text(QAccessible::Name), "Back 5");
+  EXPECT_EQ(fifth->role(), QAccessible::ListItem);
+  EXPECT_EQ(grid->indexOfChild(fifth), 4);
+  EXPECT_EQ(fifth->rect(), QRect(Grid().mapToGlobal(On(4) - QPoint(35, 48)), kCard));
+  EXPECT_EQ(grid->childAt(fifth->rect().center().x(), fifth->rect().center().y()), fifth);
+  EXPECT_TRUE(grid->child(2)->state().selected);
+  EXPECT_EQ(grid->focusChild(), grid->child(2));
+  EXPECT_FALSE(fifth->state().selected);
+
+  ASSERT_NE(fifth->actionInterface(), nullptr);
+  fifth->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(Grid().SelectedBack(), 4);
+  EXPECT_TRUE(fifth->state().selected);
+  EXPECT_FALSE(grid->child(2)->state().selected);
+  EXPECT_EQ(Grid().accessibleName(), "Back 5");
+  Button("cmdOk").click();
+  EXPECT_EQ(store.Read("Settings", "Deck", "(none)"), "5");
 }
 
 // A back is chosen by pressing and letting go on it; it looks pressed only

@@ -1,0 +1,111 @@
+#include "dialogs/back_grid_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <array>
+
+#include "dialogs/deck_grid.h"
+#include "dialogs/frm_deck.h"
+
+namespace tavik {
+namespace {
+
+QString BackItemName(int back) { return QStringLiteral("Back %1").arg(back + 1); }
+
+class BackItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  BackItemAccessible(BackGrid* grid, int back) : grid_(grid), back_(back) {}
+
+  bool isValid() const override { return !grid_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(grid_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? BackItemName(back_) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (grid_.isNull()) return {};
+    return QRect(grid_->mapToGlobal(BackCell(back_, grid_->Columns(), grid_->CardSize())),
+                 grid_->CardSize());
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.selectable = true;
+    state.focusable = true;
+    if (grid_.isNull()) return state;
+    state.selected = grid_->SelectedBack() == back_;
+    state.focused = state.selected && grid_->hasFocus();
+    state.invisible = !grid_->isVisible();
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && !grid_.isNull()) grid_->HighlightBack(back_);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<BackGrid> grid_;
+  int back_;
+};
+
+class BackGridAccessible final : public QAccessibleWidget {
+ public:
+  explicit BackGridAccessible(BackGrid* grid) : QAccessibleWidget(grid, QAccessible::List) {}
+  ~BackGridAccessible() override {
+    for (const QAccessible::Id id : items_)
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  int childCount() const override { return kBackCount; }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= kBackCount) return nullptr;
+    QAccessible::Id& id = items_[static_cast<size_t>(index)];
+    if (id == 0) id = QAccessible::registerAccessibleInterface(new BackItemAccessible(Grid(), index));
+    return QAccessible::accessibleInterface(id);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int back = 0; back < kBackCount; ++back)
+      if (items_[static_cast<size_t>(back)] != 0 && this->child(back) == child) return back;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint at = Grid()->mapFromGlobal(QPoint(x, y));
+    for (int back = 0; back < kBackCount; ++back)
+      if (HitBack(at.x(), at.y(), back, Grid()->Columns(), Grid()->CardSize())) return child(back);
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    const int back = Grid()->SelectedBack();
+    return Grid()->hasFocus() && back != -1 ? child(back) : nullptr;
+  }
+
+ private:
+  BackGrid* Grid() const { return static_cast<BackGrid*>(widget()); }
+
+  mutable std::array<QAccessible::Id, kBackCount> items_{};
+};
+
+}  // namespace
+
+QAccessibleInterface* BackGridAccessibleFactory(const QString&, QObject* object) {
+  auto* grid = dynamic_cast<BackGrid*>(object);
+  return grid != nullptr ? new BackGridAccessible(grid) : nullptr;
+}
+
+}  // namespace tavik
