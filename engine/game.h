@@ -129,6 +129,11 @@ class Game {
   RandomSource& random_;
   ComputerHook* computer_ = nullptr;
   std::array<bool, 3> timerEnabled_{};
+
+  // How many GameChanges are open on this game: bookkeeping of the checks,
+  // not part of the game's state.
+  friend class GameChange;
+  mutable int changeDepth_ = 0;
 };
 
 }  // namespace tavik

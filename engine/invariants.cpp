@@ -166,10 +166,6 @@ std::string DescribeGame(const Game& g) {
   return text;
 }
 
-#ifdef TAVIK_CHECK_INVARIANTS
-int changeDepth = 0;
-#endif
-
 }  // namespace
 
 std::string BrokenInvariant(const Game& game) {
@@ -190,10 +186,10 @@ void CheckInvariants(const Game& game) {
 #ifdef TAVIK_CHECK_INVARIANTS
 bool InvariantsChecked() { return true; }
 
-GameChange::GameChange(const Game& game) : game_(game) { ++changeDepth; }
+GameChange::GameChange(const Game& game) : game_(game) { ++game_.changeDepth_; }
 
 GameChange::~GameChange() {
-  if (--changeDepth == 0) CheckInvariants(game_);
+  if (--game_.changeDepth_ == 0) CheckInvariants(game_);
 }
 #else
 bool InvariantsChecked() { return false; }

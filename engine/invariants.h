@@ -25,7 +25,7 @@ bool InvariantsChecked();
 // One operation that changes the game. Operations nest (a spit request
 // deselects first, a play ends the round, the computer answers inside a
 // request) and leave the state half done in between: only the outermost
-// change checks, when it ends. The game runs on one thread.
+// change of each game checks, when it ends. The game runs on one thread.
 class GameChange {
  public:
   explicit GameChange(const Game& game);

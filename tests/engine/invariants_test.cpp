@@ -178,5 +178,16 @@ TEST_F(InvariantsTest, OnlyTheOutermostChangeChecks) {
   EXPECT_EQ(BrokenInvariant(game), "");
 }
 
+// A change open on one game leaves another game's changes outermost: the
+// host's game checks even while a preview or a test's other game is changing.
+TEST_F(InvariantsDeathTest, EachGameCountsItsOwnChanges) {
+  if (!InvariantsChecked()) GTEST_SKIP() << "this build does not check";
+  DealtGame other;
+  const GameChange open(other.game);
+  DealtGame dealt;
+  dealt.game.ComputerIdlePasses = 3;
+  EXPECT_DEATH(dealt.game.RowAction(0, 1), "check failed: the computer's memory is in range");
+}
+
 }  // namespace
 }  // namespace tavik::testing
