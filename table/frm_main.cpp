@@ -30,7 +30,7 @@
 #include "dialogs/message_boxes.h"
 #include "table/table_layout.h"
 #include "table/table_widget.h"
-#include "table/table_zoom.h"
+#include "table/table_fit.h"
 
 namespace tavik {
 namespace {
@@ -265,43 +265,23 @@ void FrmMain::ResizeTable(bool gapsChanged) {
     if (client == requestedClient_) return;
   }
   NoteWindowState();
-  // Zoomed cards: the layout is that of a smaller table, drawn larger. The
-  // zoom is 1 whenever the client area is below the smallest table.
-  const double zoom =
-      game_.settings.ZoomCards
-          ? ZoomFactor(client, QSize(layout_.SmallestClientWidth(),
-                                     layout_.SmallestClientHeight(game_)))
-          : 1;
-  const QSize table = ZoomedTableSize(client, zoom);
-  const int columnGap = layout_.NewColumnGap(table.width());
-  const int rowGap = layout_.NewRowGap(game_, table.height());
-  if (!gapsChanged && zoom == table_->Zoom() && columnGap == layout_.ColumnGap &&
-      rowGap == layout_.RowGap)
-    return;
-
-  const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized |
-                                         Qt::WindowFullScreen));
-  QSize grow(0, 0);
-  if (columnGap < layout_.MinColumnGap) {
-    layout_.ColumnGap = layout_.MinColumnGap;
-    if (normal) grow.setWidth(layout_.MinClientWidth() - client.width());
-  } else {
-    layout_.ColumnGap = static_cast<int16_t>(columnGap);
-  }
-  if (rowGap < 1) {
-    layout_.RowGap = 1;
-    if (normal) grow.setHeight(layout_.MinClientHeight(game_) - client.height());
-  } else {
-    layout_.RowGap = static_cast<int16_t>(rowGap);
-  }
-  if (!grow.isNull()) {
+  const TableFit fit =
+      FitTable(client, game_.settings.ZoomCards, IsNormalWindow(), layout_, game_);
+  if (!gapsChanged && fit.Unchanged(layout_, table_->Zoom())) return;
+  layout_.ColumnGap = fit.columnGap;
+  layout_.RowGap = fit.rowGap;
+  if (!fit.grow.isNull()) {
     ignoreNextResize_ = true;
-    requestedClient_ = client + grow;
-    resize(size() + grow);
+    requestedClient_ = client + fit.grow;
+    resize(size() + fit.grow);
   }
   if (unloading_) return;
-  table_->SetZoom(zoom);
+  table_->SetZoom(fit.zoom);
   table_->PaintTable();
+}
+
+bool FrmMain::IsNormalWindow() const {
+  return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 void FrmMain::NoteWindowState() {
@@ -313,9 +293,7 @@ void FrmMain::NoteWindowState() {
 }
 
 void FrmMain::NoteFrame() {
-  if (!isVisible() || windowState() & (Qt::WindowMinimized | Qt::WindowMaximized |
-                                       Qt::WindowFullScreen))
-    return;
+  if (!isVisible() || !IsNormalWindow()) return;
   if (const auto client = placement_.NoteFrame(windowHandle()->frameMargins())) resize(*client);
 }
 
@@ -473,9 +451,7 @@ void FrmMain::ApplyViewSettings() {
 void FrmMain::ShowStatusBar(bool shown) {
   if (statusBar()->isVisibleTo(this) == shown) return;
   statusBar()->setVisible(shown);
-  if (!isVisible() ||
-      windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
-    return;
+  if (!isVisible() || !IsNormalWindow()) return;
   const int bar = statusBar()->sizeHint().height();
   resize(width(), height() + (shown ? bar : -bar));
 }

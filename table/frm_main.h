@@ -128,6 +128,9 @@ class FrmMain : public QMainWindow, public TableView {
   void ShowDeckDialog();
 
   void ShowHelp();
+  // Neither minimized, maximized nor full screen: a window that takes the
+  // size it is given.
+  bool IsNormalWindow() const;
   void NoteWindowState();
   void NoteFrame();
   // What the window holds above and below the table: the menu, the status bar.
