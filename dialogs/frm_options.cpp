@@ -10,6 +10,7 @@
 #include "dialogs/dialog_form.h"
 #include "dialogs/gap_preview.h"
 #include "dialogs/message_boxes.h"
+#include "dialogs/option_scroll_bar.h"
 #include "dialogs/option_texts.h"
 #include "dialogs/picture_button.h"
 #include "engine/game.h"
@@ -45,7 +46,7 @@ QLabel* ValueLabel(QWidget* parent, const QString& name, int top) {
 
 QScrollBar* ScrollBar(QWidget* parent, const QString& name, const char* accessibleName, int top,
                       int highest, int largeStep) {
-  auto* bar = Place(new QScrollBar(Qt::Horizontal, parent), FormPixels(3000), FormPixels(top),
+  auto* bar = Place(new OptionScrollBar(parent), FormPixels(3000), FormPixels(top),
                     FormPixels(3135), FormPixels(255));
   bar->setObjectName(name);
   bar->setAccessibleName(QString::fromUtf8(accessibleName));
