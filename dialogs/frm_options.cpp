@@ -20,8 +20,6 @@
 namespace tavik {
 namespace {
 
-constexpr const char* kKindNames[] = {"Mouse", "Keyboard", "Computer"};
-constexpr const char* kCursorColours[] = {"Blue", "Cyan", "Green", "Yellow", "Red", "Magenta"};
 constexpr int kHighestShuffle = 1000;
 
 QString PlayerName(int player) { return QStringLiteral("Player %1").arg(player + 1); }
@@ -101,6 +99,7 @@ void FrmOptions::BuildControls() {
                       FormPixels(2250));
   picPreview_->setObjectName(QStringLiteral("picPreview"));
   picPreview_->setAccessibleName(QStringLiteral("Preview of a row"));
+  picPreview_->setToolTip(PreviewTip());
 
   // The check box is two lines high: its text goes on two lines.
   const QString prompts = QStringLiteral("Prompt for Save on Exit, Load and New Game.");
@@ -194,18 +193,24 @@ void FrmOptions::Open() {
 }
 
 void FrmOptions::ShowControlChoice(int player) {
-  const int kind = controlChoice_[player];
-  lblControl_[player]->setText(QString::fromUtf8(kKindNames[kind]));
+  const ControlKind kind = controlChoice_[player];
+  lblControl_[player]->setText(ControlKindName(kind));
   imgControl_[player]->SetPicture(LoadIconPicture(QStringLiteral("CONTROL_%1").arg(kind)));
   imgControl_[player]->setAccessibleName(PlayerName(player) + QStringLiteral(": ") +
-                                         QString::fromUtf8(kKindNames[kind]));
+                                         ControlKindName(kind));
+  // Either player's next click may push the other on: both tips follow.
+  for (int p = 0; p < 2; ++p) {
+    imgControl_[p]->setToolTip(ControlTip(controlChoice_, p));
+    lblControl_[p]->setToolTip(ControlTip(controlChoice_, p));
+  }
 }
 
 void FrmOptions::ShowCursorChoice(int player) {
   const int picture = cursorChoice_[player];
   imgCursor_[player]->SetPicture(LoadIconPicture(QStringLiteral("CURSOR_%1").arg(picture)));
   imgCursor_[player]->setAccessibleName(PlayerName(player) + QStringLiteral(" cursor: ") +
-                                        QString::fromUtf8(kCursorColours[picture]));
+                                        CursorColourName(picture));
+  imgCursor_[player]->setToolTip(CursorTip(player, picture));
 }
 
 void FrmOptions::ControlClick(int player) {

@@ -88,6 +88,53 @@ TEST_F(Options, DoubleClicksCountTwiceAndSpaceClicksAPicture) {
   EXPECT_EQ(Button("imgCursor1").accessibleName(), "Player 2 cursor: Blue");  // wraps 5 -> 0
 }
 
+// A tooltip on each picture and name says what a click gives both players;
+// after a click the tips tell the next one.
+TEST_F(Options, TooltipsSayWhatAClickDoes) {
+  struct TipCase {
+    int mode;
+    const char* player1;
+    const char* player2;
+  };
+  const TipCase cases[] = {
+      {0, "Player 1: Mouse. Click for Keyboard", "Player 2: Keyboard. Click for Computer"},
+      {3, "Player 1: Mouse. Click for Keyboard",
+       "Player 2: Computer. Click for Mouse; Player 1 changes to Keyboard"},
+      {4, "Player 1: Computer. Click for Mouse; Player 2 changes to Keyboard",
+       "Player 2: Mouse. Click for Keyboard"},
+      {5, "Player 1: Keyboard. Click for Computer; Player 2 changes to Mouse",
+       "Player 2: Computer. Click for Mouse"},
+  };
+  for (const TipCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
+    game.settings.ControlMode = static_cast<int16_t>(c.mode);
+    Open();
+    EXPECT_EQ(Button("imgControl0").toolTip(), c.player1);
+    EXPECT_EQ(Find<QLabel>("lblControl0").toolTip(), c.player1);
+    EXPECT_EQ(Button("imgControl1").toolTip(), c.player2);
+    EXPECT_EQ(Find<QLabel>("lblControl1").toolTip(), c.player2);
+  }
+
+  // From Keyboard and Keyboard a click on Player 2 gives him the computer:
+  // Player 1 stays, but his next click would now push Player 2 on.
+  game.settings.ControlMode = 2;
+  Open();
+  QTest::mouseClick(&Button("imgControl1"), Qt::LeftButton);
+  EXPECT_EQ(Button("imgControl0").toolTip(),
+            "Player 1: Keyboard. Click for Computer; Player 2 changes to Mouse");
+  EXPECT_EQ(Find<QLabel>("lblControl0").toolTip(), Button("imgControl0").toolTip());
+  EXPECT_EQ(Button("imgControl1").toolTip(), "Player 2: Computer. Click for Mouse");
+
+  EXPECT_EQ(Button("imgCursor0").toolTip(), "Player 1's cursor: Blue. Click for Cyan");
+  EXPECT_EQ(Button("imgCursor1").toolTip(), "Player 2's cursor: Cyan. Click for Green");
+  for (int i = 0; i < 4; ++i) QTest::mouseClick(&Button("imgCursor1"), Qt::LeftButton);
+  EXPECT_EQ(Button("imgCursor1").toolTip(), "Player 2's cursor: Magenta. Click for Blue");
+
+  EXPECT_EQ(Find<GapPreview>("picPreview").toolTip(),
+            "A row at these gaps: a face-down card, then two face-up cards. The gap bars change "
+            "it");
+}
+
 // Tab walks every control in the order they stand: the players' pictures,
 // down the column of settings, scroll bars included, then along the buttons.
 // The thumb of the bar with the focus is marked.
