@@ -239,8 +239,8 @@ std::string RefusalMessage(const Game& game, const RefusedMove& move) {
     case Refusal::NotNeighbours:
       return who + ": " + NotNeighboursReason(game, move);
     case Refusal::OthersDrawPile:
-      return "That is Player " + std::to_string(2 - move.player) + "'s draw pile: yours is on the " +
-             DrawPileSide(move.player);
+      return "That is Player " + std::to_string(2 - move.player) +
+             "'s draw pile: yours is on the " + DrawPileSide(move.player);
   }
   return {};
 }
