@@ -10,6 +10,7 @@
 #include "dialogs/dialog_form.h"
 #include "dialogs/gap_preview.h"
 #include "dialogs/message_boxes.h"
+#include "dialogs/option_scroll_bar.h"
 #include "dialogs/option_texts.h"
 #include "dialogs/picture_button.h"
 #include "engine/game.h"
@@ -19,8 +20,6 @@
 namespace tavik {
 namespace {
 
-constexpr const char* kKindNames[] = {"Mouse", "Keyboard", "Computer"};
-constexpr const char* kCursorColours[] = {"Blue", "Cyan", "Green", "Yellow", "Red", "Magenta"};
 constexpr int kHighestShuffle = 1000;
 
 QString PlayerName(int player) { return QStringLiteral("Player %1").arg(player + 1); }
@@ -45,7 +44,7 @@ QLabel* ValueLabel(QWidget* parent, const QString& name, int top) {
 
 QScrollBar* ScrollBar(QWidget* parent, const QString& name, const char* accessibleName, int top,
                       int highest, int largeStep) {
-  auto* bar = Place(new QScrollBar(Qt::Horizontal, parent), FormPixels(3000), FormPixels(top),
+  auto* bar = Place(new OptionScrollBar(parent), FormPixels(3000), FormPixels(top),
                     FormPixels(3135), FormPixels(255));
   bar->setObjectName(name);
   bar->setAccessibleName(QString::fromUtf8(accessibleName));
@@ -100,6 +99,7 @@ void FrmOptions::BuildControls() {
                       FormPixels(2250));
   picPreview_->setObjectName(QStringLiteral("picPreview"));
   picPreview_->setAccessibleName(QStringLiteral("Preview of a row"));
+  picPreview_->setToolTip(PreviewTip());
 
   // The check box is two lines high: its text goes on two lines.
   const QString prompts = QStringLiteral("Prompt for Save on Exit, Load and New Game.");
@@ -193,18 +193,24 @@ void FrmOptions::Open() {
 }
 
 void FrmOptions::ShowControlChoice(int player) {
-  const int kind = controlChoice_[player];
-  lblControl_[player]->setText(QString::fromUtf8(kKindNames[kind]));
+  const ControlKind kind = controlChoice_[player];
+  lblControl_[player]->setText(ControlKindName(kind));
   imgControl_[player]->SetPicture(LoadIconPicture(QStringLiteral("CONTROL_%1").arg(kind)));
   imgControl_[player]->setAccessibleName(PlayerName(player) + QStringLiteral(": ") +
-                                         QString::fromUtf8(kKindNames[kind]));
+                                         ControlKindName(kind));
+  // Either player's next click may push the other on: both tips follow.
+  for (int p = 0; p < 2; ++p) {
+    imgControl_[p]->setToolTip(ControlTip(controlChoice_, p));
+    lblControl_[p]->setToolTip(ControlTip(controlChoice_, p));
+  }
 }
 
 void FrmOptions::ShowCursorChoice(int player) {
   const int picture = cursorChoice_[player];
   imgCursor_[player]->SetPicture(LoadIconPicture(QStringLiteral("CURSOR_%1").arg(picture)));
   imgCursor_[player]->setAccessibleName(PlayerName(player) + QStringLiteral(" cursor: ") +
-                                        QString::fromUtf8(kCursorColours[picture]));
+                                        CursorColourName(picture));
+  imgCursor_[player]->setToolTip(CursorTip(player, picture));
 }
 
 void FrmOptions::ControlClick(int player) {

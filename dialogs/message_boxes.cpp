@@ -66,7 +66,7 @@ MessageAnswer EscapeAnswer(MessageButtons buttons) {
 }  // namespace
 
 Message AlreadyRunningMessage() {
-  return {"Tavik Spit is all ready running.", "Error", MessageIcon::Critical, MessageButtons::Ok};
+  return {"Tavik Spit is already running.", "Error", MessageIcon::Critical, MessageButtons::Ok};
 }
 
 Message CardSizeMessage(int cardWidth, int cardHeight) {

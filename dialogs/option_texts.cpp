@@ -1,6 +1,15 @@
 #include "dialogs/option_texts.h"
 
 namespace tavik {
+namespace {
+
+constexpr const char* kKindNames[] = {"Mouse", "Keyboard", "Computer"};
+constexpr const char* kCursorColours[] = {"Blue", "Cyan", "Green", "Yellow", "Red", "Magenta"};
+constexpr int kCursorCount = 6;
+
+QString PlayerName(int player) { return QStringLiteral("Player %1").arg(player + 1); }
+
+}  // namespace
 
 QString HundredthsText(int hundredths) {
   const int whole = hundredths / 100;
@@ -26,6 +35,33 @@ QString GapText(int hundredths) {
   if (hundredths == 0) return QStringLiteral("No gap.");
   if (hundredths == 100) return QStringLiteral("Whole card.");
   return HundredthsText(hundredths) + QStringLiteral(" of a card.");
+}
+
+QString ControlKindName(ControlKind kind) { return QString::fromUtf8(kKindNames[kind]); }
+
+QString CursorColourName(int picture) { return QString::fromUtf8(kCursorColours[picture]); }
+
+// The kinds cycle, and one may push the other player on: the tip names
+// exactly what the next click gives both players.
+QString ControlTip(const ControlChoice& choice, int player) {
+  const int other = 1 - player;
+  const ControlChoice next = AdvanceControl(choice, player);
+  QString tip = PlayerName(player) + QStringLiteral(": ") + ControlKindName(choice[player]) +
+                QStringLiteral(". Click for ") + ControlKindName(next[player]);
+  if (next[other] != choice[other])
+    tip += QStringLiteral("; ") + PlayerName(other) + QStringLiteral(" changes to ") +
+           ControlKindName(next[other]);
+  return tip;
+}
+
+QString CursorTip(int player, int picture) {
+  return PlayerName(player) + QStringLiteral("'s cursor: ") + CursorColourName(picture) +
+         QStringLiteral(". Click for ") + CursorColourName((picture + 1) % kCursorCount);
+}
+
+QString PreviewTip() {
+  return QStringLiteral(
+      "A row at these gaps: a face-down card, then two face-up cards. The gap bars change it");
 }
 
 }  // namespace tavik

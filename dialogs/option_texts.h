@@ -1,7 +1,10 @@
 #pragma once
-// The texts of the options dialog's value labels.
+// The texts of the options dialog: its value labels, the names of its
+// choices, and the tooltips that say what a click on a picture does.
 
 #include <QString>
+
+#include "dialogs/control_choice.h"
 
 namespace tavik {
 
@@ -11,6 +14,20 @@ QString SpeedText(int speed);
 QString ShuffleText(int swaps);
 // A gap in hundredths of a card: "No gap.", "Whole card." or "0.17 of a card.".
 QString GapText(int hundredths);
+
+// "Mouse", "Keyboard" or "Computer".
+QString ControlKindName(ControlKind kind);
+// The colour of cursor picture 0..5: "Blue", "Cyan", "Green", "Yellow",
+// "Red", "Magenta".
+QString CursorColourName(int picture);
+
+// What a click on a player's control picture or name does:
+// "Player 2: Computer. Click for Mouse; Player 1 changes to Keyboard".
+QString ControlTip(const ControlChoice& choice, int player);
+// "Player 1's cursor: Blue. Click for Cyan".
+QString CursorTip(int player, int picture);
+// What the gap preview shows and what changes it.
+QString PreviewTip();
 
 // hundredths / 100 as the shortest decimal text: 200 gives "2", 250 "2.5",
 // 5 "0.05".

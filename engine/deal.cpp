@@ -60,6 +60,7 @@ void Game::StartNewGame() {
   RoundCount = 0;
   RoundStarted = false;
   RoundWinner = 0;
+  LastRoundWinner = 0;
   SetTimerEnabled(GameTimer::Spit, false);
   SpitCountdown = 0;
   if (ComputerPlayerIndex() != kNoPlayer) HallOfFameEligible = true;

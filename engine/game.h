@@ -64,6 +64,11 @@ class Game {
   bool HallOfFameEligible = false;
   int16_t SpitCountdown = 0;
   int16_t RoundWinner = 0;  // p + 1 while player p must pick a play pile
+  // p + 1 from the end of a round player p won until the next round's spit
+  // (or for good when it ended the game), so the players can still read who
+  // won it while the cards go out again; 0 before the first round ends and
+  // after a load.
+  int16_t LastRoundWinner = 0;
   bool TableDealtBefore = false;
 
   // The names of the last game saved or loaded; the next save offers them.

@@ -93,6 +93,12 @@ bool RoundWinnerHasEmptyRows(const Game& g) {
 
 bool RoundWinnerOnlyDuringGame(const Game& g) { return g.RoundWinner == 0 || g.GameInProgress; }
 
+// Known from a round's end until the next round's spit.
+bool LastRoundWinnerBetweenRounds(const Game& g) {
+  return g.LastRoundWinner >= 0 && g.LastRoundWinner <= 2 &&
+         (g.LastRoundWinner == 0 || !g.RoundStarted);
+}
+
 bool PlayOnlyDuringGame(const Game& g) { return !g.PlayEnabled || g.GameInProgress; }
 
 // A running game waits for its players or for the countdown, never for nothing.
@@ -138,6 +144,7 @@ constexpr Invariant kInvariants[] = {
     {"RoundWinner is 0..2", RoundWinnerInRange},
     {"the round winner's rows are empty", RoundWinnerHasEmptyRows},
     {"a round winner only while a game is in progress", RoundWinnerOnlyDuringGame},
+    {"LastRoundWinner is 0..2 and kept only between rounds", LastRoundWinnerBetweenRounds},
     {"play is on only while a game is in progress", PlayOnlyDuringGame},
     {"a game in progress has play on or a countdown", RunningGameGoesOn},
     {"the computer timer runs exactly while a computer plays and play is on",
@@ -158,7 +165,8 @@ std::string DescribeGame(const Game& g) {
           flag(g.PlayEnabled) + " Paused " + flag(g.Paused) + " ControlMode " +
           std::to_string(g.settings.ControlMode) + " SpitCountdown " +
           std::to_string(g.SpitCountdown) + " RoundWinner " + std::to_string(g.RoundWinner) +
-          " RoundStarted " + flag(g.RoundStarted) + "\nWantsSpit " + flag(g.WantsSpit[0]) + " " +
+          " LastRoundWinner " + std::to_string(g.LastRoundWinner) + " RoundStarted " +
+          flag(g.RoundStarted) + "\nWantsSpit " + flag(g.WantsSpit[0]) + " " +
           flag(g.WantsSpit[1]) + " SelectedRow " + std::to_string(g.SelectedRow[0]) + " " +
           std::to_string(g.SelectedRow[1]) + " timers animate/spit/computer " +
           flag(g.IsTimerEnabled(GameTimer::Animate)) + flag(g.IsTimerEnabled(GameTimer::Spit)) +

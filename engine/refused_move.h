@@ -11,6 +11,7 @@ enum class Refusal {
   NothingSelected,  // a play pile chosen before a card of the rows
   EmptyPlayPile,    // a play onto a play pile that no spit has started
   NotNeighbours,    // the card's rank is not next to the play pile's
+  OthersDrawPile,   // a click on the other player's draw pile (the table's input tells)
 };
 
 struct RefusedMove {

@@ -26,6 +26,7 @@ void Game::EndRoundAfterPlay(int p) {
   if (WantsSpit[opponent]) DrawAction(opponent);  // withdraw the request
   if (SelectedRow[opponent] != -1) RowAction(opponent, SelectedRow[opponent]);  // deselect
   RoundStarted = false;
+  LastRoundWinner = static_cast<int16_t>(p + 1);
 
   const bool bothPlayPilesHoldCards = PileCount(kPlayPile1) > 0 && PileCount(kPlayPile2) > 0;
   if (bothPlayPilesHoldCards || PileCount(p) > 0) {

@@ -75,6 +75,7 @@ bool ApplySavedGame(Game& game, const SavedGameSlot& slot) {
   game.SetTimerEnabled(GameTimer::Spit, false);
   game.SpitCountdown = 0;
   game.RoundWinner = 0;
+  game.LastRoundWinner = 0;  // not stored: the loaded game starts without it
   for (int i = 0; i < 2; ++i) {
     game.WantsSpit[i] = false;
     game.SelectedRow[i] = -1;

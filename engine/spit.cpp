@@ -24,6 +24,7 @@ void Game::DrawAction(int player) {
   if (!RoundStarted) {
     RoundStarted = true;
     ++RoundCount;
+    LastRoundWinner = 0;
   }
   SetPlayEnabled(false);
   if (PileCount(0, 1) == 0) {

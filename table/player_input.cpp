@@ -147,6 +147,16 @@ void PlayerMouseDown(Game& game, const TableLayout& layout, int x, int y) {
       game.DrawAction(i);
       return;
     }
+    // The other player's draw pile is not his: nothing happens, but he is
+    // told where his own lies.
+    if (layout.HitPile(game, x, y, 1 - i)) {
+      const int selected = game.SelectedRow[i];
+      game.View().MoveRefused(
+          {.player = i,
+           .reason = Refusal::OthersDrawPile,
+           .card = selected == -1 ? kNoCard : game.TopCard(RowPile(i, selected, 1))});
+      return;
+    }
     for (int k = 0; k < 2; ++k) {
       if (layout.HitPile(game, x, y, kPlayPile1 + k)) {
         game.PlayAction(i, k);

@@ -6,6 +6,7 @@
 
 #include "dialogs/key_names.h"
 #include "persist/key_tables.h"
+#include "table/table_layout.h"
 
 namespace tavik {
 
@@ -33,6 +34,16 @@ const char* const kRankNames[] = {"A", "2", "3", "4",  "5", "6", "7",
 std::string RankName(int card) { return kRankNames[Rank(card)]; }
 
 std::string Who(int player) { return player == 0 ? "Player 1 (Bottom)" : "Player 2 (Top)"; }
+
+// The end of the middle row where a player's draw pile lies.
+std::string DrawPileSide(int player) {
+  return kDrawPileColumn[player] > kDrawPileColumn[1 - player] ? "right" : "left";
+}
+
+// The mouse player's draw pile with its side: "his draw pile (right)".
+std::string DrawPileWithSide(const char* whose, int player) {
+  return std::string(whose) + " draw pile (" + DrawPileSide(player) + ")";
+}
 
 int RowCards(const Game& game, int player) {
   return game.PileCount(RowPile(player, 0, 0), RowPile(player, 4, 1));
@@ -88,7 +99,7 @@ std::string DrawPileKeys(const Game& game, int player) {
 
 // How a human asks for a spit.
 std::string HowToAsk(const Game& game, int player) {
-  if (game.IsMousePlayer(player)) return "clicks his draw pile";
+  if (game.IsMousePlayer(player)) return "clicks " + DrawPileWithSide("his", player);
   return "presses " + DrawPileKeys(game, player);
 }
 
@@ -141,15 +152,18 @@ std::string OneAskedMessage(const Game& game) {
   const std::string asks = Who(asking) + " asks for a spit: ";
   if (game.ComputerPlayerIndex() == waited)
     return asks + "the computer joins when it has no move left";
-  const std::string how =
-      game.IsMousePlayer(waited) ? "click his draw pile" : DrawPileKeys(game, waited);
-  std::string message = asks + "waiting for " + Who(waited) + " (" + how + ")";
+  std::string message = asks + "waiting for " + Who(waited) +
+                        (game.IsMousePlayer(waited)
+                             ? " to click " + DrawPileWithSide("his", waited)
+                             : " (" + DrawPileKeys(game, waited) + ")");
   if (NobodyIsTheComputer(game)) message += kAloneReminder;
   return message;
 }
 
+// The round about to start is named by the number it will have.
 std::string RoundStartMessage(const Game& game) {
-  std::string message = "Both ask for a spit to start the round:";
+  std::string message =
+      "Both ask for a spit to start round " + std::to_string(game.RoundCount + 1) + ":";
   const char* separator = " ";
   for (int p = 0; p < 2; ++p) {
     if (game.ComputerPlayerIndex() == p) continue;
@@ -162,13 +176,13 @@ std::string RoundStartMessage(const Game& game) {
 // Against the computer the one human is told how he asks for a spit; two
 // humans have each been told at the round's start.
 std::string PlayMessage(const Game& game) {
-  const std::string message =
-      "Play a card one above or below a play pile's top card; stuck? Ask for a spit";
+  const std::string message = "Play a card one above or below a play pile's top card; stuck? ";
   const int computer = game.ComputerPlayerIndex();
-  if (computer == kNoPlayer) return message;
+  if (computer == kNoPlayer) return message + "Ask for a spit";
   const int human = 1 - computer;
-  return message + " (" +
-         (game.IsMousePlayer(human) ? "click your draw pile" : DrawPileKeys(game, human)) + ")";
+  if (game.IsMousePlayer(human))
+    return message + "Click " + DrawPileWithSide("your", human) + " for a spit";
+  return message + "Ask for a spit (" + DrawPileKeys(game, human) + ")";
 }
 
 std::string PhaseMessage(const Game& game, Phase phase) {
@@ -224,22 +238,34 @@ std::string RefusalMessage(const Game& game, const RefusedMove& move) {
       return who + ": that play pile is empty until a spit";
     case Refusal::NotNeighbours:
       return who + ": " + NotNeighboursReason(game, move);
+    case Refusal::OthersDrawPile:
+      return "That is Player " + std::to_string(2 - move.player) +
+             "'s draw pile: yours is on the " + DrawPileSide(move.player);
   }
   return {};
 }
 
-// The round being played; between rounds, the one about to start.
-int ShownRound(const Game& game) {
-  const bool between = !game.RoundStarted && game.RoundWinner == 0 && game.GameInProgress;
-  return game.RoundCount + (between ? 1 : 0);
+// The round as the save and load dialog counts it: a round begins with its
+// first spit. Its result stays until the next one begins, so a round the
+// computer won quickly does not pass unseen; the first line names the round
+// to come.
+std::string RoundPart(const Game& game) {
+  const int round = game.RoundCount;
+  const std::string shown = "Round " + std::to_string(round);
+  if (game.RoundStarted) return shown;
+  if (round == 0) return "Round 1 next";  // a new game's first deal
+  if (game.LastRoundWinner > 0) return shown + " won by " + Who(game.LastRoundWinner - 1);
+  return shown + " over";  // a game loaded between rounds
 }
 
 std::string Counts(const Game& game) {
   if (PhaseOf(game) == Phase::NoGame) return Controls(game);
-  std::string counts = "Round " + std::to_string(ShownRound(game));
+  std::string counts = RoundPart(game);
   for (int p = 0; p < 2; ++p)
     counts += " \u00b7 " + Who(p) + ": draw pile " + std::to_string(game.PileCount(p)) +
               ", rows " + std::to_string(RowCards(game, p));
+  // Empty play piles, as between rounds, leave the room to the round's result.
+  if (game.PileCount(kPlayPile1, kPlayPile2) == 0) return counts;
   // Play pile 23 lies left of the middle, 22 right of it.
   return counts + " \u00b7 Play piles: left " + std::to_string(game.PileCount(kPlayPile2)) +
          ", right " + std::to_string(game.PileCount(kPlayPile1));
@@ -262,6 +288,9 @@ bool RefusalStillHolds(const Game& game, const RefusedMove& move) {
     case Refusal::EmptyPlayPile:
     case Refusal::NotNeighbours:
       return selectedCard == move.card && game.TopCard(move.playPile) == move.onto;
+    case Refusal::OthersDrawPile:
+      // Until he asks for a spit or chooses another card.
+      return !game.WantsSpit[move.player] && selectedCard == move.card;
   }
   return false;
 }

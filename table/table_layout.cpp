@@ -61,7 +61,7 @@ int16_t TableLayout::RowStep(const Game& game, bool faceUp) const {
 Position TableLayout::PileOrigin(const Game& game, int p) const {
   switch (PileKind(p)) {
     case kKindDraw:
-      return {p == 0 ? ColumnX(6) : ColumnX(0), RowY(game, 1)};
+      return {ColumnX(kDrawPileColumn[p]), RowY(game, 1)};
     case kKindRow: {
       const int16_t x = ColumnX(PileRow(p) + 1);
       const int16_t baseY = RowY(game, PileOwner(p) == 0 ? 2 : 0);

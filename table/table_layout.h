@@ -16,6 +16,11 @@ class Game;
 // row, into which a draw or play pile of up to 52 cards grows.
 constexpr int kGrowthBand = 51;
 
+// The column of each player's draw pile, at the ends of the middle row:
+// Player 1's on the right, Player 2's on the left, each on the side of his
+// play pile.
+constexpr int kDrawPileColumn[2] = {6, 0};
+
 struct Position {
   int16_t x = 0;
   int16_t y = 0;

@@ -98,9 +98,9 @@ void BM_StatusPanelRepaint(benchmark::State& state) {
   panel.show();
   if (!QTest::qWaitForWindowExposed(&panel)) state.SkipWithError("the panel was not shown");
   const StatusText texts[] = {
-      {"Both ask for a spit to start the round: Player 1 (Bottom) presses Numpad 5, Player 2 "
+      {"Both ask for a spit to start round 1: Player 1 (Bottom) presses Numpad 5, Player 2 "
        "(Top) presses Space Bar",
-       "Round 1"},
+       "Round 1 next"},
       {"Player 1 (Bottom) asks for a spit: waiting for Player 2 (Top) (Space Bar). Alone? "
        "Options (Ctrl+O)",
        "Round 1"}};

@@ -84,7 +84,7 @@ TEST(MessageBoxesTest, ReportsTheButtonPressed) {
 
 TEST(MessageBoxesTest, StartUpRefusalsAreCriticalErrors) {
   const Message running = AlreadyRunningMessage();
-  EXPECT_EQ(running.text, "Tavik Spit is all ready running.");
+  EXPECT_EQ(running.text, "Tavik Spit is already running.");
   const Message size = CardSizeMessage(31, 96);
   EXPECT_EQ(size.text,
             "The card dimensions (31,96) returned by 'Cards32.dll' are invalid (they are too "

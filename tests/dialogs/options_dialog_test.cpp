@@ -88,6 +88,131 @@ TEST_F(Options, DoubleClicksCountTwiceAndSpaceClicksAPicture) {
   EXPECT_EQ(Button("imgCursor1").accessibleName(), "Player 2 cursor: Blue");  // wraps 5 -> 0
 }
 
+// A tooltip on each picture and name says what a click gives both players;
+// after a click the tips tell the next one.
+TEST_F(Options, TooltipsSayWhatAClickDoes) {
+  struct TipCase {
+    int mode;
+    const char* player1;
+    const char* player2;
+  };
+  const TipCase cases[] = {
+      {0, "Player 1: Mouse. Click for Keyboard", "Player 2: Keyboard. Click for Computer"},
+      {3, "Player 1: Mouse. Click for Keyboard",
+       "Player 2: Computer. Click for Mouse; Player 1 changes to Keyboard"},
+      {4, "Player 1: Computer. Click for Mouse; Player 2 changes to Keyboard",
+       "Player 2: Mouse. Click for Keyboard"},
+      {5, "Player 1: Keyboard. Click for Computer; Player 2 changes to Mouse",
+       "Player 2: Computer. Click for Mouse"},
+  };
+  for (const TipCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
+    game.settings.ControlMode = static_cast<int16_t>(c.mode);
+    Open();
+    EXPECT_EQ(Button("imgControl0").toolTip(), c.player1);
+    EXPECT_EQ(Find<QLabel>("lblControl0").toolTip(), c.player1);
+    EXPECT_EQ(Button("imgControl1").toolTip(), c.player2);
+    EXPECT_EQ(Find<QLabel>("lblControl1").toolTip(), c.player2);
+  }
+
+  // From Keyboard and Keyboard a click on Player 2 gives him the computer:
+  // Player 1 stays, but his next click would now push Player 2 on.
+  game.settings.ControlMode = 2;
+  Open();
+  QTest::mouseClick(&Button("imgControl1"), Qt::LeftButton);
+  EXPECT_EQ(Button("imgControl0").toolTip(),
+            "Player 1: Keyboard. Click for Computer; Player 2 changes to Mouse");
+  EXPECT_EQ(Find<QLabel>("lblControl0").toolTip(), Button("imgControl0").toolTip());
+  EXPECT_EQ(Button("imgControl1").toolTip(), "Player 2: Computer. Click for Mouse");
+
+  EXPECT_EQ(Button("imgCursor0").toolTip(), "Player 1's cursor: Blue. Click for Cyan");
+  EXPECT_EQ(Button("imgCursor1").toolTip(), "Player 2's cursor: Cyan. Click for Green");
+  for (int i = 0; i < 4; ++i) QTest::mouseClick(&Button("imgCursor1"), Qt::LeftButton);
+  EXPECT_EQ(Button("imgCursor1").toolTip(), "Player 2's cursor: Magenta. Click for Blue");
+
+  EXPECT_EQ(Find<GapPreview>("picPreview").toolTip(),
+            "A row at these gaps: a face-down card, then two face-up cards. The gap bars change "
+            "it");
+}
+
+// Tab walks every control in the order they stand: the players' pictures,
+// down the column of settings, scroll bars included, then along the buttons.
+// The thumb of the bar with the focus is marked.
+TEST_F(Options, TabWalksEveryControlAndScrollBarInTheDialogsOrder) {
+  Open();
+  dialog->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  Button("imgControl0").setFocus();
+  std::vector<std::string> order;
+  std::vector<std::string> unmarked;
+  for (int i = 0; i < 16; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    order.push_back(focus->objectName().toStdString());
+    const QImage focused = focus->grab().toImage();
+    QTest::keyClick(focus, Qt::Key_Tab);
+    if (qobject_cast<QScrollBar*>(focus) && focus->grab().toImage() == focused)
+      unmarked.push_back(order.back());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{
+                       "imgControl0", "imgCursor0", "imgControl1", "imgCursor1",
+                       "chkSavePrompts", "hsbSpeed", "hsbShuffle", "chkSpitDelay", "hsbGap0",
+                       "hsbGap1", "cmdKeys", "cmdDeck", "cmdDefault", "cmdOk", "cmdCancel",
+                       "imgControl0"}));
+  EXPECT_EQ(unmarked, std::vector<std::string>{});
+}
+
+struct BarKeyCase {
+  const char* bar;
+  int tabs;  // from the check box above the bars
+  Qt::Key key;
+  int value;
+  const char* label;
+  const char* text;
+};
+
+void PrintTo(const BarKeyCase& c, std::ostream* os) { *os << c.bar << " " << c.text; }
+
+// Reached by Tab, a scroll bar moves as the platform's scroll bars do: one
+// step toward its start on Left and Up and toward its end on Right and Down,
+// its large step back on Page Up and on on Page Down, never past its ends,
+// and to its ends on Home and End; its label follows.
+// From an empty store: speed 800, shuffling 1000, gaps 4 and 17.
+TEST_F(Options, ArrowsMoveAScrollBarByOneStepAndPageKeysByItsLargeStep) {
+  const BarKeyCase cases[] = {
+      {"hsbSpeed", 1, Qt::Key_Right, 801, "lblSpeed", "801 (1.99 seconds)."},
+      {"hsbSpeed", 1, Qt::Key_Left, 799, "lblSpeed", "799 (2.01 seconds)."},
+      {"hsbSpeed", 1, Qt::Key_Up, 799, "lblSpeed", "799 (2.01 seconds)."},
+      {"hsbSpeed", 1, Qt::Key_Down, 801, "lblSpeed", "801 (1.99 seconds)."},
+      {"hsbSpeed", 1, Qt::Key_PageUp, 700, "lblSpeed", "700 (3 seconds)."},
+      {"hsbSpeed", 1, Qt::Key_PageDown, 900, "lblSpeed", "900 (1 seconds)."},
+      {"hsbSpeed", 1, Qt::Key_End, 999, "lblSpeed", "999 (0.01 seconds)."},
+      {"hsbShuffle", 2, Qt::Key_Left, 999, "lblShuffle", "999 times."},
+      {"hsbShuffle", 2, Qt::Key_PageUp, 990, "lblShuffle", "990 times."},
+      {"hsbShuffle", 2, Qt::Key_PageDown, 1000, "lblShuffle", "1000 times."},
+      {"hsbGap0", 4, Qt::Key_Right, 5, "lblGap0", "0.05 of a card."},
+      {"hsbGap0", 4, Qt::Key_PageDown, 14, "lblGap0", "0.14 of a card."},
+      {"hsbGap0", 4, Qt::Key_PageUp, 0, "lblGap0", "No gap."},
+      {"hsbGap1", 5, Qt::Key_Left, 16, "lblGap1", "0.16 of a card."},
+      {"hsbGap1", 5, Qt::Key_Home, 0, "lblGap1", "No gap."},
+      {"hsbGap1", 5, Qt::Key_PageDown, 27, "lblGap1", "0.27 of a card."},
+  };
+  for (const BarKeyCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c));
+    Open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    Find<QCheckBox>("chkSavePrompts").setFocus();
+    for (int i = 0; i < c.tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &Bar(c.bar));
+    QTest::keyClick(QApplication::focusWidget(), c.key);
+    EXPECT_EQ(Bar(c.bar).value(), c.value);
+    EXPECT_EQ(Text(c.label), c.text);
+  }
+  // The preview follows a gap set by key as it follows one set by the mouse.
+  EXPECT_EQ(dialog->PreviewGap(), (std::array<int, 2>{1, 12}));  // 4 and 27 hundredths of 48
+}
+
 struct LabelCase {
   const char* bar;
   int value;

@@ -2,7 +2,9 @@
 # The Options and Deck dialogs of the real program in a private X server,
 # worked with the keyboard alone, from an empty settings file:
 #   - Ctrl+O, Space on Player 1's picture (Keyboard), Tab Tab, Space on
-#     Player 2's picture (Computer), Enter: "Controls" is stored as 5;
+#     Player 2's picture (Computer), Tab on to the Computer Speed scroll bar,
+#     Page Down and Right Right (800 to 902), Enter: "Controls" is stored as 5
+#     and "Speed" as 902;
 #   - F2 deals and the computer plays Player 2's side: his cards move;
 #   - Ctrl+D, Right, Enter: "Deck" is stored as 2 and both draw piles show
 #     the new back.
@@ -45,10 +47,13 @@ press ctrl+o
 options=$(find_window '^Options$')
 shot options
 press space Tab Tab space
+# Player 2's cursor, the save prompts, then the speed's scroll bar.
+press Tab Tab Tab Next Right Right
 shot options-chosen
 press Return
 gone '^Options$'
 [ "$(stored Controls)" = 5 ] || fail "Controls stored as '$(stored Controls)', expected 5"
+[ "$(stored Speed)" = 902 ] || fail "Speed stored as '$(stored Speed)', expected 902"
 [ "$(stored FaceDownGap)" = 0.04 ] || fail "FaceDownGap stored as '$(stored FaceDownGap)'"
 
 # ---- a game against the computer ------------------------------------------------------

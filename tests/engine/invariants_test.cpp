@@ -76,6 +76,11 @@ const BrokenCase kBrokenCases[] = {
        g.SetPlayEnabled(false);
        g.SetGameInProgress(false);
      }},
+    {"LastRoundWinner is 0..2 and kept only between rounds",
+     [](Game& g) {
+       g.RoundStarted = true;
+       g.LastRoundWinner = 2;
+     }},
     {"play is on only while a game is in progress", [](Game& g) { g.SetGameInProgress(false); }},
     {"a game in progress has play on or a countdown", [](Game& g) { g.SetPlayEnabled(false); }},
     {"the computer timer runs exactly while a computer plays and play is on",

@@ -24,6 +24,7 @@ class RoundEndTest : public GameTest {
     if (otherPlayPile) layout.push_back({kPlayPile2 - p, {kOtherPlayPile}});
     Arrange(layout, l);
     game.RoundWinner = 0;  // tests may run several cases on one game
+    game.LastRoundWinner = 0;
     game.SelectedRow = {-1, -1};
     game.WantsSpit = {false, false};
     StartPlay(controlMode);
@@ -183,6 +184,34 @@ TEST_F(RoundEndTest, RoundOrGameEndsByTheCardsLeftAndThePickLandsOnTheWinner) {
       ExpectConsistent();
       view.onCall = nullptr;
     }
+}
+
+// Who won the last round stays known while the cards go out again and the
+// players ask for the next spit; the spit that starts the next round, or a
+// new game, forgets it. A round that ends the game keeps it.
+TEST_F(RoundEndTest, TheLastRoundsWinnerIsKeptUntilTheNextRoundsSpit) {
+  for (int p = 0; p < 2; ++p) {
+    SCOPED_TRACE(::testing::Message() << "player " << p);
+    LastCardFor(p, true, true);
+    EXPECT_EQ(game.LastRoundWinner, 0);
+    PlayLastCard(p);
+    EXPECT_EQ(game.LastRoundWinner, p + 1);  // while he picks
+    game.PlayAction(p, 0);
+    ASSERT_EQ(game.RoundWinner, 0);
+    EXPECT_EQ(game.LastRoundWinner, p + 1);  // dealt
+    game.DrawAction(1 - p);
+    EXPECT_EQ(game.LastRoundWinner, p + 1);  // one asks
+    game.DrawAction(p);
+    EXPECT_EQ(game.RoundCount, 4);
+    EXPECT_EQ(game.LastRoundWinner, 0);
+  }
+
+  LastCardFor(1, false, false);
+  PlayLastCard(1);
+  ASSERT_FALSE(game.GameInProgress);
+  EXPECT_EQ(game.LastRoundWinner, 2);
+  game.StartNewGame();
+  EXPECT_EQ(game.LastRoundWinner, 0);
 }
 
 TEST_F(RoundEndTest, TakingAPileWhenNobodyPicksChangesNothing) {

@@ -134,11 +134,13 @@ TEST_F(ApplySavedGameTest, LoadedGameStartsPlayWithNothingPending) {
   game.SetTimerEnabled(GameTimer::Spit, true);
   game.SelectedRow[0] = 0;
   game.RoundWinner = 1;
+  game.LastRoundWinner = 1;
 
   ASSERT_TRUE(ApplySavedGame(game, Slot()));
   EXPECT_EQ(game.SpitCountdown, 0);
   EXPECT_FALSE(view.TimerOn(GameTimer::Spit));
   EXPECT_EQ(game.RoundWinner, 0);
+  EXPECT_EQ(game.LastRoundWinner, 0);  // the saved game does not know it
   EXPECT_EQ(game.WantsSpit, (std::array<bool, 2>{false, false}));
   EXPECT_EQ(game.SelectedRow, (std::array<int16_t, 2>{-1, -1}));
   EXPECT_TRUE(game.GameInProgress);

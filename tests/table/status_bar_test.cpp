@@ -11,6 +11,8 @@
 
 #include "table/status_panel.h"
 #include "table/table_widget.h"
+#include "tests/support/card_codes.h"
+#include "tests/support/card_layout.h"
 #include "tests/support/text_fit.h"
 #include "tests/table/frm_main_fixture.h"
 
@@ -93,11 +95,11 @@ TEST_F(StatusBarTest, FollowsTheGameAsThePlayersKeysChangeIt) {
 
   Deal();
   EXPECT_EQ(Shown(),
-            "Both ask for a spit to start the round: Player 1 (Bottom) presses Numpad 5, "
+            "Both ask for a spit to start round 1: Player 1 (Bottom) presses Numpad 5, "
             "Player 2 (Top) presses Space Bar");
   EXPECT_EQ(window_->Status().Counts(),
-            "Round 1 \u00b7 Player 1 (Bottom): draw pile 11, rows 15 \u00b7 Player 2 (Top): draw "
-            "pile 11, rows 15 \u00b7 Play piles: left 0, right 0");
+            "Round 1 next \u00b7 Player 1 (Bottom): draw pile 11, rows 15 \u00b7 Player 2 (Top): "
+            "draw pile 11, rows 15");
 
   QTest::keyClick(&window_->Table(), Qt::Key_5, Qt::KeypadModifier);
   EXPECT_EQ(Shown(),
@@ -118,6 +120,47 @@ TEST_F(StatusBarTest, FollowsTheGameAsThePlayersKeysChangeIt) {
 
   QTest::keyClick(&window_->Table(), Qt::Key_F3);
   EXPECT_EQ(Shown(), "Paused. Press F3 to play on");
+}
+
+// Player 1 with the mouse against the computer, as a newcomer plays: a click
+// on the computer's draw pile says where his own lies, and a round the
+// computer won stays on the second line until the next round's spit. The
+// smallest window shows all of it.
+TEST_F(StatusBarTest, ExplainsTheOtherDrawPileAndKeepsTheRoundTheComputerWon) {
+  Write("Settings", "Controls", "3");
+  Write("Settings", "SpitDelay", "No");
+  Open();
+  Deal();
+  EXPECT_EQ(Shown(),
+            "Both ask for a spit to start round 1: Player 1 (Bottom) clicks his draw pile (right)");
+  const Position theirs = layout_.PileOrigin(game(), 1);
+  QTest::mouseClick(&window_->Table(), Qt::LeftButton, {}, QPoint(theirs.x + 5, theirs.y + 5));
+  EXPECT_EQ(Shown(), "That is Player 2's draw pile: yours is on the right");
+  EXPECT_FALSE(game().WantsSpit[0]);
+
+  // Round 1 in play: the computer plays its last card, picks at once, and
+  // round 2 is dealt.
+  testing::ArrangePiles(game(),
+                        {{13, {testing::Card(7)}},
+                         {kPlayPile1, {testing::Card(8)}},
+                         {kPlayPile2, {testing::Card(2)}}},
+                        0);
+  game().RoundStarted = true;
+  game().RoundCount = 1;
+  game().SelectedRow[1] = 0;
+  game().PlayAction(1, 0);
+  ASSERT_EQ(game().RoundWinner, 0);
+  EXPECT_EQ(Shown(),
+            "Both ask for a spit to start round 2: Player 1 (Bottom) clicks his draw pile (right)");
+  EXPECT_TRUE(window_->Status().Counts().startsWith(
+      "Round 1 won by Player 2 (Top) \u00b7 Player 1 (Bottom): draw pile "))
+      << window_->Status().Counts().toStdString();
+
+  const Position mine = layout_.PileOrigin(game(), 0);
+  QTest::mouseClick(&window_->Table(), Qt::LeftButton, {}, QPoint(mine.x + 5, mine.y + 5));
+  Shown();
+  EXPECT_TRUE(window_->Status().Counts().startsWith("Round 2 \u00b7 "))
+      << window_->Status().Counts().toStdString();
 }
 
 TEST_F(StatusBarTest, ScreenReadersReadTheStatus) {

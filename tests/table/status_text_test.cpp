@@ -10,7 +10,9 @@
 
 #include "engine/game.h"
 #include "persist/key_tables.h"
+#include "table/player_input.h"
 #include "table/status_text.h"
+#include "table/table_layout.h"
 #include "tests/support/card_codes.h"
 #include "tests/support/card_layout.h"
 #include "tests/support/recording_view.h"
@@ -52,6 +54,7 @@ class StatusTextTest : public ::testing::Test {
     game.SetPlayEnabled(true);
     game.RoundStarted = true;
     game.RoundCount = 2;
+    game.LastRoundWinner = 0;
   }
 
   std::string Message() { return GameStatusText(game, Refused()).message; }
@@ -86,8 +89,8 @@ const PhaseCase kPhaseCases[] = {
          if (call == "DrawPileCard(1,-1)" && t.game.PileCount(1) == 10) {
            EXPECT_EQ(t.Message(), "Dealing the cards");
            EXPECT_EQ(t.Counts(),
-                     "Round 1 \u00b7 Player 1 (Bottom): draw pile 10, rows 0 \u00b7 Player 2 "
-                     "(Top): draw pile 10, rows 0 \u00b7 Play piles: left 0, right 0");
+                     "Round 1 next \u00b7 Player 1 (Bottom): draw pile 10, rows 0 \u00b7 Player "
+                     "2 (Top): draw pile 10, rows 0");
            t.view.onCall = nullptr;
          }
        };
@@ -95,17 +98,17 @@ const PhaseCase kPhaseCases[] = {
        EXPECT_FALSE(t.view.onCall) << "the deal was not seen";
      },
      // Dealt: the keyboard player's cursor is on his draw pile already.
-     "Both ask for a spit to start the round: Player 1 (Bottom) clicks his draw pile, "
+     "Both ask for a spit to start round 1: Player 1 (Bottom) clicks his draw pile (right), "
      "Player 2 (Top) presses Space Bar"},
     {"DealtForTheKeyboardAwayFromHisDrawPile",
      [](StatusTextTest& t) {
        t.Deal(kKeyboardAndMouse);
        t.game.CursorPile[0] = kPlayPile1;
      },
-     "Both ask for a spit to start the round: Player 1 (Bottom) presses Tab, then Numpad 5, "
-     "Player 2 (Top) clicks his draw pile"},
+     "Both ask for a spit to start round 1: Player 1 (Bottom) presses Tab, then Numpad 5, "
+     "Player 2 (Top) clicks his draw pile (left)"},
     {"DealtAgainstTheComputer", [](StatusTextTest& t) { t.Deal(kMouseAndComputer); },
-     "Both ask for a spit to start the round: Player 1 (Bottom) clicks his draw pile"},
+     "Both ask for a spit to start round 1: Player 1 (Bottom) clicks his draw pile (right)"},
     {"MouseAsksKeyboardIsWaitedFor",
      [](StatusTextTest& t) {
        t.Deal(kMouseAndKeyboard);
@@ -119,7 +122,8 @@ const PhaseCase kPhaseCases[] = {
        t.Deal(kMouseAndComputer);
        t.game.DrawAction(1);
      },
-     "Player 2 (Top) asks for a spit: waiting for Player 1 (Bottom) (click his draw pile)"},
+     "Player 2 (Top) asks for a spit: waiting for Player 1 (Bottom) to click his draw pile "
+     "(right)"},
     {"HumanAsksTheComputerPlaysOn",
      [](StatusTextTest& t) {
        t.Deal(kMouseAndComputer);
@@ -145,8 +149,8 @@ const PhaseCase kPhaseCases[] = {
        t.Deal(kMouseAndComputer);
        t.Spit();
      },
-     "Play a card one above or below a play pile's top card; stuck? Ask for a spit (click your "
-     "draw pile)"},
+     "Play a card one above or below a play pile's top card; stuck? Click your draw pile (right) "
+     "for a spit"},
     {"PausedDuringTheCountdown",
      [](StatusTextTest& t) {
        t.game.settings.SpitDelay = true;
@@ -184,7 +188,7 @@ const PhaseCase kPhaseCases[] = {
        EXPECT_FALSE(t.view.onCall) << "the gathering was not seen";
      },
      // The next round is dealt at once.
-     "Both ask for a spit to start the round: Player 1 (Bottom) clicks his draw pile, "
+     "Both ask for a spit to start round 3: Player 1 (Bottom) clicks his draw pile (right), "
      "Player 2 (Top) presses Space Bar"},
     {"GameWon",
      [](StatusTextTest& t) {
@@ -231,10 +235,11 @@ TEST_F(StatusTextTest, CountsTheRoundEachPlayersCardsAndThePlayPiles) {
   EXPECT_EQ(Counts(), "Player 1 (Bottom): mouse \u00b7 Player 2 (Top): keyboard");
   game.settings.ControlMode = kMouseAndComputer;
   EXPECT_EQ(Counts(), "Player 1 (Bottom): mouse \u00b7 Player 2 (Top): computer");
+  // Dealt: the round to come; the play piles, still empty, are left out.
   Deal(kMouseAndKeyboard);
   EXPECT_EQ(Counts(),
-            "Round 1 \u00b7 Player 1 (Bottom): draw pile 11, rows 15 \u00b7 Player 2 (Top): draw "
-            "pile 11, rows 15 \u00b7 Play piles: left 0, right 0");
+            "Round 1 next \u00b7 Player 1 (Bottom): draw pile 11, rows 15 \u00b7 Player 2 (Top): "
+            "draw pile 11, rows 15");
   Spit();
   // Player 1 plays his 7 (row 3) on the 8 he turned up, right of the middle.
   game.RowAction(0, 3);
@@ -244,15 +249,54 @@ TEST_F(StatusTextTest, CountsTheRoundEachPlayersCardsAndThePlayPiles) {
             "pile 10, rows 15 \u00b7 Play piles: left 1, right 2");
 }
 
-TEST_F(StatusTextTest, RoundsCountFromTheFirstSpitAndTheNextRoundShowsOnceDealt) {
-  Running(kMouseAndKeyboard, {{3, {Card(7)}}, {22, {Card(8)}}, {23, {Card(2)}}});
-  game.SelectedRow[0] = 0;
-  game.PlayAction(0, 0);
-  ASSERT_EQ(game.RoundWinner, 1);
-  EXPECT_TRUE(Counts().starts_with("Round 2 \u00b7"));  // the won round, while picking
-  game.PlayAction(0, 1);
-  ASSERT_EQ(game.RoundWinner, 0);
-  EXPECT_TRUE(Counts().starts_with("Round 3 \u00b7"));
+// The round as the save dialog counts it, from its first spit; the result of
+// the last one stays until the next one's spit, whoever won it, while the
+// first line names the round to come.
+TEST_F(StatusTextTest, TheRoundsResultStaysUntilTheNextRoundsSpit) {
+  struct Case {
+    int winner;
+    PileLayout piles;
+    const char* won;
+  };
+  const Case cases[] = {
+      {0, {{3, {Card(7)}}, {13, {Card(5)}}, {22, {Card(8)}}, {23, {Card(2)}}},
+       "Round 2 won by Player 1 (Bottom)"},
+      {1, {{3, {Card(5)}}, {13, {Card(7)}}, {22, {Card(8)}}, {23, {Card(2)}}},
+       "Round 2 won by Player 2 (Top)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.won);
+    Running(kMouseAndKeyboard, c.piles);
+    EXPECT_TRUE(Counts().starts_with("Round 2 \u00b7 "));
+    game.SelectedRow[c.winner] = 0;
+    game.PlayAction(c.winner, 0);
+    ASSERT_EQ(game.RoundWinner, c.winner + 1);
+    EXPECT_TRUE(Counts().starts_with(c.won + std::string(" \u00b7 ")));  // while he picks
+    game.PlayAction(c.winner, 1);
+    ASSERT_EQ(game.RoundWinner, 0);
+    const std::string between = c.won + std::string(" \u00b7 ");
+    EXPECT_TRUE(Counts().starts_with(between)) << Counts();
+    EXPECT_TRUE(Message().starts_with("Both ask for a spit to start round 3: ")) << Message();
+    game.DrawAction(1 - c.winner);  // one asks: still between rounds
+    EXPECT_TRUE(Counts().starts_with(between));
+    game.DrawAction(c.winner);
+    EXPECT_TRUE(Counts().starts_with("Round 3 \u00b7 ")) << Counts();
+  }
+}
+
+// A game ended by its last round keeps that round's result; a game loaded
+// between rounds knows only that the round is over.
+TEST_F(StatusTextTest, AFinishedOrLoadedRoundSaysSoWithoutAWinnerItDoesNotKnow) {
+  Running(kMouseAndKeyboard, {{1, {}}, {13, {Card(7)}}, {22, {Card(8)}}});
+  game.RoundCount = 3;
+  game.SelectedRow[1] = 0;
+  game.PlayAction(1, 0);
+  ASSERT_FALSE(game.GameInProgress);
+  EXPECT_TRUE(Counts().starts_with("Round 3 won by Player 2 (Top) \u00b7 ")) << Counts();
+
+  Running(kMouseAndKeyboard, {{3, {Card(7)}}, {13, {Card(5)}}});
+  game.RoundStarted = false;
+  EXPECT_TRUE(Counts().starts_with("Round 2 over \u00b7 ")) << Counts();
 }
 
 // ---- Refused moves --------------------------------------------------------
@@ -309,6 +353,46 @@ TEST_P(RefusalTest, GivesTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusalTest, ::testing::ValuesIn(kRefusalCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The mouse player clicks the other player's draw pile: he is told where his
+// own lies, until he asks for a spit there or chooses another card.
+TEST_F(StatusTextTest, AClickOnTheOtherDrawPileSaysWhereTheOwnLies) {
+  struct Seat {
+    int controlMode;
+    int player;
+    const char* message;
+  };
+  const Seat seats[] = {
+      {kMouseAndKeyboard, 0, "That is Player 2's draw pile: yours is on the right"},
+      {kKeyboardAndMouse, 1, "That is Player 1's draw pile: yours is on the left"},
+  };
+  const TableLayout layout(60, 80);
+  const auto click = [&](int pile) {
+    const Position at = layout.PileOrigin(game, pile);
+    PlayerMouseDown(game, layout, at.x + 5, at.y + 5);
+  };
+  for (const Seat& seat : seats) {
+    SCOPED_TRACE(seat.message);
+    const int p = seat.player;
+    Deal(seat.controlMode);
+    view.refusals.clear();
+    click(1 - p);
+    ASSERT_EQ(view.refusals.size(), 1u);
+    EXPECT_EQ(Message(), seat.message);
+    EXPECT_FALSE(game.WantsSpit[1 - p]);
+    click(p);  // his own: he asks for a spit
+    EXPECT_TRUE(game.WantsSpit[p]);
+    EXPECT_FALSE(RefusalStillHolds(game, *Refused()));
+
+    // In play, with a card chosen: told while that card stays chosen.
+    game.DrawAction(1 - p);
+    game.RowAction(p, 0);
+    click(1 - p);
+    EXPECT_EQ(Message(), seat.message);
+    game.RowAction(p, 1);
+    EXPECT_FALSE(RefusalStillHolds(game, *Refused()));
+  }
+}
 
 TEST_F(StatusTextTest, ARefusalIsShownOnlyWhileItStillHolds) {
   Running(kMouseAndKeyboard, {{3, {Card(7)}}, {5, {Card(2)}}, {22, {Card(11)}}, {23, {Card(3)}}});
