@@ -1,5 +1,5 @@
 #pragma once
-// frmHallOfFame: the ten places of the hall of fame, and Clear, which empties
+// FrmHallOfFame: the ten places of the hall of fame, and Clear, which empties
 // them after two questions and stores the empty table at once.
 
 #include <QDialog>

@@ -1,5 +1,5 @@
 #pragma once
-// frmKeys: the dialog in which both players' keys are chosen, one drop-down
+// FrmKeys: the dialog in which both players' keys are chosen, one drop-down
 // list of the 96 assignable keys per player and action. It is made once and
 // afterwards only hidden and shown: the lists are filled at the first
 // showing, after the dialog is on screen and while Cancel already works, and

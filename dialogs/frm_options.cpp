@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "dialogs/clickable_label.h"
 #include "dialogs/dialog_form.h"
 #include "dialogs/gap_preview.h"
 #include "dialogs/message_boxes.h"

@@ -1,5 +1,5 @@
 #pragma once
-// frmOptions: who plays each side and with which cursor picture, the
+// FrmOptions: who plays each side and with which cursor picture, the
 // computer's speed, the shuffling, the spit countdown, the save prompts and
 // the two row spreads with a live preview. The dialog edits copies; only OK
 // stores the changed values and puts them into the settings and the running

@@ -350,9 +350,7 @@ void FrmSaveLoad::SetNameEntryShown(bool shown) {
 // ---- The preview ------------------------------------------------------------
 
 int FrmSaveLoad::PreviewPileCount(int first, int last) const {
-  if (previewBlank_) return 0;
-  if (last == -2) last = first;
-  return slot_.PreviewPileStart[last + 1] - slot_.PreviewPileStart[first];
+  return previewBlank_ ? 0 : PileCountIn(slot_.PreviewPileStart, 0, first, last);
 }
 
 void FrmSaveLoad::DrawPreview() {

@@ -1,5 +1,5 @@
 #pragma once
-// frmSaveLoad: the one dialog for saving and loading games. Ten slot buttons
+// FrmSaveLoad: the one dialog for saving and loading games. Ten slot buttons
 // on the left; the selected slot's names, round, computer settings and date
 // on the right above a miniature of its table. In Save mode the person picks
 // a slot, then types the names and confirms; in Load mode he picks a valid

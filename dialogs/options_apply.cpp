@@ -14,42 +14,6 @@ int Hundredths(float gap) { return static_cast<int>(std::nearbyint(100.0 * gap))
 
 bool ComputerPlays(const Game& game) { return game.ComputerPlayerIndex() != kNoPlayer; }
 
-// A new control mode: the hall of fame stays open only to the game against
-// the same computer player, requests and selections are withdrawn.
-void ApplyControlMode(Game& game, int mode) {
-  const int oldComputer = game.ComputerPlayerIndex();
-  game.settings.ControlMode = static_cast<int16_t>(mode);
-  if (game.HallOfFameEligible) {
-    if (game.ComputerPlayerIndex() != oldComputer) game.HallOfFameEligible = false;
-  } else if (game.GameInProgress && game.RoundCount == 0 && ComputerPlays(game)) {
-    game.HallOfFameEligible = true;
-  }
-  game.SetPlayEnabled(false);
-  for (int n = 0; n < 2; ++n) {
-    if (game.WantsSpit[n]) {
-      game.WantsSpit[n] = false;
-      game.View().DrawPileCard(n, -1);
-    } else if (game.SelectedRow[n] != -1) {
-      const int row = game.SelectedRow[n];
-      game.SelectedRow[n] = -1;
-      game.View().DrawPileCard(RowPile(n, row, 1), -1);
-    }
-  }
-  // The mouse pointer shows the mouse player's cursor picture whenever play
-  // is switched on again.
-}
-
-// A new speed counts for the hall of fame only before the game's first spit.
-void ApplySpeed(Game& game, int16_t speed, const OptionsWindowHooks& hooks) {
-  if (game.RoundCount != 0) {
-    game.HallOfFameEligible = false;
-  } else if (game.GameInProgress && ComputerPlays(game)) {
-    game.HallOfFameEligible = true;
-  }
-  game.settings.ComputerSpeed = speed;
-  hooks.setComputerInterval();
-}
-
 }  // namespace
 
 OptionChoices ChoicesFromSettings(const Settings& s) {
@@ -91,12 +55,15 @@ StoreChange OptionChanges(const OptionChoices& c, const Settings& s) {
 void ApplyOptions(Game& game, const OptionChoices& c, const OptionsWindowHooks& hooks) {
   Settings& s = game.settings;
   if (const int mode = ControlModeOf(c.control); mode != s.ControlMode)
-    ApplyControlMode(game, mode);
+    game.ChangeControlMode(mode);
   // A keyboard player's new picture shows where his cursor is drawn next; a
   // mouse player's is the pointer's whenever play is switched on again.
   s.PlayerCursor = c.cursor;
   s.SavePrompts = c.savePrompts;
-  if (c.speed != s.ComputerSpeed) ApplySpeed(game, c.speed, hooks);
+  if (c.speed != s.ComputerSpeed) {
+    game.ChangeComputerSpeed(c.speed);
+    hooks.setComputerInterval();
+  }
   if (c.spitDelay != s.SpitDelay) {
     s.SpitDelay = c.spitDelay;
     // A countdown under way ends at its next tick (at once unless paused).

@@ -1,13 +1,11 @@
 #pragma once
-// The clickable pictures and labels of the options dialog. Each press counts
+// The clickable pictures of the options dialog. Each press counts
 // as one click, also when two presses arrive as a double click, so a double
 // click on a picture moves its choice on by two. A picture takes the focus
 // and Space clicks it, so the keyboard alone can change every choice.
 
 #include <QAbstractButton>
 #include <QImage>
-#include <QLabel>
-#include <functional>
 
 namespace tavik {
 
@@ -26,22 +24,6 @@ class PictureButton : public QAbstractButton {
   // The second press of a double click arrives as a double click: it counts
   // as a click when its button is released.
   bool pendingDoubleClick_ = false;
-};
-
-// A label that clicks on a release over it, and once more on a double click.
-class ClickableLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-  // Runs on every click.
-  std::function<void()> onClick;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-
- private:
-  bool pressed_ = false;
 };
 
 }  // namespace tavik

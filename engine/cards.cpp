@@ -11,9 +11,7 @@ Game::Game(TableView& view, RandomSource& random) : view_(view), random_(random)
 }
 
 int Game::PileCount(int first, int last) const {
-  if (last == -2) last = first;
-  if (!IsPile(first) || !IsPile(last) || last < first) return 0;
-  return PileStart[last + 1] - PileStart[first];
+  return PileCountIn(PileStart.values, kDeckPile, first, last);
 }
 
 int Game::TopCard(int pile) const {

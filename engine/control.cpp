@@ -74,6 +74,42 @@ void Game::SetTimerEnabled(GameTimer timer, bool enabled) {
   view_.SetTimerEnabled(timer, enabled);
 }
 
+// The hall of fame stays open only to the game against the same computer
+// player; one that was closed opens to a game before its first spit. Standing
+// requests and selections are withdrawn, and play stays off until the
+// options dialog has closed.
+void Game::ChangeControlMode(int mode) {
+  if (mode < 0 || mode > 6) return;
+  const int oldComputer = ComputerPlayerIndex();
+  settings.ControlMode = static_cast<int16_t>(mode);
+  if (HallOfFameEligible) {
+    if (ComputerPlayerIndex() != oldComputer) HallOfFameEligible = false;
+  } else if (GameInProgress && RoundCount == 0 && ComputerPlayerIndex() != kNoPlayer) {
+    HallOfFameEligible = true;
+  }
+  SetPlayEnabled(false);
+  for (int n = 0; n < 2; ++n) {
+    if (WantsSpit[n]) {
+      WantsSpit[n] = false;
+      view_.DrawPileCard(n, -1);
+    } else if (SelectedRow[n] != -1) {
+      const int row = SelectedRow[n];
+      SelectedRow[n] = -1;
+      view_.DrawPileCard(RowPile(n, row, 1), -1);
+    }
+  }
+}
+
+// A new speed counts for the hall of fame only before the game's first spit.
+void Game::ChangeComputerSpeed(int16_t speed) {
+  if (RoundCount != 0) {
+    HallOfFameEligible = false;
+  } else if (GameInProgress && ComputerPlayerIndex() != kNoPlayer) {
+    HallOfFameEligible = true;
+  }
+  settings.ComputerSpeed = speed;
+}
+
 void Game::CallComputerAnswerSpit() {
   if (settings.ControlMode > 2 && computer_ != nullptr) computer_->ComputerAnswerSpit();
 }

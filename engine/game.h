@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/game_phase.h"
 #include "engine/piles.h"
 #include "engine/random.h"
+#include "engine/refused_move.h"
 #include "engine/settings.h"
 #include "engine/table_view.h"
 
@@ -90,11 +92,24 @@ class Game {
   void SwapCards(int i, int j);
   void TransferCard(int from, int to);
 
+  // Where the game stands (engine/standing.cpp).
+  int RowCards(int player) const;  // face-down and face-up, all five rows
+  // The player who has won the game, from the winner's message on; -1 before.
+  int GameWinner() const;
+  GamePhase Phase() const;
+  // True while a refused move still describes the table: the same move would
+  // be refused for the same reason, and play goes on.
+  bool RefusalStillHolds(const RefusedMove& move) const;
+
   // Control modes and settings.
   bool IsKeyboardPlayer(int n) const;
   bool IsMousePlayer(int n) const;
   int ComputerPlayerIndex() const;
   bool IsAnimatedBack() const;
+
+  // The options dialog's changes to a running game.
+  void ChangeControlMode(int mode);
+  void ChangeComputerSpeed(int16_t speed);
 
   void SetGameInProgress(bool flag);
   void SetPlayEnabled(bool flag);

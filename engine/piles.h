@@ -6,6 +6,8 @@
 // play piles. 24 is an end marker that counts as an empty pile.
 
 #include <array>
+#include <cstdint>
+#include <span>
 
 namespace tavik {
 
@@ -71,6 +73,17 @@ constexpr int PileRow(int p) { return kPileTables.row[p + 1]; }
 constexpr bool PileFaceUp(int p) { return kPileTables.faceUp[p + 1]; }
 constexpr int RowPile(int player, int row, int faceUp) {
   return kPileTables.rowPile[player][row][faceUp];
+}
+
+// The cards in piles first..last (last -2: pile first alone) of a pile table
+// in which pile lowest + i begins at starts[i] and the entry after the last
+// pile marks the end of the cards. Piles outside the table, or a last pile
+// before the first, hold none.
+constexpr int PileCountIn(std::span<const int16_t> starts, int lowest, int first, int last = -2) {
+  if (last == -2) last = first;
+  const int highest = lowest + static_cast<int>(starts.size()) - 2;
+  if (first < lowest || last > highest || last < first) return 0;
+  return starts[static_cast<size_t>(last + 1 - lowest)] - starts[static_cast<size_t>(first - lowest)];
 }
 
 // Cards: rank = code / 4 (0 = A .. 12 = K), suit = code % 4.

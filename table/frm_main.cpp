@@ -473,7 +473,7 @@ bool FrmMain::event(QEvent* event) {
 void FrmMain::RefreshStatus() {
   statusPending_ = false;
   if (!game_.settings.StatusBar) return;
-  if (refusal_ && !RefusalStillHolds(game_, *refusal_)) refusal_.reset();
+  if (refusal_ && !game_.RefusalStillHolds(*refusal_)) refusal_.reset();
   status_->Show(GameStatusText(game_, refusal_));
 }
 

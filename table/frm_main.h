@@ -1,5 +1,5 @@
 #pragma once
-// frmMain: the program's one main window. The green table is its client area;
+// FrmMain: the program's one main window. The green table is its client area;
 // above it the menu. The window owns the game, the computer player and the
 // three timers, carries every menu command, sees every key first, keeps the
 // table's gaps in step with its size and stores its placement when it closes.

@@ -12,22 +12,6 @@ namespace tavik {
 
 namespace {
 
-// Where the game stands, as far as the players must know it.
-enum class Phase {
-  NoGame,      // nothing dealt since the program started
-  GameWon,     // a player emptied his rows and his draw pile
-  GameDrawn,   // both draw piles ran out at a spit
-  GameOver,    // no game runs for any other reason
-  Paused,
-  Countdown,   // both asked: the spit digits count down
-  Dealing,     // a new game's or a new round's cards go out
-  Gathering,   // the round winner's pick is being taken in
-  Picking,     // the round winner must pick a play pile
-  OneAsked,    // one player asks for a spit and waits for the other
-  RoundStart,  // the play piles wait for the round's first spit
-  Play,
-};
-
 const char* const kRankNames[] = {"A", "2", "3", "4",  "5", "6", "7",
                                   "8", "9", "10", "J", "Q", "K"};
 
@@ -43,36 +27,6 @@ std::string DrawPileSide(int player) {
 // The mouse player's draw pile with its side: "his draw pile (right)".
 std::string DrawPileWithSide(const char* whose, int player) {
   return std::string(whose) + " draw pile (" + DrawPileSide(player) + ")";
-}
-
-int RowCards(const Game& game, int player) {
-  return game.PileCount(RowPile(player, 0, 0), RowPile(player, 4, 1));
-}
-
-// The player who has won the game, while the winner's message is up and
-// after it: his rows and draw pile are empty and his last card lies on a
-// play pile (a deal, when rows are empty too, has both play piles empty).
-int GameWinner(const Game& game) {
-  if (game.PlayEnabled || game.RoundWinner > 0 || game.PileCount(kDeckPile) > 0 ||
-      game.PileCount(kPlayPile1, kPlayPile2) == 0)
-    return -1;
-  for (int p = 0; p < 2; ++p)
-    if (game.PileCount(p) == 0 && RowCards(game, p) == 0) return p;
-  return -1;
-}
-
-Phase PhaseOf(const Game& game) {
-  if (!game.GameInProgress && game.PileCount(kDeckPile) == kCardCount) return Phase::NoGame;
-  if (GameWinner(game) != -1) return Phase::GameWon;
-  if (!game.GameInProgress)
-    return game.PileCount(0, 1) == 0 ? Phase::GameDrawn : Phase::GameOver;
-  if (game.Paused) return Phase::Paused;
-  if (game.SpitCountdown > 0) return Phase::Countdown;
-  if (!game.PlayEnabled) return game.RoundWinner > 0 ? Phase::Gathering : Phase::Dealing;
-  if (game.RoundWinner > 0) return Phase::Picking;
-  if (game.WantsSpit[0] != game.WantsSpit[1]) return Phase::OneAsked;
-  if (!game.RoundStarted) return Phase::RoundStart;
-  return Phase::Play;
 }
 
 // A key as the players read it: the keys dialog's name, punctuation by its
@@ -130,7 +84,7 @@ std::string Controls(const Game& game) {
 
 std::string WonMessage(const Game& game) {
   const int rounds = game.RoundCount;
-  return Who(GameWinner(game)) + " won the game after " + std::to_string(rounds) +
+  return Who(game.GameWinner()) + " won the game after " + std::to_string(rounds) +
          (rounds == 1 ? " round. " : " rounds. ") + kNewGame;
 }
 
@@ -185,30 +139,30 @@ std::string PlayMessage(const Game& game) {
   return message + "Ask for a spit (" + DrawPileKeys(game, human) + ")";
 }
 
-std::string PhaseMessage(const Game& game, Phase phase) {
+std::string PhaseMessage(const Game& game, GamePhase phase) {
   switch (phase) {
-    case Phase::NoGame:
-    case Phase::GameOver:
+    case GamePhase::NoGame:
+    case GamePhase::GameOver:
       return NoGameMessage(game);
-    case Phase::GameWon:
+    case GamePhase::GameWon:
       return WonMessage(game);
-    case Phase::GameDrawn:
+    case GamePhase::GameDrawn:
       return std::string("A draw: both draw piles ran out. ") + kNewGame;
-    case Phase::Paused:
+    case GamePhase::Paused:
       return "Paused. Press F3 to play on";
-    case Phase::Countdown:
+    case GamePhase::Countdown:
       return "Spit in " + std::to_string(std::min<int>(game.SpitCountdown, 3));
-    case Phase::Dealing:
+    case GamePhase::Dealing:
       return "Dealing the cards";
-    case Phase::Gathering:
+    case GamePhase::Gathering:
       return Who(game.RoundWinner - 1) + " won the round. Gathering the cards";
-    case Phase::Picking:
+    case GamePhase::Picking:
       return PickMessage(game);
-    case Phase::OneAsked:
+    case GamePhase::OneAsked:
       return OneAskedMessage(game);
-    case Phase::RoundStart:
+    case GamePhase::RoundStart:
       return RoundStartMessage(game);
-    case Phase::Play:
+    case GamePhase::Play:
       return PlayMessage(game);
   }
   return {};
@@ -259,11 +213,11 @@ std::string RoundPart(const Game& game) {
 }
 
 std::string Counts(const Game& game) {
-  if (PhaseOf(game) == Phase::NoGame) return Controls(game);
+  if (game.Phase() == GamePhase::NoGame) return Controls(game);
   std::string counts = RoundPart(game);
   for (int p = 0; p < 2; ++p)
     counts += " \u00b7 " + Who(p) + ": draw pile " + std::to_string(game.PileCount(p)) +
-              ", rows " + std::to_string(RowCards(game, p));
+              ", rows " + std::to_string(game.RowCards(p));
   // Empty play piles, as between rounds, leave the room to the round's result.
   if (game.PileCount(kPlayPile1, kPlayPile2) == 0) return counts;
   // Play pile 23 lies left of the middle, 22 right of it.
@@ -273,32 +227,10 @@ std::string Counts(const Game& game) {
 
 }  // namespace
 
-bool RefusalStillHolds(const Game& game, const RefusedMove& move) {
-  if (!IsPlayer(move.player) || game.Paused || !game.PlayEnabled ||
-      game.RoundWinner > 0)
-    return false;
-  const int selected = game.SelectedRow[move.player];
-  const int selectedCard =
-      selected == -1 ? kNoCard : game.TopCard(RowPile(move.player, selected, 1));
-  switch (move.reason) {
-    case Refusal::AskedForSpit:
-      return game.WantsSpit[move.player];
-    case Refusal::NothingSelected:
-      return selected == -1 && !game.WantsSpit[move.player];
-    case Refusal::EmptyPlayPile:
-    case Refusal::NotNeighbours:
-      return selectedCard == move.card && game.TopCard(move.playPile) == move.onto;
-    case Refusal::OthersDrawPile:
-      // Until he asks for a spit or chooses another card.
-      return !game.WantsSpit[move.player] && selectedCard == move.card;
-  }
-  return false;
-}
-
 StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal) {
   StatusText text;
-  text.message = refusal && RefusalStillHolds(game, *refusal) ? RefusalMessage(game, *refusal)
-                                                              : PhaseMessage(game, PhaseOf(game));
+  text.message = refusal && game.RefusalStillHolds(*refusal) ? RefusalMessage(game, *refusal)
+                                                              : PhaseMessage(game, game.Phase());
   text.counts = Counts(game);
   return text;
 }

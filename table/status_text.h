@@ -17,12 +17,8 @@ struct StatusText {
   std::string counts;   // the round, each player's cards, the play piles
 };
 
-// True while the refused move still describes the table: the same move would
-// be refused for the same reason, and play goes on. A refusal that no longer
-// holds is not shown again.
-bool RefusalStillHolds(const Game& game, const RefusedMove& move);
-
-// The refusal, when given, takes the message's place while it still holds.
+// The refusal, when given, takes the message's place while it still holds
+// (Game::RefusalStillHolds); one that no longer holds is not shown again.
 StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal = {});
 
 }  // namespace tavik

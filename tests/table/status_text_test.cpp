@@ -382,7 +382,7 @@ TEST_F(StatusTextTest, AClickOnTheOtherDrawPileSaysWhereTheOwnLies) {
     EXPECT_FALSE(game.WantsSpit[1 - p]);
     click(p);  // his own: he asks for a spit
     EXPECT_TRUE(game.WantsSpit[p]);
-    EXPECT_FALSE(RefusalStillHolds(game, *Refused()));
+    EXPECT_FALSE(game.RefusalStillHolds(*Refused()));
 
     // In play, with a card chosen: told while that card stays chosen.
     game.DrawAction(1 - p);
@@ -390,7 +390,7 @@ TEST_F(StatusTextTest, AClickOnTheOtherDrawPileSaysWhereTheOwnLies) {
     click(1 - p);
     EXPECT_EQ(Message(), seat.message);
     game.RowAction(p, 1);
-    EXPECT_FALSE(RefusalStillHolds(game, *Refused()));
+    EXPECT_FALSE(game.RefusalStillHolds(*Refused()));
   }
 }
 
@@ -400,7 +400,7 @@ TEST_F(StatusTextTest, ARefusalIsShownOnlyWhileItStillHolds) {
   game.SelectedRow[0] = 0;
   game.PlayAction(0, 0);
   const RefusedMove refused = *Refused();
-  ASSERT_TRUE(RefusalStillHolds(game, refused));
+  ASSERT_TRUE(game.RefusalStillHolds(refused));
 
   // The other player puts a 4 on the 3: the reason names it now.
   ArrangePiles(game, {{3, {Card(7)}}, {5, {Card(2)}}, {22, {Card(11)}}, {23, {Card(3), Card(4)}}},
@@ -410,11 +410,11 @@ TEST_F(StatusTextTest, ARefusalIsShownOnlyWhileItStillHolds) {
   // Pausing hides it; so does another card on the refused pile, or another
   // selection.
   game.PauseCommand();
-  EXPECT_FALSE(RefusalStillHolds(game, refused));
+  EXPECT_FALSE(game.RefusalStillHolds(refused));
   game.PauseCommand();
-  EXPECT_TRUE(RefusalStillHolds(game, refused));
+  EXPECT_TRUE(game.RefusalStillHolds(refused));
   game.RowAction(0, 1);  // selects the 2 instead
-  EXPECT_FALSE(RefusalStillHolds(game, refused));
+  EXPECT_FALSE(game.RefusalStillHolds(refused));
   EXPECT_EQ(GameStatusText(game, refused).message, inPlay);
 }
 
