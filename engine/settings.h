@@ -1,6 +1,9 @@
 #pragma once
-// The player's options as the whole program reads them. Loaded from the
-// settings store at start-up (persist/), changed only by the dialogs.
+// The game's settings: who plays, how, with which keys and cards. Loaded from
+// the settings store at start-up (persist/); the Options, Keys and Deck
+// dialogs change them, and so does a loaded game's answer to its computer
+// question. The main window's own preferences (placement, View choices) are
+// not the game's: they live with the window (persist/window_preferences.h).
 
 #include <array>
 #include <cstdint>
@@ -26,15 +29,6 @@ struct Settings {
   int16_t ShuffleTimes = 0;
   float FaceDownGap = 0.0f;
   float FaceUpGap = 0.0f;
-  bool WindowMaximized = false;
-  int32_t WindowLeft = 0;
-  int32_t WindowTop = 0;
-  int32_t WindowWidth = 0;
-  int32_t WindowHeight = 0;
-  // The View menu's choices: the status bar under the table, and cards drawn
-  // larger when the window has room for them.
-  bool StatusBar = true;
-  bool ZoomCards = false;
   // Windows virtual-key code of each player's actions, indexed by KeyAction.
   std::array<std::array<uint8_t, kKeyActionCount>, 2> KeyBindings{};
 };

@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tavik::fuzz::SettingsFileInput input(data, size);
   tavik::Settings settings;
   tavik::LoadSettings(input.Store(), settings);
+  (void)tavik::LoadWindowPreferences(input.Store());
   CheckRanges(settings);
   return 0;
 }

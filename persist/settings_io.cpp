@@ -52,11 +52,6 @@ int16_t ReadOneBased(SettingsStore& store, const std::string& name) {
 
 void ReadStoredValues(SettingsStore& store, Settings& s) {
   s.DeckBack = ReadOneBased(store, "Deck");
-  s.WindowMaximized = ReadFlag(store, kWindow, "Maximized", "No");
-  s.WindowLeft = ReadWhole<int32_t>(store, kWindow, "Left", "-1");
-  s.WindowTop = ReadWhole<int32_t>(store, kWindow, "Top", "-1");
-  s.WindowWidth = ReadWhole<int32_t>(store, kWindow, "Width", "0");
-  s.WindowHeight = ReadWhole<int32_t>(store, kWindow, "Height", "0");
   s.ControlMode = ReadWhole<int16_t>(store, kSettings, "Controls", "-1");
   s.PlayerCursor[0] = ReadOneBased(store, "Cursor1");
   s.PlayerCursor[1] = ReadOneBased(store, "Cursor2");
@@ -66,8 +61,6 @@ void ReadStoredValues(SettingsStore& store, Settings& s) {
   s.FaceUpGap = ReadFraction(store, "FaceUpGap");
   s.SpitDelay = ReadFlag(store, kSettings, "SpitDelay", "Yes");
   s.ShuffleTimes = ReadWhole<int16_t>(store, kSettings, "ShuffleTimes", "-1");
-  s.StatusBar = ReadViewFlag(store, "StatusBar", true);
-  s.ZoomCards = ReadViewFlag(store, "ZoomCards", false);
   for (int player = 0; player < 2; ++player) {
     for (int action = 0; action < kKeyActionCount; ++action) {
       const uint8_t code =
@@ -96,6 +89,18 @@ void ApplyRangeChecks(Settings& s) {
 void LoadSettings(SettingsStore& store, Settings& settings) {
   ReadStoredValues(store, settings);
   ApplyRangeChecks(settings);
+}
+
+WindowPreferences LoadWindowPreferences(SettingsStore& store) {
+  WindowPreferences w;
+  w.Maximized = ReadFlag(store, kWindow, "Maximized", "No");
+  w.Left = ReadWhole<int32_t>(store, kWindow, "Left", "-1");
+  w.Top = ReadWhole<int32_t>(store, kWindow, "Top", "-1");
+  w.Width = ReadWhole<int32_t>(store, kWindow, "Width", "0");
+  w.Height = ReadWhole<int32_t>(store, kWindow, "Height", "0");
+  w.StatusBar = ReadViewFlag(store, "StatusBar", true);
+  w.ZoomCards = ReadViewFlag(store, "ZoomCards", false);
+  return w;
 }
 
 uint8_t EnsureAssignableKey(int binding, uint8_t defaultKey) {
@@ -139,10 +144,10 @@ bool WriteHelpWindowSize(SettingsStore& store, HelpWindowSize size) {
                        {kWindow, "HelpHeight", NumberText(size.height)}}});
 }
 
-bool WriteViewSettings(SettingsStore& store, const Settings& settings) {
+bool WriteViewChoices(SettingsStore& store, const WindowPreferences& preferences) {
   return store.Apply({{},
-                      {{kView, "StatusBar", FlagText(settings.StatusBar)},
-                       {kView, "ZoomCards", FlagText(settings.ZoomCards)}}});
+                      {{kView, "StatusBar", FlagText(preferences.StatusBar)},
+                       {kView, "ZoomCards", FlagText(preferences.ZoomCards)}}});
 }
 
 }  // namespace tavik

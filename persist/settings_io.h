@@ -7,12 +7,17 @@
 
 #include "engine/settings.h"
 #include "persist/settings_store.h"
+#include "persist/window_preferences.h"
 
 namespace tavik {
 
 // Fills every setting and both players' key bindings from the store, with the
 // default for each missing value and the range checks afterwards. Never fails.
 void LoadSettings(SettingsStore& store, Settings& settings);
+
+// The "Window" placement and the "View" choices, each missing or damaged
+// value at its default. Never fails.
+WindowPreferences LoadWindowPreferences(SettingsStore& store);
 
 // Keeps a binding that is one of the assignable keys, else gives the default.
 uint8_t EnsureAssignableKey(int binding, uint8_t defaultKey);
@@ -44,6 +49,6 @@ std::optional<HelpWindowSize> ReadHelpWindowSize(SettingsStore& store);
 
 // The "View" section: both choices of the View menu, in one change. False
 // when they could not be stored.
-[[nodiscard]] bool WriteViewSettings(SettingsStore& store, const Settings& settings);
+[[nodiscard]] bool WriteViewChoices(SettingsStore& store, const WindowPreferences& preferences);
 
 }  // namespace tavik

@@ -83,6 +83,7 @@ FrmMain::FrmMain(const Settings& settings, RandomSource& random, TableLayout& la
       computer_(game_),
       layout_(layout),
       store_(store),
+      preferences_(LoadWindowPreferences(store)),
       hallOfFame_(hallOfFame) {
   game_.settings = settings;
   setWindowTitle(QStringLiteral("Tavik Spit"));
@@ -182,10 +183,9 @@ void FrmMain::paintEvent(QPaintEvent* event) {
 }
 
 void FrmMain::Load() {
-  const Settings& settings = game_.settings;
   ApplyViewSettings();
-  const StoredPlacement stored{settings.WindowMaximized, settings.WindowLeft, settings.WindowTop,
-                               settings.WindowWidth, settings.WindowHeight};
+  const StoredPlacement stored{preferences_.Maximized, preferences_.Left, preferences_.Top,
+                               preferences_.Width, preferences_.Height};
   const OpeningPlacement opening = OpeningFor(
       stored, {screen()->size(), screen()->availableGeometry()},
       QSize(layout_.MinClientWidth(), layout_.MinClientHeight(game_) + ChromeHeight()));
@@ -224,7 +224,7 @@ void FrmMain::Unload() {
   // and no resize may repaint the table from here on.
   unloading_ = true;
   const StoredPlacement placement =
-      StoredFor(placement_.NormalFrame(normalGeometry()), game_.settings.WindowMaximized);
+      StoredFor(placement_.NormalFrame(normalGeometry()), preferences_.Maximized);
   // Nobody asked for this write and the window is going: a placement that
   // cannot be stored leaves the last one, and the next start uses that.
   [[maybe_unused]] const bool stored =
@@ -234,7 +234,7 @@ void FrmMain::Unload() {
 
 int FrmMain::ChromeHeight() const {
   return menuBar()->sizeHint().height() +
-         (game_.settings.StatusBar ? statusBar()->sizeHint().height() : 0);
+         (preferences_.StatusBar ? statusBar()->sizeHint().height() : 0);
 }
 
 // ---- Resize ---------------------------------------------------------------
@@ -266,7 +266,7 @@ void FrmMain::ResizeTable(bool gapsChanged) {
   }
   NoteWindowState();
   const TableFit fit =
-      FitTable(client, game_.settings.ZoomCards, IsNormalWindow(), layout_, game_);
+      FitTable(client, preferences_.ZoomCards, IsNormalWindow(), layout_, game_);
   if (!gapsChanged && fit.Unchanged(layout_, table_->Zoom())) return;
   layout_.ColumnGap = fit.columnGap;
   layout_.RowGap = fit.rowGap;
@@ -286,9 +286,9 @@ bool FrmMain::IsNormalWindow() const {
 
 void FrmMain::NoteWindowState() {
   if (isMaximized()) {
-    game_.settings.WindowMaximized = true;
+    preferences_.Maximized = true;
   } else if (!isMinimized() && !isFullScreen()) {
-    game_.settings.WindowMaximized = false;
+    preferences_.Maximized = false;
   }
 }
 
@@ -420,17 +420,17 @@ void FrmMain::AboutCommand() {
   about.exec();
 }
 
-void FrmMain::StatusBarCommand() { ChangeViewSetting(&Settings::StatusBar); }
+void FrmMain::StatusBarCommand() { ChangeViewSetting(&WindowPreferences::StatusBar); }
 
-void FrmMain::ZoomCardsCommand() { ChangeViewSetting(&Settings::ZoomCards); }
+void FrmMain::ZoomCardsCommand() { ChangeViewSetting(&WindowPreferences::ZoomCards); }
 
 // A choice that cannot be stored is not taken: the person is told, and the
 // menu and the window stay as they were.
-void FrmMain::ChangeViewSetting(bool Settings::*choice) {
-  Settings changed = game_.settings;
+void FrmMain::ChangeViewSetting(bool WindowPreferences::*choice) {
+  WindowPreferences changed = preferences_;
   changed.*choice = !(changed.*choice);
-  if (WriteViewSettings(store_, changed)) {
-    game_.settings.*choice = changed.*choice;
+  if (WriteViewChoices(store_, changed)) {
+    preferences_.*choice = changed.*choice;
   } else {
     const KeyboardReturn keyboardReturn(this);
     ShowMessageBox(this, SettingsNotStoredMessage());
@@ -440,9 +440,9 @@ void FrmMain::ChangeViewSetting(bool Settings::*choice) {
 }
 
 void FrmMain::ApplyViewSettings() {
-  mnuViewStatusBar_->setChecked(game_.settings.StatusBar);
-  mnuViewZoomCards_->setChecked(game_.settings.ZoomCards);
-  ShowStatusBar(game_.settings.StatusBar);
+  mnuViewStatusBar_->setChecked(preferences_.StatusBar);
+  mnuViewZoomCards_->setChecked(preferences_.ZoomCards);
+  ShowStatusBar(preferences_.StatusBar);
   RefreshStatus();
 }
 
@@ -459,7 +459,7 @@ void FrmMain::ShowStatusBar(bool shown) {
 // At low priority, like a repaint, and after the table's repaint asked for
 // by the same change: the table reaches the screen first, the bar after it.
 void FrmMain::StatusMayChange() {
-  if (statusPending_ || !game_.settings.StatusBar) return;
+  if (statusPending_ || !preferences_.StatusBar) return;
   statusPending_ = true;
   QCoreApplication::postEvent(this, new QEvent(kStatusRefresh), Qt::LowEventPriority);
 }
@@ -472,7 +472,7 @@ bool FrmMain::event(QEvent* event) {
 
 void FrmMain::RefreshStatus() {
   statusPending_ = false;
-  if (!game_.settings.StatusBar) return;
+  if (!preferences_.StatusBar) return;
   if (refusal_ && !game_.RefusalStillHolds(*refusal_)) refusal_.reset();
   status_->Show(GameStatusText(game_, refusal_));
 }

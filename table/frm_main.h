@@ -15,6 +15,7 @@
 #include "engine/game.h"
 #include "engine/table_view.h"
 #include "persist/hall_of_fame.h"
+#include "persist/window_preferences.h"
 #include "table/window_placement.h"
 
 class QAction;
@@ -31,8 +32,9 @@ class TableWidget;
 class FrmMain : public QMainWindow, public TableView {
   Q_OBJECT
  public:
-  // `settings` and `hallOfFame` are the loaded ones; `store` receives the
-  // placement at exit and every change of the hall of fame.
+  // `settings` and `hallOfFame` are the loaded ones; the window reads its own
+  // preferences from `store`, which receives the placement at exit, the View
+  // choices and every change of the hall of fame.
   FrmMain(const Settings& settings, RandomSource& random, TableLayout& layout,
           SettingsStore& store, QWidget* parent = nullptr,
           const HallOfFameTable& hallOfFame = {});
@@ -55,6 +57,7 @@ class FrmMain : public QMainWindow, public TableView {
 
   Game& GameState() { return game_; }
   const HallOfFameTable& HallOfFame() const { return hallOfFame_; }
+  const WindowPreferences& Preferences() const { return preferences_; }
   TableWidget& Table() { return *table_; }
   const StatusPanel& Status() const { return *status_; }
   bool IsTimerRunning(GameTimer timer) const;
@@ -108,7 +111,7 @@ class FrmMain : public QMainWindow, public TableView {
   void StatusBarCommand();
   void ZoomCardsCommand();
   // Turns one choice of the View menu over and stores it.
-  void ChangeViewSetting(bool Settings::*choice);
+  void ChangeViewSetting(bool WindowPreferences::*choice);
   // The menu's check marks and the window follow the View choices.
   void ApplyViewSettings();
   void ShowStatusBar(bool shown);
@@ -142,6 +145,7 @@ class FrmMain : public QMainWindow, public TableView {
   ComputerPlayer computer_;
   TableLayout& layout_;
   SettingsStore& store_;
+  WindowPreferences preferences_;
   HallOfFameTable hallOfFame_;
   TableWidget* table_ = nullptr;
   HelpWindow* help_ = nullptr;

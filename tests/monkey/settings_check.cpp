@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
   // Loading must never fail whatever the file holds: done first, as the program does.
   tavik::Settings settings;
   tavik::LoadSettings(*store, settings);
+  (void)tavik::LoadWindowPreferences(*store);
   (void)tavik::LoadHallOfFame(*store);
   tavik::Checker checker(*store);
   checker.CheckValues();

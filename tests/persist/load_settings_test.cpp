@@ -18,6 +18,20 @@ Settings Load(MemoryStore& store) {
   return settings;
 }
 
+// What the program reads at start-up: the game's settings, then the main
+// window's preferences.
+struct Loaded {
+  Settings game;
+  WindowPreferences window;
+};
+
+Loaded LoadAll(MemoryStore& store) {
+  Loaded loaded;
+  LoadSettings(store, loaded.game);
+  loaded.window = LoadWindowPreferences(store);
+  return loaded;
+}
+
 TEST(LoadSettings, EmptyStoreGivesTheDefaults) {
   MemoryStore store;
   const Settings s = Load(store);
@@ -31,36 +45,39 @@ TEST(LoadSettings, EmptyStoreGivesTheDefaults) {
   EXPECT_EQ(s.ShuffleTimes, 1000);
   EXPECT_EQ(s.FaceDownGap, 1.0f / 24.0f);
   EXPECT_EQ(s.FaceUpGap, 1.0f / 6.0f);
-  EXPECT_FALSE(s.WindowMaximized);
-  EXPECT_EQ(s.WindowLeft, -1);
-  EXPECT_EQ(s.WindowTop, -1);
-  EXPECT_EQ(s.WindowWidth, 0);
-  EXPECT_EQ(s.WindowHeight, 0);
-  EXPECT_TRUE(s.StatusBar);
-  EXPECT_FALSE(s.ZoomCards);
   EXPECT_EQ(s.KeyBindings, DefaultKeyBindings);
+  const WindowPreferences w = LoadWindowPreferences(store);
+  EXPECT_FALSE(w.Maximized);
+  EXPECT_EQ(w.Left, -1);
+  EXPECT_EQ(w.Top, -1);
+  EXPECT_EQ(w.Width, 0);
+  EXPECT_EQ(w.Height, 0);
+  EXPECT_TRUE(w.StatusBar);
+  EXPECT_FALSE(w.ZoomCards);
 }
 
 TEST(LoadSettings, ReadsEveryValueOnceWithItsDefaultTextAndChangesNothing) {
   using Read = std::tuple<std::string, std::string, std::string>;
   std::vector<Read> expected = {
-      {"Settings", "Deck", "-1"},        {"Window", "Maximized", "No"},
-      {"Window", "Left", "-1"},          {"Window", "Top", "-1"},
-      {"Window", "Width", "0"},          {"Window", "Height", "0"},
-      {"Settings", "Controls", "-1"},    {"Settings", "Cursor1", "-1"},
-      {"Settings", "Cursor2", "-1"},     {"Settings", "SavePrompts", "No"},
-      {"Settings", "Speed", "-1"},       {"Settings", "FaceDownGap", "-1"},
-      {"Settings", "FaceUpGap", "-1"},   {"Settings", "SpitDelay", "Yes"},
-      {"Settings", "ShuffleTimes", "-1"},
-      {"View", "StatusBar", "Yes"},      {"View", "ZoomCards", "No"},
+      {"Settings", "Deck", "-1"},        {"Settings", "Controls", "-1"},
+      {"Settings", "Cursor1", "-1"},     {"Settings", "Cursor2", "-1"},
+      {"Settings", "SavePrompts", "No"}, {"Settings", "Speed", "-1"},
+      {"Settings", "FaceDownGap", "-1"}, {"Settings", "FaceUpGap", "-1"},
+      {"Settings", "SpitDelay", "Yes"},  {"Settings", "ShuffleTimes", "-1"},
   };
   const char* names[] = {"Left", "Right", "Up",   "Down", "Select", "Draw", "Row1",
                          "Row2", "Row3",  "Row4", "Row5", "Play1",  "Play2"};
   for (const char* section : {"Player1Keys", "Player2Keys"})
     for (const char* name : names) expected.emplace_back(section, name, "0");
+  const std::vector<Read> window = {
+      {"Window", "Maximized", "No"}, {"Window", "Left", "-1"},    {"Window", "Top", "-1"},
+      {"Window", "Width", "0"},      {"Window", "Height", "0"},   {"View", "StatusBar", "Yes"},
+      {"View", "ZoomCards", "No"},
+  };
+  expected.insert(expected.end(), window.begin(), window.end());
 
   MemoryStore store;
-  Load(store);
+  LoadAll(store);
   EXPECT_EQ(store.reads, expected);
   EXPECT_TRUE(store.writes.empty());
   EXPECT_TRUE(store.deletedSections.empty());
@@ -71,30 +88,30 @@ struct EdgeCase {
   const char* section;
   const char* name;
   std::optional<std::string> text;  // nullopt: the value is missing
-  double (*setting)(const Settings&);
+  double (*setting)(const Loaded&);
   double expected;
 };
 
-double Deck(const Settings& s) { return s.DeckBack; }
-double Controls(const Settings& s) { return s.ControlMode; }
-double Cursor1(const Settings& s) { return s.PlayerCursor[0]; }
-double Cursor2(const Settings& s) { return s.PlayerCursor[1]; }
-double SavePrompts(const Settings& s) { return s.SavePrompts; }
-double SpitDelay(const Settings& s) { return s.SpitDelay; }
-double Speed(const Settings& s) { return s.ComputerSpeed; }
-double Shuffles(const Settings& s) { return s.ShuffleTimes; }
-double DownGap(const Settings& s) { return s.FaceDownGap; }
-double UpGap(const Settings& s) { return s.FaceUpGap; }
-double Maximized(const Settings& s) { return s.WindowMaximized; }
-double Left(const Settings& s) { return s.WindowLeft; }
-double Top(const Settings& s) { return s.WindowTop; }
-double Width(const Settings& s) { return s.WindowWidth; }
-double StatusBar(const Settings& s) { return s.StatusBar; }
-double ZoomCards(const Settings& s) { return s.ZoomCards; }
-double P1Row3(const Settings& s) { return s.KeyBindings[0][kRow3]; }
-double P1Select(const Settings& s) { return s.KeyBindings[0][kSelect]; }
-double P2Left(const Settings& s) { return s.KeyBindings[1][kLeft]; }
-double P2Play2(const Settings& s) { return s.KeyBindings[1][kPlay2]; }
+double Deck(const Loaded& l) { return l.game.DeckBack; }
+double Controls(const Loaded& l) { return l.game.ControlMode; }
+double Cursor1(const Loaded& l) { return l.game.PlayerCursor[0]; }
+double Cursor2(const Loaded& l) { return l.game.PlayerCursor[1]; }
+double SavePrompts(const Loaded& l) { return l.game.SavePrompts; }
+double SpitDelay(const Loaded& l) { return l.game.SpitDelay; }
+double Speed(const Loaded& l) { return l.game.ComputerSpeed; }
+double Shuffles(const Loaded& l) { return l.game.ShuffleTimes; }
+double DownGap(const Loaded& l) { return l.game.FaceDownGap; }
+double UpGap(const Loaded& l) { return l.game.FaceUpGap; }
+double Maximized(const Loaded& l) { return l.window.Maximized; }
+double Left(const Loaded& l) { return l.window.Left; }
+double Top(const Loaded& l) { return l.window.Top; }
+double Width(const Loaded& l) { return l.window.Width; }
+double StatusBar(const Loaded& l) { return l.window.StatusBar; }
+double ZoomCards(const Loaded& l) { return l.window.ZoomCards; }
+double P1Row3(const Loaded& l) { return l.game.KeyBindings[0][kRow3]; }
+double P1Select(const Loaded& l) { return l.game.KeyBindings[0][kSelect]; }
+double P2Left(const Loaded& l) { return l.game.KeyBindings[1][kLeft]; }
+double P2Play2(const Loaded& l) { return l.game.KeyBindings[1][kPlay2]; }
 
 const double kDownGapDefault = 1.0f / 24.0f;
 const double kUpGapDefault = 1.0f / 6.0f;
@@ -175,7 +192,7 @@ TEST(LoadSettings, RepairsDamagedAndHandEditedValues) {
     SCOPED_TRACE(std::string(c.section) + "/" + c.name + "=" + c.text.value_or("<missing>"));
     MemoryStore store;
     if (c.text) store.values[{c.section, c.name}] = *c.text;
-    EXPECT_EQ(c.setting(Load(store)), c.expected);
+    EXPECT_EQ(c.setting(LoadAll(store)), c.expected);
   }
 }
 
@@ -207,7 +224,6 @@ TEST(LoadSettings, EveryValueDamagedGivesZeroBeforeTheChecks) {
   s.ComputerSpeed = 500;
   s.ShuffleTimes = 7;
   s.FaceUpGap = 0.5f;
-  s.WindowLeft = 100;
   s.PlayerCursor = {3, 3};
   s.SpitDelay = true;
   LoadSettings(store, s);
@@ -222,12 +238,13 @@ TEST(LoadSettings, EveryValueDamagedGivesZeroBeforeTheChecks) {
   EXPECT_EQ(s.ShuffleTimes, 0);
   EXPECT_EQ(s.FaceDownGap, 0.0f);
   EXPECT_EQ(s.FaceUpGap, 0.0f);
-  EXPECT_FALSE(s.WindowMaximized);
-  EXPECT_EQ(s.WindowLeft, 0);
-  EXPECT_EQ(s.WindowTop, 0);
-  EXPECT_EQ(s.WindowWidth, 0);
-  EXPECT_EQ(s.WindowHeight, 0);
   EXPECT_EQ(s.KeyBindings, DefaultKeyBindings);
+  const WindowPreferences w = LoadWindowPreferences(store);
+  EXPECT_FALSE(w.Maximized);
+  EXPECT_EQ(w.Left, 0);
+  EXPECT_EQ(w.Top, 0);
+  EXPECT_EQ(w.Width, 0);
+  EXPECT_EQ(w.Height, 0);
 }
 
 }  // namespace

@@ -89,27 +89,27 @@ TEST_F(SettingsFile, WindowPlacementRoundTrips) {
     EXPECT_EQ(store->Read("Window", "Maximized", ""), "Yes");
     EXPECT_EQ(store->Read("Window", "Left", ""), "-15");
   }
-  const Settings s = LoadFromFile();
-  EXPECT_TRUE(s.WindowMaximized);
-  EXPECT_EQ(s.WindowLeft, -15);
-  EXPECT_EQ(s.WindowTop, 30);
-  EXPECT_EQ(s.WindowWidth, 12000);
-  EXPECT_EQ(s.WindowHeight, 9000);
+  const WindowPreferences w = LoadWindowPreferences(*OpenSettingsFile(Path()));
+  EXPECT_TRUE(w.Maximized);
+  EXPECT_EQ(w.Left, -15);
+  EXPECT_EQ(w.Top, 30);
+  EXPECT_EQ(w.Width, 12000);
+  EXPECT_EQ(w.Height, 9000);
 }
 
 TEST_F(SettingsFile, ViewChoicesRoundTrip) {
-  Settings chosen;
+  WindowPreferences chosen;
   chosen.StatusBar = false;
   chosen.ZoomCards = true;
   {
     auto store = OpenSettingsFile(Path());
-    ASSERT_TRUE(WriteViewSettings(*store, chosen));
+    ASSERT_TRUE(WriteViewChoices(*store, chosen));
     EXPECT_EQ(store->Read("View", "StatusBar", ""), "No");
     EXPECT_EQ(store->Read("View", "ZoomCards", ""), "Yes");
   }
-  const Settings s = LoadFromFile();
-  EXPECT_FALSE(s.StatusBar);
-  EXPECT_TRUE(s.ZoomCards);
+  const WindowPreferences w = LoadWindowPreferences(*OpenSettingsFile(Path()));
+  EXPECT_FALSE(w.StatusBar);
+  EXPECT_TRUE(w.ZoomCards);
 }
 
 // A copy killed while it made the file's lock leaves it empty; the next
@@ -176,7 +176,7 @@ TEST_F(UnwritableSettingsFile, AStoreThatCannotBeCreatedReportsEveryWrite) {
   auto store = OpenSettingsFile(StorePath());
   EXPECT_FALSE(store->Write("Settings", "Speed", "900"));
   EXPECT_FALSE(WriteWindowPlacement(*store, false, 0, 0, 9000, 6000));
-  EXPECT_FALSE(WriteViewSettings(*store, Settings{}));
+  EXPECT_FALSE(WriteViewChoices(*store, WindowPreferences{}));
   EXPECT_EQ(store->Read("Settings", "Speed", "none"), "none");
   EXPECT_EQ(store->Read("Window", "Width", "none"), "none");
 }

@@ -422,7 +422,7 @@ TEST_F(FrmMainTest, MaximizedWindowReopensMaximizedWithItsNormalPlacementStored)
   Write("Window", "Height", "8400");
   Open();
   EXPECT_TRUE(window_->isMaximized());
-  EXPECT_TRUE(game().settings.WindowMaximized);
+  EXPECT_TRUE(window_->Preferences().Maximized);
   window_->close();
   EXPECT_EQ(Stored("Maximized"), "Yes");
   EXPECT_EQ(Stored("Left"), "600");
@@ -435,7 +435,7 @@ TEST_F(FrmMainTest, RestoringTheNormalStateIsStoredAsNotMaximized) {
   Write("Window", "Maximized", "Yes");
   Open();
   window_->showNormal();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !game().settings.WindowMaximized; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window_->Preferences().Maximized; }));
   window_->close();
   EXPECT_EQ(Stored("Maximized"), "No");
 }
@@ -478,7 +478,7 @@ TEST_F(FrmMainTest, MaximizedWindowIsNeverResizedEvenWhenTooSmall) {
       << window_->frameGeometry().width() << " wide on a screen " << screen.width() << " wide";
   EXPECT_EQ(bigCards.ColumnGap, bigCards.MinColumnGap);
   EXPECT_EQ(bigCards.RowGap, 1);
-  EXPECT_TRUE(game().settings.WindowMaximized);
+  EXPECT_TRUE(window_->Preferences().Maximized);
 }
 
 }  // namespace

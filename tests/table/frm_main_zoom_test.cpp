@@ -62,7 +62,7 @@ TEST_F(FrmMainZoomTest, SmallestWindowShowsTheUsualTableWithZoomOn) {
   const QImage zoomed = window_->Table().Backing().copy();
   EXPECT_EQ(window_->Table().Zoom(), 1);
   Item("mnuViewZoomCards")->trigger();
-  ASSERT_FALSE(game().settings.ZoomCards);
+  ASSERT_FALSE(window_->Preferences().ZoomCards);
   EXPECT_EQ(window_->Table().Backing(), zoomed);
 }
 
