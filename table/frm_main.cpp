@@ -61,8 +61,6 @@ class KeyboardReturn {
   QPointer<QWidget> opener_;
 };
 
-// Asks for the status bar to be written; see StatusMayChange.
-const QEvent::Type kStatusRefresh = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 }  // namespace
 
@@ -90,7 +88,7 @@ FrmMain::FrmMain(const Settings& settings, RandomSource& random, TableLayout& la
   table_ = new TableWidget(game_, layout_, this);
   setCentralWidget(table_);
   table_->setFocus();
-  status_ = new StatusPanel(statusBar());
+  status_ = new StatusPanel(game_, statusBar());
   statusBar()->addWidget(status_, 1);
   BuildMenu();
   BuildTimers();
@@ -443,7 +441,7 @@ void FrmMain::ApplyViewSettings() {
   mnuViewStatusBar_->setChecked(preferences_.StatusBar);
   mnuViewZoomCards_->setChecked(preferences_.ZoomCards);
   ShowStatusBar(preferences_.StatusBar);
-  RefreshStatus();
+  status_->SetShown(preferences_.StatusBar);
 }
 
 // A normal window grows or shrinks by the bar, so that the table keeps its
@@ -456,26 +454,7 @@ void FrmMain::ShowStatusBar(bool shown) {
   resize(width(), height() + (shown ? bar : -bar));
 }
 
-// At low priority, like a repaint, and after the table's repaint asked for
-// by the same change: the table reaches the screen first, the bar after it.
-void FrmMain::StatusMayChange() {
-  if (statusPending_ || !preferences_.StatusBar) return;
-  statusPending_ = true;
-  QCoreApplication::postEvent(this, new QEvent(kStatusRefresh), Qt::LowEventPriority);
-}
-
-bool FrmMain::event(QEvent* event) {
-  if (event->type() != kStatusRefresh) return QMainWindow::event(event);
-  RefreshStatus();
-  return true;
-}
-
-void FrmMain::RefreshStatus() {
-  statusPending_ = false;
-  if (!preferences_.StatusBar) return;
-  if (refusal_ && !game_.RefusalStillHolds(*refusal_)) refusal_.reset();
-  status_->Show(GameStatusText(game_, refusal_));
-}
+void FrmMain::StatusMayChange() { status_->GameMayHaveChanged(); }
 
 void FrmMain::ShowHelp() {
   if (help_ == nullptr) help_ = new HelpWindow(store_, this);
@@ -514,10 +493,7 @@ void FrmMain::RedrawTable() {
   StatusMayChange();
 }
 
-void FrmMain::MoveRefused(const RefusedMove& move) {
-  refusal_ = move;
-  StatusMayChange();
-}
+void FrmMain::MoveRefused(const RefusedMove& move) { status_->MoveRefused(move); }
 
 QTimer& FrmMain::TimerOf(GameTimer timer) { return timers_.at(static_cast<size_t>(timer)); }
 

@@ -79,7 +79,6 @@ class FrmMain : public QMainWindow, public TableView {
   void MoveRefused(const RefusedMove& move) override;
 
  protected:
-  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -115,10 +114,8 @@ class FrmMain : public QMainWindow, public TableView {
   // The menu's check marks and the window follow the View choices.
   void ApplyViewSettings();
   void ShowStatusBar(bool shown);
-  // Every change of the game reaches the view; the status bar is written
-  // once the change is complete, after the event that made it.
+  // Every change of the game reaches the view, and the status bar hears of it.
   void StatusMayChange();
-  void RefreshStatus();
   // The dialog commands first pause a running game, and leave it paused.
   void PauseForDialog();
   // Before New Game, Load Game and Exit end a running game: with save prompts
@@ -150,8 +147,6 @@ class FrmMain : public QMainWindow, public TableView {
   TableWidget* table_ = nullptr;
   HelpWindow* help_ = nullptr;
   StatusPanel* status_ = nullptr;
-  std::optional<RefusedMove> refusal_;  // shown while it still holds
-  bool statusPending_ = false;
   FrmKeys* keys_ = nullptr;
   QAction* mnuFilePause_ = nullptr;
   QAction* mnuFileSave_ = nullptr;

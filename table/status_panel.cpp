@@ -1,12 +1,18 @@
 #include "table/status_panel.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 
 #include "dialogs/dialog_form.h"
+#include "engine/game.h"
 
 namespace tavik {
 
 namespace {
+
+// Asks the panel to write itself; see GameMayHaveChanged.
+const QEvent::Type kStatusRefresh = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 QLabel* StatusLabel(const char* name, const char* description, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -25,8 +31,9 @@ QLabel* StatusLabel(const char* name, const char* description, QWidget* parent) 
 
 }  // namespace
 
-StatusPanel::StatusPanel(QWidget* parent)
+StatusPanel::StatusPanel(const Game& game, QWidget* parent)
     : QWidget(parent),
+      game_(game),
       message_(StatusLabel("lblStatus", "What the game waits for", this)),
       counts_(StatusLabel("lblCounts", "The round and the cards left", this)) {}
 
@@ -39,6 +46,35 @@ QSize StatusPanel::minimumSizeHint() const { return sizeHint(); }
 void StatusPanel::resizeEvent(QResizeEvent*) {
   message_->setGeometry(0, 0, width(), message_->height());
   counts_->setGeometry(0, message_->height(), width(), counts_->height());
+}
+
+void StatusPanel::GameMayHaveChanged() {
+  if (pending_ || !shown_) return;
+  pending_ = true;
+  QCoreApplication::postEvent(this, new QEvent(kStatusRefresh), Qt::LowEventPriority);
+}
+
+void StatusPanel::MoveRefused(const RefusedMove& move) {
+  refusal_ = move;
+  GameMayHaveChanged();
+}
+
+void StatusPanel::SetShown(bool shown) {
+  shown_ = shown;
+  Refresh();
+}
+
+bool StatusPanel::event(QEvent* event) {
+  if (event->type() != kStatusRefresh) return QWidget::event(event);
+  Refresh();
+  return true;
+}
+
+void StatusPanel::Refresh() {
+  pending_ = false;
+  if (!shown_) return;
+  if (refusal_ && !game_.RefusalStillHolds(*refusal_)) refusal_.reset();
+  Show(GameStatusText(game_, refusal_));
 }
 
 // A label given its own text again does nothing, so an unchanged status

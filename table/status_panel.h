@@ -1,10 +1,13 @@
 #pragma once
 // The status bar's contents: what the game waits for on the first line, the
 // round and the cards each side holds on the second. Plain labels, so screen
-// readers read them as they change.
+// readers read them as they change. The panel writes itself from the game,
+// once the event that changed it is over.
 
 #include <QWidget>
+#include <optional>
 
+#include "engine/refused_move.h"
 #include "table/status_text.h"
 
 class QLabel;
@@ -14,7 +17,16 @@ namespace tavik {
 class StatusPanel : public QWidget {
   Q_OBJECT
  public:
-  explicit StatusPanel(QWidget* parent = nullptr);
+  explicit StatusPanel(const Game& game, QWidget* parent = nullptr);
+
+  // The game may have changed: the panel is written once the event that
+  // changed it is done, at low priority like a repaint, so the table reaches
+  // the screen first and a burst of changes costs one writing.
+  void GameMayHaveChanged();
+  // A move the rules refused: said until it no longer holds.
+  void MoveRefused(const RefusedMove& move);
+  // A hidden bar is not written; shown again, it is written at once.
+  void SetShown(bool shown);
 
   void Show(const StatusText& text);
   QString Message() const;
@@ -24,9 +36,16 @@ class StatusPanel : public QWidget {
   QSize minimumSizeHint() const override;
 
  protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void Refresh();
+
+  const Game& game_;
+  std::optional<RefusedMove> refusal_;  // shown while it still holds
+  bool pending_ = false;
+  bool shown_ = true;
   QLabel* message_;
   QLabel* counts_;
 };

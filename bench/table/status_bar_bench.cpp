@@ -93,7 +93,10 @@ void BM_StatusText(benchmark::State& state) {
 BENCHMARK(BM_StatusText)->Unit(benchmark::kMicrosecond);
 
 void BM_StatusPanelRepaint(benchmark::State& state) {
-  StatusPanel panel;
+  NullView view;
+  MtRandom random(1);
+  const Game game(view, random);
+  StatusPanel panel(game);
   panel.resize(607, panel.sizeHint().height());
   panel.show();
   if (!QTest::qWaitForWindowExposed(&panel)) state.SkipWithError("the panel was not shown");

@@ -24,7 +24,7 @@ class StatusBarTest : public FrmMainTest {
   // The bar is written once the event that changed the game is over; the
   // smallest window shows all of it.
   QString Shown() {
-    QCoreApplication::sendPostedEvents(window_.get(), 0);
+    QCoreApplication::sendPostedEvents(window_->findChild<StatusPanel*>(), 0);
     EXPECT_EQ(testing::CutTexts(window_->Status()), std::vector<std::string>{});
     return window_->Status().Message();
   }
