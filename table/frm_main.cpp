@@ -30,6 +30,7 @@
 #include "dialogs/message_boxes.h"
 #include "table/table_layout.h"
 #include "table/table_widget.h"
+#include "table/commands.h"
 #include "table/table_fit.h"
 
 namespace tavik {
@@ -64,13 +65,12 @@ class KeyboardReturn {
 
 }  // namespace
 
-// One item of the menu: a separator when caption is "-".
-struct FrmMain::MenuCommand {
-  const char* name;
-  const char* caption;
-  QKeySequence shortcut;
-  bool enabled;
-  void (FrmMain::*command)();
+// One item of the menu: a command of the command table, or a separator.
+struct FrmMain::MenuItem {
+  const char* separator;  // the separator's name; nullptr for a command
+  Command command = Command::NewGame;
+  void (FrmMain::*handler)() = nullptr;
+  bool enabled = true;
   bool checkable = false;
 };
 
@@ -99,41 +99,45 @@ FrmMain::FrmMain(const Settings& settings, RandomSource& random, TableLayout& la
 FrmMain::~FrmMain() { qApp->removeEventFilter(this); }
 
 void FrmMain::BuildMenu() {
-  const MenuCommand game[] = {
-      {"mnuFileNew", "&New Game", QKeySequence(Qt::Key_F2), true, &FrmMain::NewGameCommand},
-      {"mnuFilePause", "&Pause", QKeySequence(Qt::Key_F3), false, &FrmMain::PauseCommand},
-      {"mnuFileSave", "&Save Game...", QKeySequence(Qt::CTRL | Qt::Key_S), false, &FrmMain::SaveGameCommand},
-      {"mnuFileLoad", "&Load Game...", QKeySequence(Qt::CTRL | Qt::Key_L), true, &FrmMain::LoadGameCommand},
-      {"mnuFileSeperater1", "-", {}, true, nullptr},
-      {"mnuFileHalloffame", "&Hall of Fame...", QKeySequence(Qt::CTRL | Qt::Key_H), true, &FrmMain::HallOfFameCommand},
-      {"mnuFileDeck", "&Deck...", QKeySequence(Qt::CTRL | Qt::Key_D), true, &FrmMain::DeckCommand},
-      {"mnuFileOptions", "&Options...", QKeySequence(Qt::CTRL | Qt::Key_O), true, &FrmMain::OptionsCommand},
-      {"mnuFileKeys", "&Keys...", QKeySequence(Qt::CTRL | Qt::Key_K), true, &FrmMain::KeysCommand},
-      {"mnuFileSeperater2", "-", {}, true, nullptr},
-      {"mnuFileExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), true, &FrmMain::ExitCommand},
+  const MenuItem game[] = {
+      {nullptr, Command::NewGame, &FrmMain::NewGameCommand},
+      {nullptr, Command::Pause, &FrmMain::PauseCommand, false},
+      {nullptr, Command::SaveGame, &FrmMain::SaveGameCommand, false},
+      {nullptr, Command::LoadGame, &FrmMain::LoadGameCommand},
+      {"mnuFileSeperater1"},
+      {nullptr, Command::HallOfFame, &FrmMain::HallOfFameCommand},
+      {nullptr, Command::Deck, &FrmMain::DeckCommand},
+      {nullptr, Command::Options, &FrmMain::OptionsCommand},
+      {nullptr, Command::Keys, &FrmMain::KeysCommand},
+      {"mnuFileSeperater2"},
+      {nullptr, Command::Exit, &FrmMain::ExitCommand},
   };
-  // Mnemonics only: every other key may be a player's.
-  const MenuCommand view[] = {
-      {"mnuViewStatusBar", "&Status Bar", {}, true, &FrmMain::StatusBarCommand, true},
-      {"mnuViewZoomCards", "&Zoom Cards to Window", {}, true, &FrmMain::ZoomCardsCommand, true},
+  const MenuItem view[] = {
+      {nullptr, Command::StatusBar, &FrmMain::StatusBarCommand, true, true},
+      {nullptr, Command::ZoomCards, &FrmMain::ZoomCardsCommand, true, true},
   };
-  const MenuCommand help[] = {
-      {"mnuHelpHelp", "&Help...     F1", {}, true, &FrmMain::HelpCommand},
-      {"mnuHelpSeperater", "-", {}, true, nullptr},
-      {"mnuHelpAbout", "&About...", {}, true, &FrmMain::AboutCommand},
+  const MenuItem help[] = {
+      {nullptr, Command::Help, &FrmMain::HelpCommand},
+      {"mnuHelpSeperater"},
+      {nullptr, Command::About, &FrmMain::AboutCommand},
   };
   const auto addMenu = [this](const char* name, const char* caption, const auto& items) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
     menu->menuAction()->setObjectName(QString::fromUtf8(name));
-    for (const MenuCommand& item : items) {
-      QAction* action = qstrcmp(item.caption, "-") == 0
-                            ? menu->addSeparator()
-                            : menu->addAction(QString::fromUtf8(item.caption));
-      action->setObjectName(QString::fromUtf8(item.name));
-      action->setShortcut(item.shortcut);
+    for (const MenuItem& item : items) {
+      if (item.separator != nullptr) {
+        menu->addSeparator()->setObjectName(QString::fromUtf8(item.separator));
+        continue;
+      }
+      const CommandEntry& entry = CommandOf(item.command);
+      const QString caption = QString::fromUtf8(entry.caption);
+      QAction* action = menu->addAction(
+          entry.boundToItem ? caption : caption + QStringLiteral("     ") + ShortcutText(item.command));
+      if (entry.boundToItem) action->setShortcut(Shortcut(item.command));
+      action->setObjectName(QString::fromUtf8(entry.name));
       action->setEnabled(item.enabled);
       action->setCheckable(item.checkable);
-      if (item.command != nullptr) connect(action, &QAction::triggered, this, item.command);
+      connect(action, &QAction::triggered, this, item.handler);
     }
   };
   addMenu("mnuFile", "&Game", game);

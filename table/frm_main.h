@@ -89,7 +89,7 @@ class FrmMain : public QMainWindow, public TableView {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  struct MenuCommand;
+  struct MenuItem;
   void BuildMenu();
   void BuildTimers();
   void Load();

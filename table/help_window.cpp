@@ -13,9 +13,27 @@
 #include "persist/settings_store.h"
 #include "resources/help.h"
 #include "resources/pictures.h"
+#include "table/commands.h"
 #include "table/window_placement.h"
 
 namespace tavik {
+
+namespace {
+
+// The pages name the menu's shortcuts by their commands: each is shown as the
+// menu has it.
+class HelpBrowser final : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    QVariant resource = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::HtmlResource) return resource;
+    return WithShortcuts(QString::fromUtf8(resource.toByteArray()));
+  }
+};
+
+}  // namespace
 
 QSize HelpOpeningSize(const std::optional<HelpWindowSize>& stored, QSize available) {
   QSize size = HelpWindow::kDefaultSize;
@@ -29,7 +47,7 @@ QSize HelpOpeningSize(const std::optional<HelpWindowSize>& stored, QSize availab
 }
 
 HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent)
-    : QWidget(parent), store_(store), browser_(new QTextBrowser(this)) {
+    : QWidget(parent), store_(store), browser_(new HelpBrowser(this)) {
   // A window of its own even when the table owns it, so it can stay open
   // beside the game and closes with it.
   setWindowFlag(Qt::Window);

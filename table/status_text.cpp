@@ -6,6 +6,7 @@
 
 #include "dialogs/key_names.h"
 #include "persist/key_tables.h"
+#include "table/commands.h"
 #include "table/table_layout.h"
 
 namespace tavik {
@@ -59,15 +60,15 @@ std::string HowToAsk(const Game& game, int player) {
 
 bool NobodyIsTheComputer(const Game& game) { return game.ComputerPlayerIndex() == kNoPlayer; }
 
-constexpr const char* kNewGame = "Press F2 for a new game";
+std::string NewGame() { return "Press " + ShortcutWords(Command::NewGame) + " for a new game"; }
 // Two people play unless one side is the computer: a lone player must be told
 // where to change that.
-constexpr const char* kPlayAlone = ". Alone? Options (Ctrl+O) lets the computer play";
-constexpr const char* kAloneReminder = ". Alone? Options (Ctrl+O)";
+std::string AloneReminder() { return ". Alone? Options (" + ShortcutWords(Command::Options) + ")"; }
+std::string PlayAlone() { return AloneReminder() + " lets the computer play"; }
 
 std::string NoGameMessage(const Game& game) {
-  if (NobodyIsTheComputer(game)) return std::string(kNewGame) + kPlayAlone;
-  return std::string(kNewGame) + " against the computer";
+  if (NobodyIsTheComputer(game)) return NewGame() + PlayAlone();
+  return NewGame() + " against the computer";
 }
 
 const char* const kControlNames[] = {"mouse", "keyboard", "computer"};
@@ -85,7 +86,7 @@ std::string Controls(const Game& game) {
 std::string WonMessage(const Game& game) {
   const int rounds = game.RoundCount;
   return Who(game.GameWinner()) + " won the game after " + std::to_string(rounds) +
-         (rounds == 1 ? " round. " : " rounds. ") + kNewGame;
+         (rounds == 1 ? " round. " : " rounds. ") + NewGame();
 }
 
 std::string PickMessage(const Game& game) {
@@ -110,7 +111,7 @@ std::string OneAskedMessage(const Game& game) {
                         (game.IsMousePlayer(waited)
                              ? " to click " + DrawPileWithSide("his", waited)
                              : " (" + DrawPileKeys(game, waited) + ")");
-  if (NobodyIsTheComputer(game)) message += kAloneReminder;
+  if (NobodyIsTheComputer(game)) message += AloneReminder();
   return message;
 }
 
@@ -147,9 +148,9 @@ std::string PhaseMessage(const Game& game, GamePhase phase) {
     case GamePhase::GameWon:
       return WonMessage(game);
     case GamePhase::GameDrawn:
-      return std::string("A draw: both draw piles ran out. ") + kNewGame;
+      return "A draw: both draw piles ran out. " + NewGame();
     case GamePhase::Paused:
-      return "Paused. Press F3 to play on";
+      return "Paused. Press " + ShortcutWords(Command::Pause) + " to play on";
     case GamePhase::Countdown:
       return "Spit in " + std::to_string(std::min<int>(game.SpitCountdown, 3));
     case GamePhase::Dealing:

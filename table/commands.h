@@ -1,0 +1,44 @@
+#pragma once
+// The main window's commands: their names, captions and shortcuts, in one
+// table that the menu, the status bar and the help all read, so that a
+// changed shortcut changes everywhere.
+
+#include <QKeySequence>
+#include <QString>
+#include <span>
+#include <string>
+
+namespace tavik {
+
+enum class Command {
+  NewGame, Pause, SaveGame, LoadGame, HallOfFame, Deck, Options, Keys, Exit,
+  StatusBar, ZoomCards, Help, About,
+};
+
+enum class MenuOf { Game, View, Help };
+
+struct CommandEntry {
+  Command command;
+  MenuOf menu;
+  const char* name;      // the menu item's object name
+  const char* caption;   // with its mnemonic
+  const char* shortcut;  // portable text, "" for none
+  // False for a key the window sees itself, so that it reaches the players
+  // too: shown beside the caption, never bound to the item.
+  bool boundToItem = true;
+};
+
+// Every command in menu order.
+std::span<const CommandEntry> Commands();
+const CommandEntry& CommandOf(Command command);
+
+QKeySequence Shortcut(Command command);
+// As the menu shows it: "F2", "Ctrl+O".
+QString ShortcutText(Command command);
+std::string ShortcutWords(Command command);
+
+// A help page's text with each "{{shortcut:NAME}}" given the shortcut of the
+// command named NAME.
+QString WithShortcuts(QString page);
+
+}  // namespace tavik
