@@ -10,11 +10,10 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "cards32/cards32.h"
 #include "dialogs/dialog_form.h"
 #include "dialogs/message_boxes.h"
+#include "dialogs/saved_table_preview.h"
 #include "engine/game.h"
-#include "engine/table_colour.h"
 #include "persist/saved_game.h"
 
 namespace tavik {
@@ -22,13 +21,6 @@ namespace {
 
 constexpr int kClientWidth = 465;
 constexpr int kClientHeight = 441;
-constexpr int kPreviewWidth = 305;
-constexpr int kPreviewHeight = 240;
-constexpr int kMiniWidth = 35;
-constexpr int kMiniHeight = 48;
-constexpr uint32_t kWhite = 0xFFFFFF;
-const QColor kTableQColor(ColourRed(kTableColour), ColourGreen(kTableColour),
-                          ColourBlue(kTableColour));
 const QString kInvalidSlot = QStringLiteral("- INVALID OR NO SAVED GAME -");
 constexpr int kNameLength = 60;
 constexpr int kPlayerNameLength = 30;
@@ -75,40 +67,10 @@ QLineEdit* NameBox(QWidget* parent, const char* name, const char* accessible, in
 
 }  // namespace
 
-// ---- The preview picture --------------------------------------------------
-
-PreviewPicture::PreviewPicture(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("picPreview"));
-  setAccessibleName(QStringLiteral("Preview of the saved game's table"));
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-QImage& PreviewPicture::Picture() {
-  const qreal ratio = devicePixelRatioF();
-  if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
-    picture_ = QImage(QSize(kPreviewWidth, kPreviewHeight) * ratio, QImage::Format_RGB32);
-    picture_.setDevicePixelRatio(ratio);
-    picture_.fill(kTableQColor);
-  }
-  return picture_;
-}
-
-void PreviewPicture::Clear() { Picture().fill(kTableQColor); }
-
-void PreviewPicture::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), Picture());
-}
-
 // ---- Opening --------------------------------------------------------------
 
-FrmSaveLoad::FrmSaveLoad(Game& game, SettingsStore& store, int16_t& saveLoadMode,
-                         QWidget* owner)
-    : QDialog(owner),
-      game_(game),
-      store_(store),
-      SaveLoadMode(saveLoadMode),
-      saving_(saveLoadMode == kSaveMode) {
+FrmSaveLoad::FrmSaveLoad(Game& game, SettingsStore& store, SaveLoadMode mode, QWidget* owner)
+    : QDialog(owner), game_(game), store_(store), saving_(mode == SaveLoadMode::Save) {
   setObjectName(QStringLiteral("frmSaveLoad"));
   SetUpFixedDialog(*this, saving_ ? QStringLiteral("Save Game") : QStringLiteral("Load Game"),
                    kClientWidth, kClientHeight);
@@ -116,14 +78,15 @@ FrmSaveLoad::FrmSaveLoad(Game& game, SettingsStore& store, int16_t& saveLoadMode
   slot_.PreviewPileStart[kEndMarker] = kCardCount;
 }
 
-void FrmSaveLoad::ShowModal(Game& game, SettingsStore& store, int16_t& saveLoadMode,
-                            QWidget* owner) {
-  if (saveLoadMode == kSaveMode && game.RoundWinner > 0) {
+SaveLoadOutcome FrmSaveLoad::ShowModal(Game& game, SettingsStore& store, SaveLoadMode mode,
+                                       QWidget* owner) {
+  if (mode == SaveLoadMode::Save && game.RoundWinner > 0) {
     ShowMessageBox(owner, CantSaveYetMessage());
-    return;
+    return SaveLoadOutcome::NothingDone;
   }
-  FrmSaveLoad dialog(game, store, saveLoadMode, owner);
+  FrmSaveLoad dialog(game, store, mode, owner);
   dialog.exec();
+  return dialog.Outcome();
 }
 
 void FrmSaveLoad::BuildControls() {
@@ -189,7 +152,7 @@ void FrmSaveLoad::BuildControls() {
 // "Game 1" takes the focus when the dialog appears, which selects it.
 void FrmSaveLoad::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (shownSlot_ != -2 || !optGame_[0]->isEnabled()) return;
+  if (shownSlot_ != -2 || stage_ != Stage::ChoosingSlot) return;
   optGame_[0]->setFocus();
   if (!optGame_[0]->isChecked()) optGame_[0]->click();
 }
@@ -266,7 +229,7 @@ void FrmSaveLoad::ShowInvalidSlot() {
 void FrmSaveLoad::OkClicked() {
   if (!saving_) {
     ConfirmLoad();
-  } else if (optGame_[0]->isEnabled()) {
+  } else if (stage_ == Stage::ChoosingSlot) {
     StartNameEntry();
   } else {
     ConfirmSave();
@@ -274,6 +237,7 @@ void FrmSaveLoad::OkClicked() {
 }
 
 void FrmSaveLoad::StartNameEntry() {
+  stage_ = Stage::EnteringNames;
   cmdDelete_->setEnabled(false);
   SetSlotButtonsEnabled(false);
   const int computer = game_.ComputerPlayerIndex();
@@ -306,18 +270,18 @@ void FrmSaveLoad::ConfirmSave() {
     ShowMessageBox(this, SaveFailedMessage());
     return;
   }
-  SaveLoadMode = kSaveLoadDone;
+  outcome_ = SaveLoadOutcome::Done;
   accept();
 }
 
 void FrmSaveLoad::ConfirmLoad() {
   if (!ApplySavedGame(game_, slot_)) return;
-  SaveLoadMode = kSaveLoadDone;
+  outcome_ = SaveLoadOutcome::Done;
   accept();
 }
 
 void FrmSaveLoad::CancelClicked() {
-  if (optGame_[0]->isEnabled()) {
+  if (stage_ == Stage::ChoosingSlot) {
     reject();
     return;
   }
@@ -325,6 +289,7 @@ void FrmSaveLoad::CancelClicked() {
   for (QLineEdit* box : {txtName_, txtPlayer1_, txtPlayer2_}) box->clear();
   SetNameEntryShown(false);
   SetSlotButtonsEnabled(true);
+  stage_ = Stage::ChoosingSlot;
   shownSlot_ = -2;
   optGame_[selectedSlot_]->setFocus();
   ShowSlot(selectedSlot_);
@@ -349,74 +314,17 @@ void FrmSaveLoad::SetNameEntryShown(bool shown) {
 
 // ---- The preview ------------------------------------------------------------
 
-int FrmSaveLoad::PreviewPileCount(int first, int last) const {
-  return previewBlank_ ? 0 : PileCountIn(slot_.PreviewPileStart, 0, first, last);
-}
-
 void FrmSaveLoad::DrawPreview() {
   const BusyPointer busy;
-  previewBlank_ = !lblName_->isEnabled();
   // The blank preview is drawn over itself: every place is drawn again.
   if (shownSlot_ != -1) picPreview_->Clear();
   QPainter painter(&picPreview_->Picture());
-  const auto& cards = slot_.PreviewCards;
-  const auto& starts = slot_.PreviewPileStart;
-  const int back = cards32::kFirstBack + game_.settings.DeckBack;
-  // Every card the library could not draw is counted: a table with cards
-  // missing would misstate the saved game.
-  bool whole = true;
-  const auto drawBack = [&](int x, int y) {
-    whole &= cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, back, cards32::kModeBack,
-                        kWhite) != 0;
-  };
-  const auto drawFace = [&](int x, int y, int code) {
-    whole &= cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, code, cards32::kModeFaceUp,
-                        kWhite) != 0;
-  };
-  const auto drawPlace = [&](int x, int y) {
-    whole &= cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, cards32::kEmptyPlace,
-                        cards32::kModeBack, kTableColour) != 0;
-  };
-
-  for (int a = 0; a < 2; ++a) {
-    // The draw pile: one layer for every two cards, each up and to the right.
-    const int drawX = a == 0 ? 241 : 1;
-    const int drawn = PreviewPileCount(a);
-    if (drawn > 0) {
-      for (int i = 0; i <= (drawn - 1) / 2; ++i) drawBack(drawX + i, 106 - i);
-    } else {
-      drawPlace(drawX, 106);
-    }
-
-    const int rowY = a == 0 ? 155 : 1;
-    for (int k = 0; k < kRowCount; ++k) {
-      const int x = 61 + 36 * k;
-      const int down = RowPile(a, k, 0);
-      const int up = RowPile(a, k, 1);
-      if (PreviewPileCount(down, up) == 0) {
-        drawPlace(x, rowY);
-        continue;
-      }
-      const int hidden = PreviewPileCount(down);
-      for (int l = 0; l < hidden; ++l) drawBack(x, rowY + 2 * l);
-      for (int l = 0; l < PreviewPileCount(up); ++l)
-        drawFace(x, rowY + 2 * hidden + 8 * l, cards[starts[up] + l]);
-    }
-
-    const int play = kPlayPile1 + a;
-    const int playX = a == 0 ? 160 : 81;
-    const int played = PreviewPileCount(play);
-    if (played > 0) {
-      const int top = cards[starts[play + 1] - 1];
-      for (int k = 0; k <= (played - 1) / 2; ++k) drawFace(playX + k, 106 - k, top);
-    } else {
-      drawPlace(playX, 106);
-    }
-  }
+  const bool whole =
+      DrawSavedTable(painter, slot_, game_.settings.DeckBack, !lblName_->isEnabled());
   painter.end();
+  // A table with cards missing would misstate the saved game.
   if (!whole) picPreview_->Clear();
   if (picPreview_->isVisible()) picPreview_->repaint();
-  previewBlank_ = false;
 }
 
 }  // namespace tavik

@@ -20,41 +20,24 @@ class QPushButton;
 namespace tavik {
 
 class Game;
+class PreviewPicture;
 class SettingsStore;
 
-// SaveLoadMode: the caller sets Save or Load; the dialog sets Done when it
-// wrote a slot or restored a game. Anything else afterwards: nothing happened.
-constexpr int16_t kSaveMode = 0;
-constexpr int16_t kLoadMode = 1;
-constexpr int16_t kSaveLoadDone = 2;
-
-// The miniature table: a picture kept between repaints, at the screen's
-// pixel ratio.
-class PreviewPicture : public QWidget {
- public:
-  explicit PreviewPicture(QWidget* parent);
-  // The picture to draw on, in logical pixels; made anew (and cleared) when
-  // the pixel ratio changed.
-  QImage& Picture();
-  void Clear();
-  const QImage& Shown() const { return picture_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QImage picture_;
-};
+enum class SaveLoadMode { Save, Load };
+// What the dialog did: Done when it wrote a slot or restored a game.
+enum class SaveLoadOutcome { NothingDone, Done };
 
 class FrmSaveLoad : public QDialog {
   Q_OBJECT
  public:
-  FrmSaveLoad(Game& game, SettingsStore& store, int16_t& saveLoadMode, QWidget* owner);
+  FrmSaveLoad(Game& game, SettingsStore& store, SaveLoadMode mode, QWidget* owner);
 
   // Shows the dialog modally over its owner, unless a save must wait for a
   // round winner's pick: then the person is told and nothing is shown.
-  static void ShowModal(Game& game, SettingsStore& store, int16_t& saveLoadMode, QWidget* owner);
+  static SaveLoadOutcome ShowModal(Game& game, SettingsStore& store, SaveLoadMode mode,
+                                   QWidget* owner);
 
+  SaveLoadOutcome Outcome() const { return outcome_; }
   int SelectedSlot() const { return selectedSlot_; }
   int ShownSlot() const { return shownSlot_; }
   const QImage& Preview() const;
@@ -77,17 +60,19 @@ class FrmSaveLoad : public QDialog {
   void DeleteClicked();
   void SetSlotButtonsEnabled(bool enabled);
   void SetNameEntryShown(bool shown);
-  int PreviewPileCount(int first, int last = -2) const;
   void DrawPreview();
+
+  // A save first picks its slot, then takes the names; a load only picks.
+  enum class Stage { ChoosingSlot, EnteringNames };
 
   Game& game_;
   SettingsStore& store_;
-  int16_t& SaveLoadMode;
   const bool saving_;
+  Stage stage_ = Stage::ChoosingSlot;
+  SaveLoadOutcome outcome_ = SaveLoadOutcome::NothingDone;
 
   int selectedSlot_ = 0;
   int shownSlot_ = -2;  // -2 nothing yet, -1 the blank preview, else a slot index
-  bool previewBlank_ = false;
   SavedGameSlot slot_;
 
   std::array<QPushButton*, 10> optGame_{};

@@ -345,27 +345,25 @@ bool FrmMain::OfferSave(const Message& prompt) {
   if (!game_.Paused) game_.PauseCommand();
   const KeyboardReturn keyboardReturn(this);
   switch (ShowMessageBox(this, prompt)) {
-    case MessageAnswer::Yes: return ShowSaveLoad(kSaveMode);
+    case MessageAnswer::Yes: return ShowSaveLoad(SaveLoadMode::Save);
     case MessageAnswer::No: return true;
     default: return false;
   }
 }
 
-bool FrmMain::ShowSaveLoad(int16_t mode) {
-  SaveLoadMode = mode;
+bool FrmMain::ShowSaveLoad(SaveLoadMode mode) {
   const KeyboardReturn keyboardReturn(this);
-  FrmSaveLoad::ShowModal(game_, store_, SaveLoadMode, this);
-  return SaveLoadMode == kSaveLoadDone;
+  return FrmSaveLoad::ShowModal(game_, store_, mode, this) == SaveLoadOutcome::Done;
 }
 
 void FrmMain::SaveGameCommand() {
   PauseForDialog();
-  ShowSaveLoad(kSaveMode);
+  ShowSaveLoad(SaveLoadMode::Save);
 }
 
 // A loaded game may come with the computer's speed of its slot.
 void FrmMain::LoadGameCommand() {
-  if (!OfferSave(LoadGameSavePrompt()) || !ShowSaveLoad(kLoadMode)) return;
+  if (!OfferSave(LoadGameSavePrompt()) || !ShowSaveLoad(SaveLoadMode::Load)) return;
   SetComputerInterval();
   table_->PaintTable();
 }

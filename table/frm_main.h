@@ -13,6 +13,7 @@
 
 #include "computer/computer_player.h"
 #include "engine/game.h"
+#include "dialogs/frm_save_load.h"
 #include "engine/table_view.h"
 #include "persist/hall_of_fame.h"
 #include "persist/window_preferences.h"
@@ -123,7 +124,7 @@ class FrmMain : public QMainWindow, public TableView {
   // is to stop (Cancel, or the save dialog left without saving).
   bool OfferSave(const Message& prompt);
   // Shows the save and load dialog in that mode; true when it saved or loaded.
-  bool ShowSaveLoad(int16_t mode);
+  bool ShowSaveLoad(SaveLoadMode mode);
   // The deck dialog, from its command and from the options dialog.
   void ShowDeckDialog();
 
@@ -159,7 +160,6 @@ class FrmMain : public QMainWindow, public TableView {
   bool ignoreNextResize_ = false;
   QSize requestedClient_;  // the table size asked for with ignoreNextResize_
   bool unloading_ = false;
-  int16_t SaveLoadMode = 0;  // what the save and load dialog is asked and reports
   bool iconPending_ = true;
   WindowPlacement placement_;
 };

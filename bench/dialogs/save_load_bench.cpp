@@ -37,7 +37,7 @@ struct SavedGames {
     }
   }
 
-  std::unique_ptr<FrmSaveLoad> Open(int16_t& mode) {
+  std::unique_ptr<FrmSaveLoad> Open(SaveLoadMode mode) {
     auto dialog = std::make_unique<FrmSaveLoad>(game, *store, mode, nullptr);
     dialog->show();  // "Game 1" takes the focus and slot 1 is drawn
     return dialog;
@@ -63,8 +63,7 @@ void BM_OpenWithSlot1Drawn(benchmark::State& state) {
       cdtTerm();
       state.ResumeTiming();
     }
-    int16_t mode = kLoadMode;
-    auto dialog = games.Open(mode);
+    auto dialog = games.Open(SaveLoadMode::Load);
     benchmark::DoNotOptimize(dialog->Preview().constBits());
     state.PauseTiming();
     dialog.reset();
@@ -77,8 +76,7 @@ BENCHMARK(BM_OpenWithSlot1Drawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SwitchToAnotherValidSlot(benchmark::State& state) {
   SavedGames games;
-  int16_t mode = kLoadMode;
-  auto dialog = games.Open(mode);
+  auto dialog = games.Open(SaveLoadMode::Load);
   QPushButton* slotButtons[] = {dialog->findChild<QPushButton*>("optGame0"),
                           dialog->findChild<QPushButton*>("optGame1")};
   int next = 1;
@@ -95,13 +93,12 @@ void BM_WholeSave(benchmark::State& state) {
   SavedGames games;
   for (auto _ : state) {
     state.PauseTiming();
-    int16_t mode = kSaveMode;
-    auto dialog = games.Open(mode);
+    auto dialog = games.Open(SaveLoadMode::Save);
     auto* ok = dialog->findChild<QPushButton*>("cmdOk");
     state.ResumeTiming();
     ok->click();  // the name entry with the running game's preview
     ok->click();  // the slot written
-    if (mode != kSaveLoadDone) std::abort();
+    if (dialog->Outcome() != SaveLoadOutcome::Done) std::abort();
     state.PauseTiming();
     dialog.reset();
     QApplication::processEvents();

@@ -47,9 +47,8 @@ TEST(SlotButtonAction, ToggleSelectsTheSlotAsAClickDoes) {
   ASSERT_TRUE(WriteSavedGame(store, game, 1, "Lunch", "Ann", "Bob", "01/02/2026"));
   ASSERT_TRUE(WriteSavedGame(store, game, 2, "Supper", "Cid", "Dee", "03/04/2026"));
 
-  for (const int16_t startMode : {kLoadMode, kSaveMode}) {
-    SCOPED_TRACE(startMode == kLoadMode ? "load" : "save");
-    int16_t mode = startMode;
+  for (const SaveLoadMode mode : {SaveLoadMode::Load, SaveLoadMode::Save}) {
+    SCOPED_TRACE(mode == SaveLoadMode::Load ? "load" : "save");
     FrmSaveLoad dialog(game, store, mode, nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

@@ -59,8 +59,7 @@ class FrmSaveLoadTest : public ::testing::Test {
     game.Player2Name.clear();
   }
 
-  FrmSaveLoad& Open(int16_t saveLoadMode) {
-    mode = saveLoadMode;
+  FrmSaveLoad& Open(SaveLoadMode mode) {
     dialog = std::make_unique<FrmSaveLoad>(game, store, mode, nullptr);
     dialog->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
@@ -108,7 +107,6 @@ class FrmSaveLoadTest : public ::testing::Test {
   testing::SequenceRandom random;
   Game game{view, random};
   MemoryStore store;
-  int16_t mode = -1;
   std::unique_ptr<FrmSaveLoad> dialog;
   QString shownTitle;
   QString shownText;
@@ -116,7 +114,7 @@ class FrmSaveLoadTest : public ::testing::Test {
 };
 
 TEST_F(FrmSaveLoadTest, LoadModeWithoutSavedGamesShowsTheBlankSlot) {
-  Open(kLoadMode);
+  Open(SaveLoadMode::Load);
   EXPECT_EQ(dialog->windowTitle(), "Load Game");
   EXPECT_EQ(Button("cmdOk")->text(), "&Load");
   EXPECT_TRUE(Slot(0)->isChecked());
@@ -140,7 +138,7 @@ TEST_F(FrmSaveLoadTest, LoadModeWithoutSavedGamesShowsTheBlankSlot) {
 TEST_F(FrmSaveLoadTest, ValidSlotShowsItsNamesRoundComputerDateAndTable) {
   StoreGame(1, "Lunch");
   StoreGame(2, "Two keyboards", 2);
-  Open(kLoadMode);
+  Open(SaveLoadMode::Load);
   EXPECT_EQ(Label("lblName"), "Lunch");
   EXPECT_TRUE(Find<QLabel>("lblName")->isEnabled());
   EXPECT_EQ(Label("lblPlayer1"), "Ann");
@@ -172,10 +170,10 @@ TEST_F(FrmSaveLoadTest, LoadRestoresTheSlotAndReportsIt) {
   SavedGameSlot stored;
   ASSERT_EQ(ReadSavedGame(store, 3, stored), SlotCheck::Valid);
   game.SwapCards(0, 51);  // a different game is running
-  Open(kLoadMode);
+  Open(SaveLoadMode::Load);
   Slot(2)->click();
   Button("cmdOk")->click();
-  EXPECT_EQ(mode, kSaveLoadDone);
+  EXPECT_EQ(dialog->Outcome(), SaveLoadOutcome::Done);
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(game.CardOrder, stored.PreviewCards);
   EXPECT_EQ(game.GameName, "Third");
@@ -185,12 +183,12 @@ TEST_F(FrmSaveLoadTest, CancelOnTheComputerQuestionKeepsTheDialogOnItsSlot) {
   StoreGame(3, "Third");
   game.settings.ControlMode = 4;  // the computer is now player 1
   game.StartNewGame();
-  Open(kLoadMode);
+  Open(SaveLoadMode::Load);
   Slot(2)->click();
   view.answers.push_back(MessageAnswer::Cancel);
   Button("cmdOk")->click();
   EXPECT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(mode, kLoadMode);
+  EXPECT_EQ(dialog->Outcome(), SaveLoadOutcome::NothingDone);
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->SelectedSlot(), 2);
   EXPECT_EQ(game.settings.ControlMode, 4);
@@ -201,7 +199,7 @@ TEST_F(FrmSaveLoadTest, SaveOnAnEmptySlotWithTheKeyboardOnly) {
   game.settings.ControlMode = 2;
   game.StartNewGame();
   game.RoundCount = 2;
-  Open(kSaveMode);
+  Open(SaveLoadMode::Save);
   EXPECT_EQ(dialog->windowTitle(), "Save Game");
   EXPECT_EQ(Button("cmdOk")->text(), "&Save");
   EXPECT_TRUE(Button("cmdOk")->isEnabled());
@@ -222,7 +220,7 @@ TEST_F(FrmSaveLoadTest, SaveOnAnEmptySlotWithTheKeyboardOnly) {
 
   QTest::keyClicks(QApplication::focusWidget(), "Evening");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_EQ(mode, kSaveLoadDone);
+  EXPECT_EQ(dialog->Outcome(), SaveLoadOutcome::Done);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ((store.values[{"SaveGame1", "Name"}]), "Evening");
   EXPECT_EQ(game.GameName, "Evening");
@@ -241,7 +239,7 @@ TEST_F(FrmSaveLoadTest, NameEntryOffersTheLastNamesAndTheComputer) {
     game.GameName = "Last one";
     game.Player1Name = "Ann";
     game.Player2Name = "Bob";
-    Open(kSaveMode);
+    Open(SaveLoadMode::Save);
     Slot(4)->click();
     Button("cmdOk")->click();
     EXPECT_EQ(Box("txtName")->text(), "Last one");
@@ -257,7 +255,7 @@ TEST_F(FrmSaveLoadTest, NameEntryOffersTheLastNamesAndTheComputer) {
 
 TEST_F(FrmSaveLoadTest, CancelDuringNameEntryReturnsToTheSlotThenCloses) {
   StoreGame(2, "Kept");
-  Open(kSaveMode);
+  Open(SaveLoadMode::Save);
   for (int slot : {0, 1}) {  // an empty slot, then a valid one
     SCOPED_TRACE(slot);
     Slot(slot)->click();
@@ -278,13 +276,13 @@ TEST_F(FrmSaveLoadTest, CancelDuringNameEntryReturnsToTheSlotThenCloses) {
   EXPECT_EQ((store.values[{"SaveGame2", "Name"}]), "Kept");
   QTest::keyClick(dialog.get(), Qt::Key_Escape);
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(mode, kSaveMode);
+  EXPECT_EQ(dialog->Outcome(), SaveLoadOutcome::NothingDone);
   EXPECT_EQ(store.changes.size(), 1u);  // only the game stored before
 }
 
 TEST_F(FrmSaveLoadTest, DeleteAsksWithNoAsDefaultAndEmptiesTheSlot) {
   StoreGame(5, "Fifth");
-  Open(kLoadMode);
+  Open(SaveLoadMode::Load);
   Slot(4)->click();
   AnswerNextBox(QMessageBox::No);
   Button("cmdDelete")->click();
@@ -306,42 +304,42 @@ TEST_F(FrmSaveLoadTest, DeleteAsksWithNoAsDefaultAndEmptiesTheSlot) {
 TEST_F(FrmSaveLoadTest, SaveIsRefusedWhileARoundWinnerPicks) {
   game.StartNewGame();
   game.RoundWinner = 1;
-  mode = kSaveMode;
   AnswerNextBox(QMessageBox::Ok);
-  FrmSaveLoad::ShowModal(game, store, mode, nullptr);
+  EXPECT_EQ(FrmSaveLoad::ShowModal(game, store, SaveLoadMode::Save, nullptr),
+            SaveLoadOutcome::NothingDone);
   EXPECT_EQ(shownTitle, "Cant save yet");
   EXPECT_EQ(shownText, "Please select a pile first.");
-  EXPECT_EQ(mode, kSaveMode);
   EXPECT_TRUE(store.changes.empty());
 }
 
 TEST_F(FrmSaveLoadTest, SaveThatCannotBeWrittenIsReportedAndNotDone) {
   game.StartNewGame();
-  Open(kSaveMode);
+  Open(SaveLoadMode::Save);
   Button("cmdOk")->click();
   store.failWrites = true;
   AnswerNextBox(QMessageBox::Ok);
   Button("cmdOk")->click();
   EXPECT_EQ(shownTitle, "Save failed");
-  EXPECT_EQ(mode, kSaveMode);
+  EXPECT_EQ(dialog->Outcome(), SaveLoadOutcome::NothingDone);
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_TRUE(Box("txtName")->isVisible());
   EXPECT_TRUE(game.GameName.empty());
 
   store.failWrites = false;
   Button("cmdOk")->click();
-  EXPECT_EQ(mode, kSaveLoadDone);
+  EXPECT_EQ(dialog->Outcome(), SaveLoadOutcome::Done);
 }
 
 TEST_F(FrmSaveLoadTest, NoTextIsCut) {
   StoreGame(1, "Friday night rematch");
-  for (int16_t saveLoadMode : {kSaveMode, kLoadMode}) {
+  for (SaveLoadMode saveLoadMode : {SaveLoadMode::Save, SaveLoadMode::Load}) {
+    SCOPED_TRACE(saveLoadMode == SaveLoadMode::Save ? "save" : "load");
     Open(saveLoadMode);
-    EXPECT_EQ(testing::CutTexts(*dialog), std::vector<std::string>{}) << saveLoadMode;
+    EXPECT_EQ(testing::CutTexts(*dialog), std::vector<std::string>{});
     Slot(1)->click();
-    EXPECT_EQ(testing::CutTexts(*dialog), std::vector<std::string>{}) << saveLoadMode;
+    EXPECT_EQ(testing::CutTexts(*dialog), std::vector<std::string>{});
   }
-  Open(kSaveMode);
+  Open(SaveLoadMode::Save);
   Button("cmdOk")->click();
   EXPECT_EQ(testing::CutTexts(*dialog), std::vector<std::string>{});
 }

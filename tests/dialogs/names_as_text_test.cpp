@@ -49,8 +49,7 @@ TEST(NamesAsText, SaveAndLoadDialogShowsNamesAndDateAsTyped) {
     SCOPED_TRACE(name);
     MemoryStore store;
     ASSERT_TRUE(WriteSavedGame(store, game, 1, name, name, name, name));
-    int16_t mode = kLoadMode;
-    FrmSaveLoad dialog(game, store, mode, nullptr);
+    FrmSaveLoad dialog(game, store, SaveLoadMode::Load, nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     for (const char* label : {"lblName", "lblPlayer1", "lblPlayer2", "lblDate"})
