@@ -6,7 +6,7 @@
 #   - a second copy started meanwhile shows its message and ends, the first plays on;
 #   - Ctrl+Q closes it and the "Window" values are stored in form units;
 #   - a copy that was killed does not keep the next one from starting.
-# usage: window_e2e.sh PATH/TO/tavik-spit        (exit 77: no Xvfb, skipped)
+# usage: window_e2e.sh PATH/TO/tavik-spit        (exit 77: no Xvfb, skipped; 1 when CI is set)
 #   E2E_SHOTS=DIR keeps the screenshots there.
 set -euo pipefail
 
