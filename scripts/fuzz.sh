@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and libFuzzer in build-fuzz, then runs each
-# for SECONDS (default 30), starting from its seeds in fuzz/corpus/NAME. New
-# inputs the fuzzer finds go to build-fuzz/corpus/NAME, never into the seeds.
+# Builds the fuzz targets with clang and libFuzzer in build-fuzz, then runs
+# them two at a time (one per processor of a small machine), each for SECONDS
+# (default 30), starting from its seeds in fuzz/corpus/NAME. New inputs the
+# fuzzer finds go to build-fuzz/corpus/NAME, never into the seeds.
 # A crash, a hang, a sanitizer report or a failed check fails the script and
 # leaves the input in build-fuzz/findings/NAME.
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
+at_once=2
 
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DTAVIK_FUZZ=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j"$(nproc)"
+CC=clang-14 CXX=clang++-14 scripts/setup.sh build-fuzz -DTAVIK_FUZZ=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -19,17 +20,19 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 # Each input is written to a file of its own: on a memory file system when
 # there is one, since the disk's flushes would set the pace.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
-for source in fuzz/*_fuzz.cpp; do
-  target=$(basename "$source" .cpp)
+
+# One target's run; what it prints comes out in one piece when it ends.
+fuzz_one() { # source
+  local target name work findings log
+  target=$(basename "$1" .cpp)
   name=${target%_fuzz}
   work=build-fuzz/corpus/$name
   findings=build-fuzz/findings/$name
   log=build-fuzz/$name.log
   rm -rf "$findings"
   mkdir -p "$work" "$findings"
-  seeds=()
+  local seeds=()
   [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
-  echo "== $target: $seconds s"
   # The settings reader keeps every file it parsed in a cache, which makes
   # each input look like a leak and a leak check after each one costs most of
   # the run; leaks are still checked when the run ends.
@@ -37,9 +40,26 @@ for source in fuzz/*_fuzz.cpp; do
       -detect_leaks=0 \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1; then
-    tail -n 60 "$log" >&2
-    echo "fuzz: $target found an input it cannot take, kept in $findings (log: $log)" >&2
-    exit 1
+    { tail -n 60 "$log"
+      echo "fuzz: $target found an input it cannot take, kept in $findings (log: $log)"; } >&2
+    return 1
   fi
-  grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
+  echo "== $target: $seconds s
+$(grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$log")"
+}
+
+failed=0
+running=0
+for source in fuzz/*_fuzz.cpp; do
+  if [ "$running" -ge "$at_once" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
+  fuzz_one "$source" &
+  running=$((running + 1))
 done
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
+done
+exit "$failed"

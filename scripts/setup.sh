@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the project needs on a Debian 12 machine, then configures and builds.
 # Quick when everything is already there: apt runs only for missing packages.
+# Compiles through ccache, so a second build of unchanged files, in this
+# checkout or a clone of it in another folder, takes them from the cache.
 #   scripts/setup.sh [BUILD_DIR [extra cmake arguments...]]
+#   scripts/setup.sh --packages-only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  g++ cmake make pkg-config
+  g++ cmake make pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils x11-xkb-utils imagemagick libxtst-dev libxdamage-dev
@@ -25,8 +28,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+[ "${1:-}" = --packages-only ] && exit 0
+
+# Paths below the checkout's top are hashed relative to it, and the current
+# folder not at all: another clone of the same files hits the same entries.
+# The sloppiness lets ccache cache files compiled with a precompiled header.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 build=${1:-build}
 shift || true
-cmake -S . -B "$build" "$@" >/dev/null
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache \
+  "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"

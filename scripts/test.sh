@@ -1,20 +1,39 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test twice: a normal build, then a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run.
-# Then each fuzz target runs for half a minute on the stored readers.
+# Then the fuzz targets run for half a minute each on the stored readers.
+# Both builds treat warnings as errors. Each phase's time is printed when it
+# ends, and all of them again at the close.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh build
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+times=()
+phase() { # name command...
+  local name=$1 start=$SECONDS
+  shift
+  echo "==== $name"
+  "$@"
+  times+=("$(printf '%-16s %5d s' "$name" $((SECONDS - start)))")
+  echo "==== $name: $((SECONDS - start)) s"
+}
+
+phase set-up scripts/setup.sh --packages-only
+phase build scripts/setup.sh build -DTAVIK_WERROR=ON
+phase tests ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Qt's own libraries keep a few deliberate process-lifetime allocations.
+# Only named functions that keep memory for the whole process on purpose:
+# see the file.
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
-scripts/setup.sh build-asan -DTAVIK_SANITIZE=ON -DTAVIK_BENCHMARKS=OFF
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+# The program, its libraries and their tests; no tools and no benchmarks.
+phase asan-build scripts/setup.sh build-asan -DTAVIK_SANITIZE=ON -DTAVIK_BENCHMARKS=OFF \
+  -DTAVIK_TOOLS=OFF -DTAVIK_WERROR=ON
+phase asan-tests ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 # The monkey's seed, which a failing run also prints: TAVIK_MONKEY_SEED replays it.
 grep -h '^monkey' build-asan/Testing/Temporary/LastTest.log || true
 
-scripts/fuzz.sh 30
+phase fuzz scripts/fuzz.sh 30
+
+echo "==== time of each phase"
+printf '%s\n' "${times[@]}"

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -49,7 +50,7 @@ class Program {
   Program() {
     int width = 0;
     int height = 0;
-    cdtInit(&width, &height);
+    if (cdtInit(&width, &height) == 0) std::abort();
     store_ = OpenSettingsFile(dir_.filePath("Spit.conf").toStdString());
     // Two keyboard players, a shuffled deck, no countdown, no save prompts.
     const StoreChange settings{{},

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include "bench/null_view.h"
@@ -39,7 +40,7 @@ void BM_SpitRequestKey(benchmark::State& state) {
   LoadSettings(*store, settings);
   int cardWidth = 0;
   int cardHeight = 0;
-  cdtInit(&cardWidth, &cardHeight);
+  if (cdtInit(&cardWidth, &cardHeight) == 0) std::abort();
   TableLayout layout(cardWidth, cardHeight);
   MtRandom random(7);
   FrmMain window(settings, random, layout, *store);

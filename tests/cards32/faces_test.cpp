@@ -1,20 +1,28 @@
 // Every face can be told from every other, at the table's size and at the
 // dialogs' preview size, and a selected card cannot be mistaken for a plain
-// one.
+// one. An ace, a pip card and a court card look like their pictures in
+// reference/ (TAVIK_WRITE_REFERENCES=1 writes them anew: see
+// tests/support/reference_image.h).
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "cards32/cards32.h"
 #include "surface.h"
+#include "tests/support/card_codes.h"
+#include "tests/support/reference_image.h"
 
 namespace {
 
 using cards32_test::differingPixels;
 using cards32_test::Surface;
+using tavik::testing::Card;
 
-QImage face(int code, int mode, QSize size) {
-  Surface surface(size);
+QImage face(int code, int mode, QSize size, double ratio = 1.0) {
+  Surface surface(size, ratio);
   EXPECT_NE(surface.paint([&](QPainter* p) {
     return cdtDrawExt(p, 0, 0, size.width(), size.height(), code, mode, 0xffffff);
   }), 0) << code;
@@ -71,6 +79,67 @@ TEST(FaceColours, SuitsFollowTheCodeModFour) {
       else
         EXPECT_EQ(red, 0) << "rank " << rank << " suit " << suit;
     }
+}
+
+
+const QSize kTableCard(71, 96);
+
+QString ReferencePath(const char* name) {
+  return QStringLiteral(TAVIK_CARD_REFERENCES "/%1.png").arg(QLatin1String(name));
+}
+
+struct ReferenceFace {
+  const char* name;  // of the picture in reference/
+  int code;
+  double ratio;
+};
+void PrintTo(const ReferenceFace& f, std::ostream* out) { *out << f.name; }
+
+// Suit 0 is clubs, 2 hearts, 3 spades.
+const ReferenceFace kReferenceFaces[] = {
+    {"ace-of-spades-ratio1", Card(1, 3), 1.0},  {"ace-of-spades-ratio2", Card(1, 3), 2.0},
+    {"seven-of-hearts-ratio1", Card(7, 2), 1.0}, {"seven-of-hearts-ratio2", Card(7, 2), 2.0},
+    {"king-of-clubs-ratio1", Card(13, 0), 1.0}, {"king-of-clubs-ratio2", Card(13, 0), 2.0},
+};
+
+class FaceReferences : public ::testing::TestWithParam<ReferenceFace> {};
+
+TEST_P(FaceReferences, LooksLikeItsPicture) {
+  const ReferenceFace& f = GetParam();
+  tavik::testing::ExpectMatchesReference(face(f.code, 0, kTableCard, f.ratio),
+                                         ReferencePath(f.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AcePipsCourt, FaceReferences, ::testing::ValuesIn(kReferenceFaces),
+    [](const ::testing::TestParamInfo<ReferenceFace>& info) {
+      std::string name = info.param.name;
+      for (char& c : name) c = c == '-' ? '_' : c;
+      return name;
+    });
+
+// The comparison's tolerance is no wider than a card: the card next to each
+// reference card in rank, or the same rank in another suit, does not pass for it.
+TEST(FaceReferenceTolerance, AnotherCardDoesNotPass) {
+  if (tavik::testing::WritingReferences()) GTEST_SKIP() << "writing the references";
+  const struct {
+    int code;
+    const char* reference;
+  } kOthers[] = {
+      {Card(2, 3), "ace-of-spades-ratio1"},    {Card(1, 0), "ace-of-spades-ratio1"},
+      {Card(8, 2), "seven-of-hearts-ratio1"},  {Card(6, 2), "seven-of-hearts-ratio2"},
+      {Card(7, 1), "seven-of-hearts-ratio1"},  {Card(12, 0), "king-of-clubs-ratio1"},
+      {Card(11, 0), "king-of-clubs-ratio2"},  {Card(13, 3), "king-of-clubs-ratio1"},
+  };
+  for (const auto& other : kOthers) {
+    const QImage reference(ReferencePath(other.reference));
+    ASSERT_FALSE(reference.isNull()) << other.reference;
+    const double ratio = reference.width() / double(kTableCard.width());
+    const QImage drawn = face(other.code, 0, kTableCard, ratio);
+    EXPECT_GT(tavik::testing::ReferenceMismatch(drawn, reference),
+              tavik::testing::StrayAllowed(drawn))
+        << "code " << other.code << " passes for " << other.reference;
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "persist/saved_game.h"
 #include "tests/persist/memory_store.h"
 #include "tests/support/recording_view.h"
+#include "tests/support/reference_image.h"
 #include "tests/support/sequence_random.h"
 #include "tests/support/text_fit.h"
 
@@ -342,6 +343,24 @@ TEST_F(FrmSaveLoadTest, NoTextIsCut) {
   Open(SaveLoadMode::Save);
   Button("cmdOk")->click();
   EXPECT_EQ(testing::CutTexts(*dialog), std::vector<std::string>{});
+}
+
+// The preview is the stored table card for card, not the running game's:
+// slot 1 holds an unshuffled deal, pictured in reference/ (see
+// tests/support/reference_image.h for writing it anew).
+TEST_F(FrmSaveLoadTest, PreviewLooksLikeThePictureOfTheStoredTable) {
+  StoreGame(1, "Lunch");
+  // The running game: another deal.
+  random = testing::SequenceRandom({0.05, 0.55, 0.3, 0.8, 0.95, 0.2, 0.65});
+  game.settings.ShuffleTimes = 7;
+  game.StartNewGame();
+  Open(SaveLoadMode::Load);
+  ASSERT_EQ(dialog->ShownSlot(), 0);
+  // Mostly green: 20 stray pixels in 10,000, fewer than one wrong rank on
+  // every face-up card changes.
+  testing::ExpectMatchesReference(dialog->Preview(),
+                                  QStringLiteral(TAVIK_DIALOG_REFERENCES "/save-load-preview.png"),
+                                  20);
 }
 
 }  // namespace

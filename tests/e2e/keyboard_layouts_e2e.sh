@@ -9,7 +9,7 @@
 #   - Russian: the Cyrillic letter on the J key is Player 2's Row 1.
 # Both players use the keyboard with the cyan cursor; a cursor is found by
 # its colour over the face-up card it moved to.
-# usage: keyboard_layouts_e2e.sh PATH/TO/tavik-spit   (exit 77: no Xvfb, skipped)
+# usage: keyboard_layouts_e2e.sh PATH/TO/tavik-spit   (exit 77: no Xvfb, skipped; 1 when CI is set)
 #   E2E_SHOTS=DIR keeps the screenshots there.
 set -euo pipefail
 
@@ -82,20 +82,6 @@ shows_cursor() { # name column rows_y
     sleep 0.2
   done
   return 1
-}
-differing() { compare -metric AE "$tmp/$1.png" "$tmp/$2.png" null: 2>&1 || true; }
-# Takes the screenshot NAME once the screen differs from the screenshot FROM
-# and has stopped changing (up to 5 s).
-steady_shot() { # name from
-  local _
-  shot "$1"
-  for _ in $(seq 25); do
-    sleep 0.2
-    mv "$tmp/$1.png" "$tmp/$1-before.png"
-    shot "$1"
-    [ "$(differing "$1" "$2")" != 0 ] && [ "$(differing "$1-before" "$1")" = 0 ] && return
-  done
-  fail "the screen did not settle into something new for $1"
 }
 
 press F2

@@ -8,7 +8,7 @@
 #   - F2 deals and the computer plays Player 2's side: his cards move;
 #   - Ctrl+D, Right, Enter: "Deck" is stored as 2 and both draw piles show
 #     the new back.
-# usage: options_e2e.sh PATH/TO/tavik-spit      (exit 77: no Xvfb, skipped)
+# usage: options_e2e.sh PATH/TO/tavik-spit      (exit 77: no Xvfb, skipped; 1 when CI is set)
 #   E2E_SHOTS=DIR keeps the screenshots there.
 set -euo pipefail
 

@@ -1,13 +1,24 @@
 # What every end-to-end script shares, sourced by each: the tools it
 # needs, a private X server on a free display, and a private home, runtime
 # folder and settings file ($conf), all removed again when the script ends;
-# screenshots and finding a window by its name.
+# screenshots, waiting for a settled screen and finding a window by its name.
 #   e2e_require TOOL...          (exit 77 when Xvfb itself is missing: skipped)
 #   e2e_start_x [XVFB OPTION...]
+#   e2e_skip REASON              (exit 77: skipped; on CI, where everything
+#                                 must be there, exit 1: failed)
 # E2E_KEEP=1 keeps the work folder ($tmp) for a look afterwards.
 
+e2e_skip() {
+  if [ -n "${CI:-}" ]; then
+    echo "FAIL: $1 (CI is set: nothing may be skipped)"
+    exit 1
+  fi
+  echo "$1: skipped"
+  exit 77
+}
+
 e2e_require() {
-  command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
+  command -v Xvfb >/dev/null || e2e_skip "Xvfb is not installed"
   local tool
   for tool in "$@"; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
@@ -49,6 +60,26 @@ e2e_start_x() {
 shot() { # name
   import -window root "$tmp/$1.png"
   if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$tmp/$1.png" "$E2E_SHOTS/"; fi
+}
+
+# Pixels that differ between the screenshots NAME1 and NAME2.
+differing() { compare -metric AE "$tmp/$1.png" "$tmp/$2.png" null: 2>&1 || true; }
+
+# Takes the screenshot NAME once the screen has stopped changing: two
+# screenshots a fifth of a second apart agree (up to 5 s). With FROM, the
+# screen must also differ from the screenshot FROM: what a key changed is
+# drawn, not only what was there before it.
+steady_shot() { # name [from]
+  local _
+  shot "$1"
+  for _ in $(seq 25); do
+    sleep 0.2
+    mv "$tmp/$1.png" "$tmp/$1-before.png"
+    shot "$1"
+    [ "$(differing "$1-before" "$1")" = 0 ] || continue
+    [ -z "${2:-}" ] || [ "$(differing "$1" "$2")" != 0 ] && return
+  done
+  fail "the screen did not settle${2:+ into something new} for $1"
 }
 
 find_window() { # name -> id, waiting up to 10 s

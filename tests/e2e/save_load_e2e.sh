@@ -3,7 +3,7 @@
 # shuffled game, save it into slot 1 (Ctrl+S, Enter, Enter), quit, start
 # again, deal another game, load slot 1 (Ctrl+L, Enter), and find the table
 # exactly as it was before the save, pixel for pixel.
-# usage: save_load_e2e.sh PATH/TO/tavik-spit     (exit 77: no Xvfb, skipped)
+# usage: save_load_e2e.sh PATH/TO/tavik-spit     (exit 77: no Xvfb, skipped; 1 when CI is set)
 #   E2E_SHOTS=DIR keeps the screenshots there.
 set -euo pipefail
 
@@ -26,13 +26,13 @@ Width=12000
 Height=9000
 CONF
 
-press() { xdotool key --delay 40 "$@"; sleep 0.5; }
-start() {
+press() { xdotool key --delay 40 "$@"; }
+start() { # name of the first screenshot
   "$exe" 2>>"$tmp/app.log" &
   app=$!
   pids+=($app)
   main=$(find_window '^Tavik Spit$')
-  sleep 0.5
+  steady_shot "$1"
   xdotool windowfocus --sync "$main"
 }
 # The table of the main window: its client area below the menu bar.
@@ -51,16 +51,15 @@ quit() {
 }
 
 # ---- deal and save --------------------------------------------------------------
-start
+start empty
 press F2
-sleep 1  # the whole deal, and the status bar written after it
-shot before
+steady_shot before empty  # the whole deal, and the status bar written after it
 table before
 press ctrl+s
-dialog=$(find_window '^Save Game$')
-shot save-dialog
+find_window '^Save Game$' >/dev/null
+steady_shot save-dialog before
 press Return       # slot 1 is selected: the name entry starts
-shot name-entry
+steady_shot name-entry save-dialog
 press Return       # the names as offered: saved
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Save Game$' >/dev/null || break; sleep 0.1; done
 xdotool search --onlyvisible --name '^Save Game$' >/dev/null && fail "the save dialog stayed open"
@@ -69,17 +68,16 @@ grep -q '^Name=Save Game 1$' "$conf" || fail "slot 1 is not named 'Save Game 1'"
 quit
 
 # ---- start again, deal another game, load --------------------------------------------
-sleep 1.1  # another second: another shuffle
-start
+sleep 1.1  # another second: another shuffle (the deal's seed is the clock's second)
+start empty-again
 press F2
-sleep 1
-shot other
+steady_shot other empty-again
 table other
 compare -metric AE "$tmp/before-table.png" "$tmp/other-table.png" null: 2>"$tmp/ae" || true
 [ "$(cat "$tmp/ae")" != 0 ] || fail "the second deal is the same game: nothing to show"
 press ctrl+l
 find_window '^Load Game$' >/dev/null
-shot load-dialog
+steady_shot load-dialog other
 press Return
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Load Game$' >/dev/null || break; sleep 0.1; done
 # The loaded table is drawn once the dialog is gone: up to 5 s for it.

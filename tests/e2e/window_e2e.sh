@@ -8,7 +8,7 @@
 #   - a copy that was killed does not keep the next one from starting, and the next one
 #     clears what a copy killed in a save left of the settings file's lock; a second copy
 #     refused while the first runs leaves them alone.
-# usage: window_e2e.sh PATH/TO/tavik-spit        (exit 77: no Xvfb, skipped)
+# usage: window_e2e.sh PATH/TO/tavik-spit        (exit 77: no Xvfb, skipped; 1 when CI is set)
 #   E2E_SHOTS=DIR keeps the screenshots there.
 set -euo pipefail
 

@@ -3,7 +3,7 @@
 # the dealt cards cover about four times the white they cover with the zoom
 # off (twice as wide and twice as high), and View > Zoom Cards to Window
 # switches between the two.
-# usage: zoom_e2e.sh PATH/TO/tavik-spit        (exit 77: no Xvfb, skipped)
+# usage: zoom_e2e.sh PATH/TO/tavik-spit        (exit 77: no Xvfb, skipped; 1 when CI is set)
 #   E2E_SHOTS=DIR keeps the screenshots there.
 set -euo pipefail
 
@@ -34,22 +34,20 @@ white() { # shot -> fraction of the screen that is pure white
 "$exe" 2>"$tmp/app.log" &
 pids+=($!)
 main=$(find_window '^Tavik Spit$')
+steady_shot empty
 xdotool windowfocus --sync "$main"
 xdotool key F2
-sleep 1
-shot zoomed
+steady_shot zoomed empty
 zoomed=$(white zoomed)
 
 xdotool key alt+v z
-sleep 1
-shot plain
+steady_shot plain zoomed
 plain=$(white plain)
 echo "white: zoomed $zoomed, plain $plain"
 awk -v z="$zoomed" -v p="$plain" 'BEGIN { exit !(p > 0 && z > 3 * p) }' \
   || fail "the zoomed cards do not cover about four times the white ($zoomed against $plain)"
 
 xdotool key alt+v z
-sleep 1
-shot zoomed_again
+steady_shot zoomed_again plain
 [ "$(white zoomed_again)" = "$zoomed" ] || fail "switching the zoom on again draws another table"
 echo "PASS"

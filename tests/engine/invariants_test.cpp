@@ -3,8 +3,8 @@
 // naming it.
 
 #include <functional>
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include "engine/invariants.h"
 #include "engine/saved_game.h"
@@ -93,7 +93,13 @@ const BrokenCase kBrokenCases[] = {
 
 // The name as a pattern of the death test's regular expressions.
 std::string Literally(const std::string& text) {
-  return std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+  static constexpr std::string_view kSpecial = R"(.^$|()[]{}*+?\)";
+  std::string pattern;
+  for (const char c : text) {
+    if (kSpecial.find(c) != std::string_view::npos) pattern += '\\';
+    pattern += c;
+  }
+  return pattern;
 }
 
 // A game of its own for every case: a broken one stays broken.

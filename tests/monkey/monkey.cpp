@@ -1,8 +1,11 @@
 // The monkey: the real program in a private X server under random input from
-// a seed, for a given time. Both players' keys and any other key, clicks,
-// double clicks and drags on the table, every menu command, random clicks and
-// keys in every dialog that opens, window resizes, saves and loads into random
-// slots. The program is restarted when it closes the ordinary way.
+// a seed, for a given time. The seed also chooses who plays (two people at
+// the keyboard or the mouse, or one against the computer) and the computer's
+// speed, written into a new settings file. Both players' keys and any other
+// key, clicks, double clicks and drags on the table, every menu command,
+// random clicks and keys in every dialog that opens, window resizes, saves
+// and loads into random slots. The program is restarted when it closes the
+// ordinary way.
 //
 //   tavik-monkey PROGRAM SETTINGS_CHECK SETTINGS_FILE LOG_DIR SEED SECONDS
 //
@@ -147,6 +150,7 @@ class Monkey {
 
   int Run(std::chrono::seconds length) {
     const auto end = Clock::now() + length;
+    if (!WriteFirstSettings()) return Fail("cannot write the settings file " + settings_);
     if (!Start()) return Fail(fault_.empty() ? "the program's window did not appear" : fault_);
     savedSlots_ = SavedSlots();
     auto progress = Clock::now() + kProgressEvery;
@@ -168,6 +172,22 @@ class Monkey {
 
  private:
   // ---- the program ---------------------------------------------------------
+  // Who plays and how fast the computer answers come from the seed: with a
+  // computer at the table a round can end in the middle of a game operation
+  // and ask a player's name for the hall of fame. Save prompts on and
+  // shuffled deals: every kind of input counts.
+  bool WriteFirstSettings() {
+    const int controls = random_.Under(7);
+    const int speed = random_.Between(0, 999);
+    std::printf("monkey: Controls=%d (a computer plays in 3 to 6), computer Speed=%d\n", controls,
+                speed);
+    std::ofstream file(settings_);
+    file << "[Settings]\nControls=" << controls << "\nSpeed=" << speed
+         << "\nSavePrompts=Yes\nShuffleTimes=7\n";
+    file.close();
+    return !file.fail();
+  }
+
   bool Start() {
     const std::string log = logDir_ + "/app-" + std::to_string(tally_.restarts) + ".log";
     run_ = std::make_unique<ProgramRun>(program_, log);

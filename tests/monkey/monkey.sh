@@ -5,7 +5,7 @@
 #   TAVIK_MONKEY_SEED    the seed (a fixed one when unset); a fault's seed replays it
 #   TAVIK_MONKEY_SECONDS how long (120 when unset)
 #   TAVIK_MONKEY_LOGS    a folder that keeps the program's error output of each start
-# Exit 77 when Xvfb is missing: skipped.
+# Exit 77 when Xvfb is missing: skipped (failed when CI is set).
 set -euo pipefail
 
 exe=$(realpath "$1")
@@ -26,18 +26,12 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../../scripts/lsan.supp:print_suppressions=0}
 
-# Two players at the keyboard, save prompts on: every kind of input counts.
-cat >"$conf" <<'CONF'
-[Settings]
-Controls=2
-SavePrompts=Yes
-ShuffleTimes=7
-CONF
-
+# The monkey writes the settings file it starts with: the seed chooses them.
 logs="$tmp/logs"
 mkdir -p "$logs"
 status=0
 "$monkey" "$exe" "$check" "$conf" "$logs" "$seed" "$seconds" || status=$?
+[ "$status" -eq 77 ] && e2e_skip "the monkey cannot open the X display"
 if [ -n "${TAVIK_MONKEY_LOGS:-}" ]; then
   mkdir -p "$TAVIK_MONKEY_LOGS"
   cp "$logs"/* "$conf" "$TAVIK_MONKEY_LOGS/" 2>/dev/null || true
