@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,7 @@
 
 #include "cards32/cards32.h"
 #include "dialogs/frm_save_load.h"
+#include "dialogs/saved_table_preview.h"
 #include "engine/game.h"
 #include "persist/saved_game.h"
 #include "tests/persist/memory_store.h"
@@ -361,6 +363,29 @@ TEST_F(FrmSaveLoadTest, PreviewLooksLikeThePictureOfTheStoredTable) {
   testing::ExpectMatchesReference(dialog->Preview(),
                                   QStringLiteral(TAVIK_DIALOG_REFERENCES "/save-load-preview.png"),
                                   20);
+}
+
+// The drawer alone, without the dialog, gives the same picture; a blank
+// preview shows every place empty.
+TEST_F(FrmSaveLoadTest, TheDrawerPicturesTheStoredTableAndABlankOne) {
+  StoreGame(1, "Lunch");
+  SavedGameSlot slot;
+  ASSERT_EQ(ReadSavedGame(store, 1, slot), SlotCheck::Valid);
+  const auto draw = [&](bool blank) {
+    QImage picture(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
+    picture.fill(kGreen);
+    QPainter painter(&picture);
+    EXPECT_TRUE(DrawSavedTable(painter, slot, game.settings.DeckBack, blank));
+    return picture;
+  };
+  const QImage drawn = draw(false);
+  testing::ExpectMatchesReference(
+      drawn, QStringLiteral(TAVIK_DIALOG_REFERENCES "/save-load-preview.png"), 20);
+  const QImage blank = draw(true);
+  EXPECT_NE(blank, drawn);
+  // Player 1's first face-up card is gone: green or the empty place's frame.
+  EXPECT_NE(blank.pixelColor(61 + 17, 155 + 40), Qt::white);
+  EXPECT_EQ(drawn.pixelColor(61 + 17, 155 + 40), Qt::white);
 }
 
 }  // namespace
