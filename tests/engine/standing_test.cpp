@@ -146,6 +146,8 @@ TEST_F(StandingTest, EachKindOfRefusalHoldsUntilItsCauseIsGone) {
   EXPECT_FALSE(game.RefusalStillHolds(RefusedMove{2, Refusal::AskedForSpit}));  // no such player
 }
 
+// A change of control mode to toMode, or of the computer's speed when the
+// mode stays.
 struct EligibilityCase {
   const char* name;
   bool eligible;
@@ -159,41 +161,33 @@ struct EligibilityCase {
 // closes it for good. Each change is the options dialog's, which switches
 // play on again afterwards: a game of its own for every case.
 TEST(Standing, ControlModeAndSpeedDecideTheHallOfFame) {
-  const EligibilityCase modes[] = {
+  const EligibilityCase cases[] = {
       {"the computer keeps its side", true, 3, 5, 0, true},
       {"the computer changes sides", true, 3, 4, 0, false},
       {"the computer leaves", true, 3, 2, 0, false},
       {"the computer comes in before the first spit", false, 2, 3, 0, true},
       {"the computer comes in after it", false, 2, 3, 1, false},
       {"two humans stay two humans", false, 0, 2, 0, false},
+      {"a new speed before the first spit", false, 3, 3, 0, true},
+      {"a new speed after it", true, 3, 3, 1, false},
+      {"a new speed between two humans", false, 2, 2, 0, false},
   };
-  for (const EligibilityCase& c : modes) {
+  for (const EligibilityCase& c : cases) {
     SCOPED_TRACE(c.name);
     FreshGame fresh;
     Game& game = fresh.game;
     Deal(game, c.fromMode);
     game.HallOfFameEligible = c.eligible;
     game.RoundCount = static_cast<int16_t>(c.rounds);
-    game.ChangeControlMode(c.toMode);
+    if (c.toMode != c.fromMode) {
+      game.ChangeControlMode(c.toMode);
+      EXPECT_FALSE(game.PlayEnabled);
+    } else {
+      game.ChangeComputerSpeed(500);
+      EXPECT_EQ(game.settings.ComputerSpeed, 500);
+    }
     EXPECT_EQ(game.HallOfFameEligible, c.expected);
     EXPECT_EQ(game.settings.ControlMode, c.toMode);
-    EXPECT_FALSE(game.PlayEnabled);
-  }
-  const EligibilityCase speeds[] = {
-      {"before the first spit", false, 3, 3, 0, true},
-      {"after it", true, 3, 3, 1, false},
-      {"two humans", false, 2, 2, 0, false},
-  };
-  for (const EligibilityCase& c : speeds) {
-    SCOPED_TRACE(c.name);
-    FreshGame fresh;
-    Game& game = fresh.game;
-    Deal(game, c.fromMode);
-    game.HallOfFameEligible = c.eligible;
-    game.RoundCount = static_cast<int16_t>(c.rounds);
-    game.ChangeComputerSpeed(500);
-    EXPECT_EQ(game.HallOfFameEligible, c.expected);
-    EXPECT_EQ(game.settings.ComputerSpeed, 500);
   }
 }
 
