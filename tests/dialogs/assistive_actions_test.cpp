@@ -12,14 +12,12 @@
 
 #include <memory>
 
-#include "cards32/cards32.h"
 #include "dialogs/frm_save_load.h"
 #include "engine/game.h"
 #include "persist/saved_game.h"
 #include "tests/dialogs/options_fixture.h"
 #include "tests/persist/memory_store.h"
-#include "tests/support/recording_view.h"
-#include "tests/support/sequence_random.h"
+#include "tests/support/unshuffled_game.h"
 
 namespace tavik {
 namespace {
@@ -35,14 +33,8 @@ void DoAccessibleAction(QWidget& widget, const QString& expectedAction) {
 }
 
 TEST(SlotButtonAction, ToggleSelectsTheSlotAsAClickDoes) {
-  int width = 0;
-  int height = 0;
-  ASSERT_NE(cdtInit(&width, &height), 0);
-  testing::RecordingView view;
-  testing::SequenceRandom random;
-  Game game{view, random};
-  game.settings.ShuffleTimes = 0;
-  game.StartNewGame();
+  testing::UnshuffledGame dealt;
+  Game& game = dealt.game;
   MemoryStore store;
   ASSERT_TRUE(WriteSavedGame(store, game, 1, "Lunch", "Ann", "Bob", "01/02/2026"));
   ASSERT_TRUE(WriteSavedGame(store, game, 2, "Supper", "Cid", "Dee", "03/04/2026"));

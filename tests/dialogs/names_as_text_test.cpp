@@ -9,15 +9,13 @@
 
 #include <string>
 
-#include "cards32/cards32.h"
 #include "dialogs/frm_hall_of_fame.h"
 #include "dialogs/frm_save_load.h"
 #include "engine/game.h"
 #include "persist/hall_of_fame.h"
 #include "persist/saved_game.h"
 #include "tests/persist/memory_store.h"
-#include "tests/support/recording_view.h"
-#include "tests/support/sequence_random.h"
+#include "tests/support/unshuffled_game.h"
 
 namespace tavik {
 namespace {
@@ -37,14 +35,8 @@ void ExpectShownAsTyped(const QLabel& label, const std::string& text) {
 }
 
 TEST(NamesAsText, SaveAndLoadDialogShowsNamesAndDateAsTyped) {
-  int width = 0;
-  int height = 0;
-  ASSERT_NE(cdtInit(&width, &height), 0);
-  testing::RecordingView view;
-  testing::SequenceRandom random;
-  Game game{view, random};
-  game.settings.ShuffleTimes = 0;
-  game.StartNewGame();
+  testing::UnshuffledGame dealt;
+  Game& game = dealt.game;
   for (const char* name : kMarkupNames) {
     SCOPED_TRACE(name);
     MemoryStore store;
