@@ -19,6 +19,7 @@
 #include "persist/leftover_locks.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
+#include "session/game_session.h"
 #include "table/frm_main.h"
 #include "table/program_style.h"
 #include "dialogs/message_boxes.h"
@@ -83,7 +84,9 @@ int Main(int argc, char** argv) {
   MtRandom random(SecondsSinceMidnight());
   TableLayout layout(cardWidth, cardHeight);
 
-  FrmMain window(settings, random, layout, *store, nullptr, hallOfFame);
+  // The game goes on apart from the window, and outlives it.
+  GameSession session(settings, random);
+  FrmMain window(session, layout, *store, nullptr, hallOfFame);
   window.LoadAndShow();
   return app.exec();
 }

@@ -4,7 +4,9 @@
 
 namespace tavik {
 
-ComputerPlayer::ComputerPlayer(Game& game) : game_(game) { game_.SetComputerHook(this); }
+ComputerPlayer::ComputerPlayer(Game& game, PlayerActions& actions) : game_(game), actions_(actions) {
+  game_.SetComputerHook(this);
+}
 
 ComputerPlayer::~ComputerPlayer() { game_.SetComputerHook(nullptr); }
 
@@ -72,9 +74,9 @@ bool ComputerPlayer::PlayACard(int c) {
     if (hit != -1) {
       return Act([&] {
         if (hit == selected) {
-          game_.PlayAction(c, k);
+          Play(c, k);
         } else {
-          game_.RowAction(c, hit);  // selected now, played on the next tick
+          SelectRow(c, hit);  // selected now, played on the next tick
         }
         game_.ComputerIdlePasses = 0;
       });
@@ -112,7 +114,7 @@ bool ComputerPlayer::JoinEqualStacks(int c) {
         // otherwise the selection changes to the source.
         row = FaceUpRank(c, target) == FaceUpRank(c, s) ? target : source;
       }
-      return Act([&] { game_.RowAction(c, row); });
+      return Act([&] { SelectRow(c, row); });
     }
   }
   return false;
@@ -121,7 +123,7 @@ bool ComputerPlayer::JoinEqualStacks(int c) {
 bool ComputerPlayer::TurnUp(int c) {
   for (int r = 0; r < kRowCount; ++r) {
     if (FaceUpCount(c, r) == 0 && FaceDownCount(c, r) > 0) {
-      return Act([&] { game_.RowAction(c, r); });
+      return Act([&] { SelectRow(c, r); });
     }
   }
   return false;
@@ -137,14 +139,14 @@ bool ComputerPlayer::FillEmptyRow(int c) {
 
   const int s = game_.SelectedRow[c];
   if (s != -1 && FaceDownCount(c, s) > 0) {
-    return Act([&] { game_.RowAction(c, empty); });
+    return Act([&] { SelectRow(c, empty); });
   }
   int most = -1;
   for (int r = 0; r < kRowCount; ++r)
     if (FaceDownCount(c, r) > 0 && (most == -1 || FaceDownCount(c, r) > FaceDownCount(c, most)))
       most = r;
   if (most == -1) return false;
-  return Act([&] { game_.RowAction(c, most); });  // selected now, moved on the next tick
+  return Act([&] { SelectRow(c, most); });  // selected now, moved on the next tick
 }
 
 // Asks when it must (the round has not been opened, or the opponent asked
@@ -152,13 +154,21 @@ bool ComputerPlayer::FillEmptyRow(int c) {
 void ComputerPlayer::AskForSpit(int c) {
   if (game_.PileCount(kPlayPile1, kPlayPile2) == 0 || game_.ComputerProbe) {
     game_.ComputerProbe = false;
-    game_.DrawAction(c);
+    DrawOrSpit(c);
     return;
   }
-  if (!OpponentCanMove(1 - c)) game_.DrawAction(c);
+  if (!OpponentCanMove(1 - c)) DrawOrSpit(c);
 }
 
-void ComputerPlayer::PickPlayPile(int c) { game_.PlayAction(c, game_.ComputerPickPile(c)); }
+void ComputerPlayer::PickPlayPile(int c) {
+  actions_.Act({c, ActionKind::PickPlayPile, game_.ComputerPickPile(c)});
+}
+
+void ComputerPlayer::SelectRow(int c, int row) { actions_.Act({c, ActionKind::SelectRow, row}); }
+
+void ComputerPlayer::Play(int c, int k) { actions_.Act({c, ActionKind::PlayOnPile, k}); }
+
+void ComputerPlayer::DrawOrSpit(int c) { actions_.Act({c, ActionKind::DrawOrSpit}); }
 
 bool ComputerPlayer::OpponentCanMove(int h) const {
   bool hasFaceDown = false;

@@ -1,7 +1,7 @@
 #pragma once
-// The computer player: one side of the table played through the same three
-// operations a human uses (RowAction, PlayAction, DrawAction), one action per
-// tick of its timer. Its memory between ticks (ComputerPileParity,
+// The computer player: one side of the table played through the same actions
+// a human sends (select a row, play on a pile, draw or spit, pick a play
+// pile), one action per tick of its timer. Its memory between ticks (ComputerPileParity,
 // ComputerProbe, ComputerIdlePasses) lives in the Game, whose SetPlayEnabled
 // resets the pile parity.
 
@@ -11,8 +11,10 @@ namespace tavik {
 
 class ComputerPlayer final : public ComputerHook {
  public:
-  // Attaches itself to the game as its computer hook for its whole life.
-  explicit ComputerPlayer(Game& game);
+  // Reads `game` and sends its actions to `actions`, which may be the game
+  // itself. Attaches itself to the game as its computer hook for its whole
+  // life.
+  ComputerPlayer(Game& game, PlayerActions& actions);
   ~ComputerPlayer() override;
   ComputerPlayer(const ComputerPlayer&) = delete;
   ComputerPlayer& operator=(const ComputerPlayer&) = delete;
@@ -36,6 +38,9 @@ class ComputerPlayer final : public ComputerHook {
   template <typename Action>
   bool Act(Action action);
   void PickPlayPile(int c);
+  void SelectRow(int c, int row);
+  void Play(int c, int k);
+  void DrawOrSpit(int c);
   bool OpponentCanMove(int h) const;
 
   // Row facts for one player's row r.
@@ -45,6 +50,7 @@ class ComputerPlayer final : public ComputerHook {
   bool FitsPlayPile(int player, int r, int pp) const;
 
   Game& game_;
+  PlayerActions& actions_;
 };
 
 }  // namespace tavik

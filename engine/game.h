@@ -9,6 +9,7 @@
 
 #include "engine/game_phase.h"
 #include "engine/piles.h"
+#include "engine/player_actions.h"
 #include "engine/random.h"
 #include "engine/refused_move.h"
 #include "engine/settings.h"
@@ -37,7 +38,7 @@ class ComputerHook {
   virtual void ComputerAnswerSpit() = 0;
 };
 
-class Game {
+class Game final : public PlayerActions {
  public:
   Game(TableView& view, RandomSource& random);
   Game(const Game&) = delete;
@@ -132,18 +133,26 @@ class Game {
   void DrawAction(int player);
   void SpitTimerTick();
 
+  // A player's action, applied only while his seat may act: play is on, the
+  // game is not paused, and the other player is not picking a play pile.
+  // The rules above decide the rest; a mouse player has no cursor to move.
+  void Act(const PlayerAction& action) override;
+  bool TakesActionFrom(int seat) const;
+
   // The Pause menu command: toggles Paused and swaps the overlays.
   void PauseCommand();
 
   void SetComputerHook(ComputerHook* hook) { computer_ = hook; }
   RandomSource& Random() { return random_; }
-  TableView& View() { return view_; }
+  // The view is where the game is shown, not part of its state.
+  TableView& View() const { return view_; }
 
  private:
   void EndRoundAfterPlay(int player);
   // The Pause command without the computer's answer to a standing spit request.
   void TogglePause();
   void CallComputerAnswerSpit();
+  void MoveCursor(int player, int pile);
 
   TableView& view_;
   RandomSource& random_;

@@ -11,27 +11,28 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QWindow>
 
 #include "cards32/cards32.h"
-#include "dialogs/frm_save_load.h"
+#include "dialogs/frm_about.h"
+#include "dialogs/frm_deck.h"
 #include "dialogs/frm_hall_of_fame.h"
+#include "dialogs/frm_keys.h"
+#include "dialogs/frm_options.h"
+#include "dialogs/frm_save_load.h"
 #include "dialogs/hall_of_fame_entry.h"
+#include "dialogs/message_boxes.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
 #include "resources/pictures.h"
+#include "table/commands.h"
 #include "table/help_window.h"
 #include "table/key_translation.h"
 #include "table/status_panel.h"
-#include "dialogs/frm_deck.h"
-#include "dialogs/frm_options.h"
-#include "dialogs/frm_keys.h"
-#include "dialogs/frm_about.h"
-#include "dialogs/message_boxes.h"
+#include "table/table_fit.h"
 #include "table/table_layout.h"
 #include "table/table_widget.h"
-#include "table/commands.h"
-#include "table/table_fit.h"
 
 namespace tavik {
 namespace {
@@ -39,10 +40,6 @@ namespace {
 // How often a close that came during a deal is tried again.
 constexpr std::chrono::milliseconds kCloseRetry{20};
 
-constexpr std::chrono::milliseconds kAnimateInterval{200};
-constexpr std::chrono::milliseconds kSpitInterval{1000};
-constexpr std::chrono::milliseconds kSlowestComputer{10000};
-constexpr std::chrono::milliseconds kComputerStepPerSpeed{10};
 
 // Gives the keyboard back, once a dialog has closed, to the window that had
 // it when the dialog opened: not every window system does (none does without
@@ -74,29 +71,35 @@ struct FrmMain::MenuItem {
   bool checkable = false;
 };
 
-FrmMain::FrmMain(const Settings& settings, RandomSource& random, TableLayout& layout,
-                 SettingsStore& store, QWidget* parent, const HallOfFameTable& hallOfFame)
+FrmMain::FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store,
+                 QWidget* parent, const HallOfFameTable& hallOfFame)
     : QMainWindow(parent),
-      game_(*this, random),
-      computer_(game_),
+      session_(session),
+      game_(session.GameState()),
       layout_(layout),
       store_(store),
       preferences_(LoadWindowPreferences(store)),
       hallOfFame_(hallOfFame) {
-  game_.settings = settings;
   setWindowTitle(QStringLiteral("Tavik Spit"));
-  table_ = new TableWidget(game_, layout_, this);
+  table_ = new TableWidget(game_, session_, layout_, this);
   setCentralWidget(table_);
   table_->setFocus();
   status_ = new StatusPanel(game_, statusBar());
   statusBar()->addWidget(status_, 1);
   BuildMenu();
-  BuildTimers();
+  session_.AddScreen(*table_);
+  session_.SetWindow(this);
   // The window sees every key before anything in it does.
   qApp->installEventFilter(this);
 }
 
-FrmMain::~FrmMain() { qApp->removeEventFilter(this); }
+// The session outlives the window: it lets go of the window and its table
+// before they go.
+FrmMain::~FrmMain() {
+  qApp->removeEventFilter(this);
+  session_.SetWindow(nullptr);
+  session_.RemoveScreen(*table_);
+}
 
 void FrmMain::BuildMenu() {
   const MenuItem game[] = {
@@ -149,21 +152,6 @@ void FrmMain::BuildMenu() {
   mnuViewZoomCards_ = findChild<QAction*>(QStringLiteral("mnuViewZoomCards"));
 }
 
-void FrmMain::BuildTimers() {
-  TimerOf(GameTimer::Animate).setInterval(kAnimateInterval);
-  TimerOf(GameTimer::Spit).setInterval(kSpitInterval);
-  connect(&TimerOf(GameTimer::Animate), &QTimer::timeout, table_, &TableWidget::AnimateTick);
-  connect(&TimerOf(GameTimer::Spit), &QTimer::timeout, this, [this] { game_.SpitTimerTick(); });
-  connect(&TimerOf(GameTimer::Computer), &QTimer::timeout, this,
-          [this] { computer_.OnTimerTick(); });
-}
-
-// Speed 0 thinks for ten seconds, speed 999 for a hundredth of one.
-void FrmMain::SetComputerInterval() {
-  TimerOf(GameTimer::Computer)
-      .setInterval(kSlowestComputer - kComputerStepPerSpeed * game_.settings.ComputerSpeed);
-}
-
 // ---- Load and Unload ------------------------------------------------------
 
 void FrmMain::LoadAndShow() {
@@ -195,7 +183,6 @@ void FrmMain::Load() {
   resize(opening.clientSize);
   placement_.AwaitFrame(opening);
   if (opening.maximized) setWindowState(windowState() | Qt::WindowMaximized);
-  SetComputerInterval();
 }
 
 // The save prompt may keep the window open; whenever it really closes, the
@@ -219,7 +206,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
 
 void FrmMain::Unload() {
   // Nothing may draw once the card library is gone.
-  for (QTimer& timer : timers_) timer.stop();
+  session_.StopTimers();
   if (help_ != nullptr) help_->close();
   cdtTerm();
   // The placement stored is that of the normal state whatever the state now,
@@ -364,7 +351,7 @@ void FrmMain::SaveGameCommand() {
 // A loaded game may come with the computer's speed of its slot.
 void FrmMain::LoadGameCommand() {
   if (!OfferSave(LoadGameSavePrompt()) || !ShowSaveLoad(SaveLoadMode::Load)) return;
-  SetComputerInterval();
+  session_.SetComputerInterval();
   table_->PaintTable();
 }
 
@@ -392,12 +379,12 @@ void FrmMain::OptionsCommand() {
   const KeyboardReturn keyboardReturn(this);
   FrmOptions options(game_, store_,
                      {.relayoutTable = [this] { ResizeTable(true); },
-                      .setComputerInterval = [this] { SetComputerInterval(); },
+                      .setComputerInterval = [this] { session_.SetComputerInterval(); },
                       .showKeys = [this] { ShowKeysDialog(); },
                       .showDeck = [this] { ShowDeckDialog(); }},
                      this);
   options.exec();
-  StatusMayChange();  // who plays, and with what
+  GameMayHaveChanged();  // who plays, and with what
 }
 
 void FrmMain::KeysCommand() {
@@ -410,7 +397,7 @@ void FrmMain::ShowKeysDialog() {
   if (keys_ == nullptr) keys_ = new FrmKeys(game_.settings, store_, this);
   const KeyboardReturn keyboardReturn(this);
   keys_->exec();
-  StatusMayChange();
+  GameMayHaveChanged();
 }
 
 void FrmMain::AboutCommand() {
@@ -456,82 +443,23 @@ void FrmMain::ShowStatusBar(bool shown) {
   resize(width(), height() + (shown ? bar : -bar));
 }
 
-void FrmMain::StatusMayChange() { status_->GameMayHaveChanged(); }
-
 void FrmMain::ShowHelp() {
   if (help_ == nullptr) help_ = new HelpWindow(store_, this);
   help_->Open();
 }
 
-// ---- TableView ------------------------------------------------------------
+// ---- SessionWindow --------------------------------------------------------
 
-void FrmMain::DrawPileCard(int pile, int n) {
-  table_->DrawPileCard(pile, n);
-  StatusMayChange();
-}
-
-void FrmMain::EraseTopCard(int pile) {
-  table_->EraseTopCard(pile);
-  StatusMayChange();
-}
-
-void FrmMain::ToggleReadyMarker(int pile) {
-  table_->ToggleReadyMarker(pile);
-  StatusMayChange();
-}
-
-void FrmMain::DrawSpitDigit() {
-  table_->DrawSpitDigit();
-  StatusMayChange();
-}
-
-void FrmMain::DrawPausedPicture() {
-  table_->DrawPausedPicture();
-  StatusMayChange();
-}
-
-void FrmMain::RedrawTable() {
-  table_->PaintTable();
-  StatusMayChange();
-}
+void FrmMain::GameMayHaveChanged() { status_->GameMayHaveChanged(); }
 
 void FrmMain::MoveRefused(const RefusedMove& move) { status_->MoveRefused(move); }
 
-QTimer& FrmMain::TimerOf(GameTimer timer) { return timers_.at(static_cast<size_t>(timer)); }
-
-const QTimer& FrmMain::TimerOf(GameTimer timer) const {
-  return timers_.at(static_cast<size_t>(timer));
-}
-
-bool FrmMain::IsTimerRunning(GameTimer timer) const { return TimerOf(timer).isActive(); }
-
-std::chrono::milliseconds FrmMain::TimerInterval(GameTimer timer) const {
-  return TimerOf(timer).intervalAsDuration();
-}
-
-// Switching on a running timer keeps its rhythm, as the window's timers do.
-void FrmMain::SetTimerEnabled(GameTimer timer, bool enabled) {
-  StatusMayChange();  // play and the countdown switch timers
-  QTimer& t = TimerOf(timer);
-  if (!enabled) {
-    t.stop();
-  } else if (!t.isActive()) {
-    t.start();
-  }
-}
-
-void FrmMain::SetCustomPointer(bool custom) {
-  table_->ShowPlayerPointer(custom);
-}
-
 void FrmMain::SetGameMenuItemsEnabled(bool enabled) {
-  StatusMayChange();  // a game begins or ends
   mnuFileSave_->setEnabled(enabled);
   mnuFilePause_->setEnabled(enabled);
 }
 
 void FrmMain::SetPauseCaption(bool paused) {
-  StatusMayChange();
   mnuFilePause_->setText(paused ? QStringLiteral("Un&pause") : QStringLiteral("&Pause"));
 }
 

@@ -1,22 +1,19 @@
 #pragma once
 // FrmMain: the program's one main window. The green table is its client area;
-// above it the menu. The window owns the game, the computer player and the
-// three timers, carries every menu command, sees every key first, keeps the
-// table's gaps in step with its size and stores its placement when it closes.
+// above it the menu, below it the status bar. The window shows a game
+// session, which outlives it, and is in charge of it: it carries every menu
+// command, sees every key first, shows the game's messages, keeps the table's
+// gaps in step with its size and stores its placement when it closes.
 
 #include <QMainWindow>
 #include <QSize>
-#include <QTimer>
-#include <array>
-#include <chrono>
-#include <optional>
 
-#include "computer/computer_player.h"
-#include "engine/game.h"
 #include "dialogs/frm_save_load.h"
-#include "engine/table_view.h"
+#include "engine/game.h"
 #include "persist/hall_of_fame.h"
 #include "persist/window_preferences.h"
+#include "session/game_session.h"
+#include "session/session_window.h"
 #include "table/window_placement.h"
 
 class QAction;
@@ -30,15 +27,15 @@ class StatusPanel;
 class TableLayout;
 class TableWidget;
 
-class FrmMain : public QMainWindow, public TableView {
+class FrmMain : public QMainWindow, public SessionWindow {
   Q_OBJECT
  public:
-  // `settings` and `hallOfFame` are the loaded ones; the window reads its own
-  // preferences from `store`, which receives the placement at exit, the View
-  // choices and every change of the hall of fame.
-  FrmMain(const Settings& settings, RandomSource& random, TableLayout& layout,
-          SettingsStore& store, QWidget* parent = nullptr,
-          const HallOfFameTable& hallOfFame = {});
+  // Shows `session`, which must outlive the window. `hallOfFame` is the
+  // loaded one; the window reads its own preferences from `store`, which
+  // receives the placement at exit, the View choices and every change of the
+  // hall of fame.
+  FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store,
+          QWidget* parent = nullptr, const HallOfFameTable& hallOfFame = {});
   ~FrmMain() override;
 
   // The Load event, then the window is shown.
@@ -49,30 +46,19 @@ class FrmMain : public QMainWindow, public TableView {
   // even when the gaps come out unchanged.
   void ResizeTable(bool gapsChanged = false);
 
-  // tmrComputer's interval follows ComputerSpeed.
-  void SetComputerInterval();
-
   // The keys dialog, modal, made at its first showing and kept for the next
   // (the Keys command after its pause, and the options dialog's Keys...).
   void ShowKeysDialog();
 
-  Game& GameState() { return game_; }
+  GameSession& Session() { return session_; }
+  Game& GameState() { return session_.GameState(); }
   const HallOfFameTable& HallOfFame() const { return hallOfFame_; }
   const WindowPreferences& Preferences() const { return preferences_; }
   TableWidget& Table() { return *table_; }
   const StatusPanel& Status() const { return *status_; }
-  bool IsTimerRunning(GameTimer timer) const;
-  std::chrono::milliseconds TimerInterval(GameTimer timer) const;
 
-  // TableView: what the game does on screen.
-  void DrawPileCard(int pile, int n) override;
-  void EraseTopCard(int pile) override;
-  void ToggleReadyMarker(int pile) override;
-  void DrawSpitDigit() override;
-  void DrawPausedPicture() override;
-  void RedrawTable() override;
-  void SetTimerEnabled(GameTimer timer, bool enabled) override;
-  void SetCustomPointer(bool custom) override;
+  // SessionWindow: the window's part of the game.
+  void GameMayHaveChanged() override;
   void SetGameMenuItemsEnabled(bool enabled) override;
   void SetPauseCaption(bool paused) override;
   MessageAnswer ShowMessage(const Message& message) override;
@@ -92,7 +78,6 @@ class FrmMain : public QMainWindow, public TableView {
  private:
   struct MenuItem;
   void BuildMenu();
-  void BuildTimers();
   void Load();
   void Unload();
 
@@ -115,8 +100,6 @@ class FrmMain : public QMainWindow, public TableView {
   // The menu's check marks and the window follow the View choices.
   void ApplyViewSettings();
   void ShowStatusBar(bool shown);
-  // Every change of the game reaches the view, and the status bar hears of it.
-  void StatusMayChange();
   // The dialog commands first pause a running game, and leave it paused.
   void PauseForDialog();
   // Before New Game, Load Game and Exit end a running game: with save prompts
@@ -136,11 +119,9 @@ class FrmMain : public QMainWindow, public TableView {
   void NoteFrame();
   // What the window holds above and below the table: the menu, the status bar.
   int ChromeHeight() const;
-  QTimer& TimerOf(GameTimer timer);
-  const QTimer& TimerOf(GameTimer timer) const;
 
-  Game game_;
-  ComputerPlayer computer_;
+  GameSession& session_;
+  Game& game_;  // the session's
   TableLayout& layout_;
   SettingsStore& store_;
   WindowPreferences preferences_;
@@ -153,9 +134,6 @@ class FrmMain : public QMainWindow, public TableView {
   QAction* mnuFileSave_ = nullptr;
   QAction* mnuViewStatusBar_ = nullptr;
   QAction* mnuViewZoomCards_ = nullptr;
-
-  // tmrAnimate, tmrSpit and tmrComputer, indexed by GameTimer.
-  std::array<QTimer, 3> timers_;
 
   bool ignoreNextResize_ = false;
   QSize requestedClient_;  // the table size asked for with ignoreNextResize_

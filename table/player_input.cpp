@@ -75,25 +75,17 @@ int PileKeyTarget(int player, KeyAction action) {
   }
 }
 
-// Keys and clicks count only while play is on and the game is not paused.
-// Checked again before each player: the first player's action may end play
-// (a countdown, a won game), and the second must not act on the table then.
-bool AcceptsInput(const Game& game) { return game.PlayEnabled && !game.Paused; }
-
-// While a round winner picks a play pile, the other player may not act.
-bool PickExcludes(const Game& game, int player) { return game.RoundWinner == 2 - player; }
-
-void Select(Game& game, int player, int pile) {
-  if (pile == -1) return;
+// The action of Select on the pile under the cursor.
+PlayerAction SelectOn(int player, int pile) {
   switch (PileKind(pile)) {
-    case kKindDraw: game.DrawAction(player); break;
-    case kKindRow: game.RowAction(player, PileRow(pile)); break;
-    default: game.PlayAction(player, PileOwner(pile)); break;
+    case kKindDraw: return {player, ActionKind::DrawOrSpit};
+    case kKindRow: return {player, ActionKind::SelectRow, PileRow(pile)};
+    default: return {player, ActionKind::PlayOnPile, PileOwner(pile)};
   }
 }
 
-void KeyDownForPlayer(Game& game, int player, int keyCode) {
-  const int before = game.CursorPile[player];
+void KeyDownForPlayer(const Game& game, PlayerActions& actions, int player, int keyCode) {
+  const int cursor = game.CursorPile[player];
   const auto& bindings = game.settings.KeyBindings[player];
   const auto action = std::find_if(kKeyOrder.begin(), kKeyOrder.end(),
                                    [&](KeyAction a) { return bindings[a] == keyCode; });
@@ -104,22 +96,17 @@ void KeyDownForPlayer(Game& game, int player, int keyCode) {
     case kRight:
     case kUp:
     case kDown:
-      game.CursorPile[player] = static_cast<int16_t>(CursorAfterDirection(player, before, *action));
+      if (cursor != -1)
+        actions.Act({player, ActionKind::MoveCursor,
+                     CursorAfterDirection(player, cursor, *action)});
       break;
     case kSelect:
-      Select(game, player, before);
+      if (cursor != -1) actions.Act(SelectOn(player, cursor));
       break;
     default:
-      game.CursorPile[player] = static_cast<int16_t>(PileKeyTarget(player, *action));
+      actions.Act({player, ActionKind::MoveCursor, PileKeyTarget(player, *action)});
       break;
   }
-
-  // The cursor is part of the card it sits on: redraw the card it left and
-  // the card it reached.
-  const int after = game.CursorPile[player];
-  if (after == before) return;
-  if (before != -1) game.View().DrawPileCard(before, -1);
-  if (after != -1) game.View().DrawPileCard(after, -1);
 }
 
 }  // namespace
@@ -130,21 +117,22 @@ int CursorAfterDirection(int player, int cursorPile, KeyAction direction) {
   return PileOfPlace(player, kCursorMoves[player][direction - kLeft][from]);
 }
 
-void PlayerKeyDown(Game& game, int keyCode) {
+// The game is read again before each player: the first player's action may
+// end play (a countdown, a won game), and the second must not act then.
+void PlayerKeyDown(const Game& game, PlayerActions& actions, int keyCode) {
   if (keyCode <= 0) return;  // a key the game has no code for
   for (int i = 0; i < 2; ++i) {
-    if (!AcceptsInput(game)) return;
-    if (!game.IsKeyboardPlayer(i) || PickExcludes(game, i)) continue;
-    KeyDownForPlayer(game, i, keyCode);
+    if (!game.IsKeyboardPlayer(i) || !game.TakesActionFrom(i)) continue;
+    KeyDownForPlayer(game, actions, i, keyCode);
   }
 }
 
-void PlayerMouseDown(Game& game, const TableLayout& layout, int x, int y) {
+void PlayerMouseDown(const Game& game, PlayerActions& actions, const TableLayout& layout, int x,
+                     int y) {
   for (int i = 0; i < 2; ++i) {
-    if (!AcceptsInput(game)) return;
-    if (!game.IsMousePlayer(i) || PickExcludes(game, i)) continue;
+    if (!game.IsMousePlayer(i) || !game.TakesActionFrom(i)) continue;
     if (layout.HitPile(game, x, y, i)) {
-      game.DrawAction(i);
+      actions.Act({i, ActionKind::DrawOrSpit});
       return;
     }
     // The other player's draw pile is not his: nothing happens, but he is
@@ -159,7 +147,7 @@ void PlayerMouseDown(Game& game, const TableLayout& layout, int x, int y) {
     }
     for (int k = 0; k < 2; ++k) {
       if (layout.HitPile(game, x, y, kPlayPile1 + k)) {
-        game.PlayAction(i, k);
+        actions.Act({i, ActionKind::PlayOnPile, k});
         return;
       }
     }
@@ -170,7 +158,7 @@ void PlayerMouseDown(Game& game, const TableLayout& layout, int x, int y) {
       const int faceUp = RowPile(i, r, 1);
       if (layout.HitPile(game, x, y, faceDown) ||
           (game.PileCount(faceUp) > 0 && layout.HitPile(game, x, y, faceUp))) {
-        game.RowAction(i, r);
+        actions.Act({i, ActionKind::SelectRow, r});
         return;
       }
     }

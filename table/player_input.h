@@ -2,8 +2,10 @@
 // What the players' keys and clicks do to the game. A keyboard player steers
 // a cursor over his own piles and acts on the pile under it with Select; the
 // mouse player clicks his piles directly. The rules are the game's: input only
-// chooses which of DrawAction, RowAction and PlayAction to call.
+// chooses the action, and sends it to `actions` (the game itself, or the
+// session that shows it), which decides whether the player may act now.
 
+#include "engine/player_actions.h"
 #include "engine/settings.h"
 
 namespace tavik {
@@ -16,11 +18,11 @@ class TableLayout;
 int CursorAfterDirection(int player, int cursorPile, KeyAction direction);
 
 // A key press, as a Windows virtual-key code, for every keyboard player that
-// has it bound: Player 1 first, then Player 2. Moved cursors are redrawn
-// through the game's TableView.
-void PlayerKeyDown(Game& game, int keyCode);
+// has it bound: Player 1 first, then Player 2.
+void PlayerKeyDown(const Game& game, PlayerActions& actions, int keyCode);
 
 // A click at whole pixels of the table, for the mouse player.
-void PlayerMouseDown(Game& game, const TableLayout& layout, int x, int y);
+void PlayerMouseDown(const Game& game, PlayerActions& actions, const TableLayout& layout, int x,
+                     int y);
 
 }  // namespace tavik

@@ -13,12 +13,9 @@
 
 namespace tavik {
 
-namespace {
-
-}  // namespace
-
-TableWidget::TableWidget(Game& game, TableLayout& layout, QWidget* parent)
-    : QWidget(parent), game_(game), layout_(layout), canvas_(game, layout) {
+TableWidget::TableWidget(Game& game, PlayerActions& actions, TableLayout& layout,
+                         QWidget* parent)
+    : QWidget(parent), game_(game), actions_(actions), layout_(layout), canvas_(game, layout) {
   // The image covers every pixel: nothing needs clearing before a paint.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -86,12 +83,6 @@ void TableWidget::HoldCard() {
   holdingCard_ = false;
 }
 
-void TableWidget::RedrawTable() {
-  FitImage();
-  canvas_.RedrawTable();
-  ShowChanges();
-}
-
 void TableWidget::DrawPileCard(int p, int n) {
   FitImage();
   canvas_.DrawPileCard(p, n);
@@ -134,9 +125,9 @@ void TableWidget::PaintTable() {
   ShowChanges();
 }
 
-void TableWidget::KeyDown(int keyCode) { PlayerKeyDown(game_, keyCode); }
+void TableWidget::KeyDown(int keyCode) { PlayerKeyDown(game_, actions_, keyCode); }
 
-void TableWidget::MouseDown(int x, int y) { PlayerMouseDown(game_, layout_, x, y); }
+void TableWidget::MouseDown(int x, int y) { PlayerMouseDown(game_, actions_, layout_, x, y); }
 
 void TableWidget::ShowPlayerPointer(bool custom) {
   customPointer_ = custom;

@@ -2,13 +2,16 @@
 // The green table: a widget backed by an image of its area at the screen's
 // device pixel ratio. Every drawing operation paints into the image at once and
 // puts the changed rectangle on screen; paintEvent only copies the image.
-// Keys and clicks of the players arrive here and go to the game. With zoomed
-// cards the layout's pixels are `Zoom()` widget pixels wide.
+// It is a screen of the game session; keys and clicks of the players arrive
+// here and go to the session as players' actions. With zoomed cards the
+// layout's pixels are `Zoom()` widget pixels wide.
 
 #include <QImage>
 #include <QWidget>
 #include <chrono>
 
+#include "engine/player_actions.h"
+#include "session/game_screen.h"
 #include "table/table_canvas.h"
 #include "table/table_layout.h"
 
@@ -16,22 +19,21 @@ namespace tavik {
 
 class Game;
 
-class TableWidget : public QWidget {
+class TableWidget : public QWidget, public GameScreen {
   Q_OBJECT
  public:
-  TableWidget(Game& game, TableLayout& layout, QWidget* parent = nullptr);
+  // Draws `game`; the players' keys and clicks go to `actions`.
+  TableWidget(Game& game, PlayerActions& actions, TableLayout& layout, QWidget* parent = nullptr);
 
-  // Drawing operations of the table.
-  void RedrawTable();
-  void DrawPileCard(int p, int n);
-  void EraseTopCard(int p);
-  void ToggleReadyMarker(int p);
-  void DrawSpitDigit();
-  void DrawPausedPicture();
-  // One tick of the back animation timer.
-  void AnimateTick();
-  // A full repaint: RedrawTable plus the overlay the state calls for.
-  void PaintTable();
+  // GameScreen: the drawing operations of the table.
+  void DrawPileCard(int p, int n) override;
+  void EraseTopCard(int p) override;
+  void ToggleReadyMarker(int p) override;
+  void DrawSpitDigit() override;
+  void DrawPausedPicture() override;
+  void AnimateTick() override;
+  // A full repaint: the whole table plus the overlay the state calls for.
+  void PaintTable() override;
 
   // Input, already translated to Windows virtual-key codes and the layout's
   // pixels.
@@ -43,7 +45,7 @@ class TableWidget : public QWidget {
   QCursor PlayerPointer() const;
   // Shows the mouse player's cursor picture or the arrow, and keeps the
   // picture at the ratio of the screen the window is on.
-  void ShowPlayerPointer(bool custom);
+  void ShowPlayerPointer(bool custom) override;
   const QImage& Backing() const { return canvas_.Image(); }
 
   // Draws the layout `zoom` times larger; the caller lays the table out for
@@ -78,6 +80,7 @@ class TableWidget : public QWidget {
   void HoldCard();
 
   Game& game_;
+  PlayerActions& actions_;
   TableLayout& layout_;
   TableCanvas canvas_;
   std::chrono::microseconds dealPause_{3000};

@@ -115,7 +115,7 @@ struct Table {
   NullView view;
   MtRandom random{12345};
   Game game{view, random};
-  ComputerPlayer computer{game};
+  ComputerPlayer computer{game, game};
 
   explicit Table(int shuffleTimes) {
     game.settings.ControlMode = kComputerAtTop;

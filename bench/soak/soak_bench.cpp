@@ -21,6 +21,7 @@
 #include "engine/random.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
+#include "session/game_session.h"
 #include "table/frm_main.h"
 #include "table/table_layout.h"
 #include "table/table_widget.h"
@@ -60,7 +61,8 @@ class Program {
     if (!store_->Apply(settings)) std::abort();
     Settings loaded;
     LoadSettings(*store_, loaded);
-    window_ = std::make_unique<FrmMain>(loaded, random_, layout_, *store_);
+    session_ = std::make_unique<GameSession>(loaded, random_);
+    window_ = std::make_unique<FrmMain>(*session_, layout_, *store_);
     window_->Table().SetDealPause(std::chrono::microseconds(0));
     window_->LoadAndShow();
     QCoreApplication::processEvents();
@@ -97,6 +99,7 @@ class Program {
   std::unique_ptr<SettingsStore> store_;
   MtRandom random_{11};
   TableLayout layout_{71, 96};
+  std::unique_ptr<GameSession> session_;
   std::unique_ptr<FrmMain> window_;
   QTimer closer_;
 };

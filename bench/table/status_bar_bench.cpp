@@ -17,6 +17,7 @@
 #include "engine/random.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
+#include "session/game_session.h"
 #include "table/frm_main.h"
 #include "table/status_panel.h"
 #include "table/status_text.h"
@@ -43,7 +44,8 @@ void BM_SpitRequestKey(benchmark::State& state) {
   if (cdtInit(&cardWidth, &cardHeight) == 0) std::abort();
   TableLayout layout(cardWidth, cardHeight);
   MtRandom random(7);
-  FrmMain window(settings, random, layout, *store);
+  GameSession session(settings, random);
+  FrmMain window(session, layout, *store);
   window.LoadAndShow();
   if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
   window.Table().SetDealPause(std::chrono::microseconds(0));

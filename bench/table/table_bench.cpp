@@ -123,7 +123,7 @@ void BM_NewGameOnScreen(benchmark::State& state) {
   game.settings.ShuffleTimes = 1000;
   game.settings.ControlMode = 2;
   TableLayout layout(DealtTable::CardSize().width(), DealtTable::CardSize().height());
-  TableWidget widget(game, layout);
+  TableWidget widget(game, game, layout);
   view.widget = &widget;
   widget.resize(1280, 800);
   layout.ColumnGap = static_cast<int16_t>(layout.NewColumnGap(1280));

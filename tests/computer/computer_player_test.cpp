@@ -69,7 +69,7 @@ class ComputerPlayerTest : public ::testing::TestWithParam<int> {
   testing::RecordingView view;
   testing::SequenceRandom random;
   Game game{view, random};
-  ComputerPlayer computer{game};
+  ComputerPlayer computer{game, game};
 };
 
 INSTANTIATE_TEST_SUITE_P(BothSeats, ComputerPlayerTest, ::testing::Values(0, 1),

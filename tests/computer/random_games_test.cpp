@@ -163,7 +163,7 @@ TEST_P(RandomGamesTest, EveryGameStaysSoundAndEnds) {
   MtRandom shuffleRandom(0x5eed1000u + static_cast<uint32_t>(mode));
   testing::RecordingView view;
   Game game(view, shuffleRandom);
-  ComputerPlayer computer(game);
+  ComputerPlayer computer(game, game);
   RandomPlayer player(rng);
   game.settings.ControlMode = static_cast<int16_t>(mode);
   game.settings.ComputerSpeed = 800;

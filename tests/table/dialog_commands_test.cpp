@@ -89,7 +89,7 @@ TEST_F(DialogCommands, OptionsMakingTheComputerPlayStartsItsTimerAtItsSpeed) {
     options.findChild<QPushButton*>("cmdOk")->click();
   });
   EXPECT_EQ(StoredSetting("Controls"), "5");
-  EXPECT_TRUE(window_->IsTimerRunning(GameTimer::Computer));
+  EXPECT_TRUE(session_->IsTimerRunning(GameTimer::Computer));
   // Unpaused, the computer moves every 100 ms.
   window_->findChild<QAction*>("mnuFilePause")->trigger();
   EXPECT_TRUE(QTest::qWaitFor([&] { return game().WantsSpit[1]; }, 3000));

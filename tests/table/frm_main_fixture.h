@@ -25,6 +25,7 @@
 #include "persist/hall_of_fame.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
+#include "session/game_session.h"
 #include "table/frm_main.h"
 #include "table/table_layout.h"
 #include "table/table_widget.h"
@@ -62,8 +63,10 @@ class FrmMainTest : public ::testing::Test {
     Settings settings;
     LoadSettings(*store_, settings);
     const HallOfFameTable hallOfFame = LoadHallOfFame(*store_);
-    window_ = std::make_unique<FrmMain>(settings, random_, layout ? *layout : layout_, *store_,
-                                        nullptr, hallOfFame);
+    window_.reset();
+    session_ = std::make_unique<GameSession>(settings, random_);
+    window_ = std::make_unique<FrmMain>(*session_, layout ? *layout : layout_, *store_, nullptr,
+                                        hallOfFame);
     window_->LoadAndShow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();
@@ -184,6 +187,8 @@ class FrmMainTest : public ::testing::Test {
   std::unique_ptr<SettingsStore> store_;
   MtRandom random_{7};
   TableLayout layout_{kCardWidth, kCardHeight};
+  // The session outlives its window, as in the program.
+  std::unique_ptr<GameSession> session_;
   std::unique_ptr<FrmMain> window_;
 };
 

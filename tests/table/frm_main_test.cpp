@@ -340,7 +340,7 @@ TEST_F(FrmMainTest, NoTimerRunsWithNothingToDo) {
   Open();
   Deal();
   for (GameTimer timer : {GameTimer::Animate, GameTimer::Spit, GameTimer::Computer})
-    EXPECT_FALSE(window_->IsTimerRunning(timer));
+    EXPECT_FALSE(session_->IsTimerRunning(timer));
 }
 
 TEST_F(FrmMainTest, AnimatedBackAndComputerRunTheirTimers) {
@@ -348,10 +348,10 @@ TEST_F(FrmMainTest, AnimatedBackAndComputerRunTheirTimers) {
   Write("Settings", "Controls", "3");  // the computer plays Player 2
   Write("Settings", "Speed", "999");
   Open();
-  EXPECT_FALSE(window_->IsTimerRunning(GameTimer::Animate));
+  EXPECT_FALSE(session_->IsTimerRunning(GameTimer::Animate));
   Deal();
-  EXPECT_TRUE(window_->IsTimerRunning(GameTimer::Animate));
-  EXPECT_TRUE(window_->IsTimerRunning(GameTimer::Computer));
+  EXPECT_TRUE(session_->IsTimerRunning(GameTimer::Animate));
+  EXPECT_TRUE(session_->IsTimerRunning(GameTimer::Computer));
   // At speed 999 the computer arranges its rows and asks for the spit at once.
   EXPECT_TRUE(QTest::qWaitFor([&] { return game().WantsSpit[1]; }, 2000));
 }

@@ -34,9 +34,9 @@ class ComputerPaceTest : public FrmMainTest, public ::testing::WithParamInterfac
 TEST_P(ComputerPaceTest, ComputerTimerFollowsTheSpeed) {
   Write("Settings", "Speed", GetParam().speed);
   Open();
-  EXPECT_EQ(window_->TimerInterval(GameTimer::Computer), GetParam().interval);
-  EXPECT_EQ(window_->TimerInterval(GameTimer::Animate), milliseconds(200));
-  EXPECT_EQ(window_->TimerInterval(GameTimer::Spit), milliseconds(1000));
+  EXPECT_EQ(session_->TimerInterval(GameTimer::Computer), GetParam().interval);
+  EXPECT_EQ(session_->TimerInterval(GameTimer::Animate), milliseconds(200));
+  EXPECT_EQ(session_->TimerInterval(GameTimer::Spit), milliseconds(1000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, ComputerPaceTest,
@@ -123,16 +123,36 @@ TEST_F(FrmMainTest, ClosingStopsEveryTimerAndClosesTheHelp) {
   Write("Settings", "Speed", "0");
   Open();
   Deal();
-  ASSERT_TRUE(window_->IsTimerRunning(GameTimer::Animate));
-  ASSERT_TRUE(window_->IsTimerRunning(GameTimer::Computer));
+  ASSERT_TRUE(session_->IsTimerRunning(GameTimer::Animate));
+  ASSERT_TRUE(session_->IsTimerRunning(GameTimer::Computer));
   QTest::keyClick(&window_->Table(), Qt::Key_F1);
   auto* help = window_->findChild<HelpWindow*>();
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(help->isVisible());
   window_->close();
   for (GameTimer timer : {GameTimer::Animate, GameTimer::Spit, GameTimer::Computer})
-    EXPECT_FALSE(window_->IsTimerRunning(timer)) << static_cast<int>(timer);
+    EXPECT_FALSE(session_->IsTimerRunning(timer)) << static_cast<int>(timer);
   EXPECT_FALSE(help->isVisible());
+}
+
+// The session outlives its window: a window destroyed in the middle of a game,
+// without closing, leaves no screen or window behind for the session's timers
+// to draw on (the sanitizer build reports any use of the freed table).
+TEST_F(FrmMainTest, AWindowDestroyedMidGameLeavesTheSessionSafe) {
+  Write("Settings", "Deck", "3");      // back 2, animated
+  Write("Settings", "Controls", "3");  // the computer plays Player 2
+  Write("Settings", "Speed", "999");
+  Write("Settings", "SpitDelay", "No");
+  Open();
+  Deal();
+  ASSERT_TRUE(session_->IsTimerRunning(GameTimer::Animate));
+  window_.reset();
+  const Game& game = session_->GameState();
+  const int computerCards = game.RowCards(1) + game.PileCount(1);
+  session_->GameState().Act({0, ActionKind::DrawOrSpit});  // the computer joins: the spit
+  QTest::qWait(450);  // two back animation ticks and many computer ticks
+  // The computer went on playing on its own timer.
+  EXPECT_LT(game.RowCards(1) + game.PileCount(1), computerCards - 1);
 }
 
 // A key still queued when the window closes (as keys held back during a

@@ -38,8 +38,8 @@ class InputTest : public TableFixture {
     view.Clear();
   }
 
-  void Press(int player, KeyAction action) { PlayerKeyDown(game, KeyOf(player, action)); }
-  void Click(int x, int y) { PlayerMouseDown(game, layout, x, y); }
+  void Press(int player, KeyAction action) { PlayerKeyDown(game, game, KeyOf(player, action)); }
+  void Click(int x, int y) { PlayerMouseDown(game, game, layout, x, y); }
 };
 
 struct CursorCase {

@@ -369,7 +369,7 @@ TEST_F(StatusTextTest, AClickOnTheOtherDrawPileSaysWhereTheOwnLies) {
   const TableLayout layout(60, 80);
   const auto click = [&](int pile) {
     const Position at = layout.PileOrigin(game, pile);
-    PlayerMouseDown(game, layout, at.x + 5, at.y + 5);
+    PlayerMouseDown(game, game, layout, at.x + 5, at.y + 5);
   };
   for (const Seat& seat : seats) {
     SCOPED_TRACE(seat.message);

@@ -38,7 +38,7 @@ class WidgetView final : public RecordingView {
   }
   void RedrawTable() override {
     RecordingView::RedrawTable();
-    widget->RedrawTable();
+    widget->PaintTable();
   }
 };
 
@@ -61,7 +61,7 @@ struct WidgetTable {
   SequenceRandom random{{0.1, 0.7, 0.4, 0.9, 0.25, 0.55, 0.8, 0.05}};
   Game game{view, random};
   TableLayout layout = LibraryLayout();
-  TableWidget widget{game, layout};
+  TableWidget widget{game, game, layout};
 };
 
 }  // namespace tavik::testing

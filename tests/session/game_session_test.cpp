@@ -1,0 +1,149 @@
+// A game session driven through players' actions, shown on recording screens
+// and a recording window: no widget, no window system.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "session/game_session.h"
+#include "tests/session/recording_screen.h"
+#include "tests/support/sequence_random.h"
+
+namespace tavik::testing {
+namespace {
+
+using std::chrono::milliseconds;
+using Calls = std::vector<std::string>;
+
+constexpr int kTwoKeyboards = 2;
+constexpr int kKeyboardAndComputer = 5;  // Player 1 keys, Player 2 the computer
+
+Settings SessionSettings(int controlMode) {
+  Settings settings;
+  settings.ControlMode = static_cast<int16_t>(controlMode);
+  settings.ShuffleTimes = 40;
+  return settings;
+}
+
+class GameSessionTest : public ::testing::Test {
+ protected:
+  explicit GameSessionTest(int controlMode = kTwoKeyboards)
+      : session(SessionSettings(controlMode), random) {
+    session.AddScreen(first);
+    session.AddScreen(second);
+    session.SetWindow(&window);
+  }
+
+  const Game& game() const { return session.GameState(); }
+  void NewGame() { session.GameState().StartNewGame(); }
+
+  SequenceRandom random{{0.3, 0.8, 0.1, 0.6, 0.45}};
+  GameSession session;
+  RecordingScreen first;
+  RecordingScreen second;
+  RecordingWindow window;
+};
+
+TEST_F(GameSessionTest, EveryScreenIsShownTheGameInItsOrder) {
+  NewGame();
+  // Two screens, the same calls: 52 cards to the draw piles, then the rows.
+  ASSERT_GE(first.calls.size(), 52u);
+  EXPECT_EQ(first.calls, second.calls);
+  EXPECT_GE(std::count(first.calls.begin(), first.calls.end(), "DrawPileCard(0,-1)"), 26);
+  EXPECT_EQ(window.calls, (Calls{"GameMenuItems(on)"}));
+  EXPECT_GT(window.changes, 0);
+
+  first.calls.clear();
+  second.calls.clear();
+  session.Act({0, ActionKind::DrawOrSpit});
+  session.Act({1, ActionKind::DrawOrSpit});
+  EXPECT_EQ(first.calls, second.calls);
+  ASSERT_GE(first.calls.size(), 2u);
+  EXPECT_EQ(first.calls[0], "ToggleReadyMarker(0)");
+  EXPECT_EQ(first.calls[1], "ToggleReadyMarker(1)");
+  // Both asked: the spit has begun, and play with it.
+  EXPECT_TRUE(game().PlayEnabled);
+  EXPECT_GT(game().PileCount(kPlayPile1), 0);
+}
+
+TEST_F(GameSessionTest, AScreenRemovedIsShownNothingMore) {
+  session.RemoveScreen(second);
+  NewGame();
+  EXPECT_FALSE(first.calls.empty());
+  EXPECT_TRUE(second.calls.empty());
+}
+
+TEST_F(GameSessionTest, ARefusedMoveReachesTheWindowAndNoScreen) {
+  NewGame();
+  session.Act({0, ActionKind::DrawOrSpit});
+  session.Act({1, ActionKind::DrawOrSpit});
+  first.calls.clear();
+  session.Act({1, ActionKind::PlayOnPile, 0});  // nothing selected
+  ASSERT_EQ(window.refusals.size(), 1u);
+  EXPECT_EQ(window.refusals[0].player, 1);
+  EXPECT_EQ(window.refusals[0].reason, Refusal::NothingSelected);
+  EXPECT_TRUE(first.calls.empty());
+}
+
+TEST_F(GameSessionTest, PausingStopsEveryActionAndTellsTheWindow) {
+  NewGame();
+  session.GameState().PauseCommand();
+  EXPECT_EQ(window.calls.back(), "PauseCaption(Un&pause)");
+  first.calls.clear();
+  session.Act({0, ActionKind::DrawOrSpit});
+  session.Act({1, ActionKind::MoveCursor, kPlayPile1});
+  EXPECT_TRUE(first.calls.empty());
+  EXPECT_FALSE(game().WantsSpit[0]);
+  EXPECT_NE(game().CursorPile[1], kPlayPile1);
+}
+
+TEST_F(GameSessionTest, WithoutAWindowTheGameStillPlays) {
+  session.SetWindow(nullptr);
+  NewGame();
+  session.Act({0, ActionKind::DrawOrSpit});
+  EXPECT_TRUE(game().WantsSpit[0]);
+  EXPECT_TRUE(window.calls.empty());
+}
+
+TEST_F(GameSessionTest, TheBackAnimationTicksOnEveryScreen) {
+  session.GameState().settings.DeckBack = 2;  // a back that moves all the time
+  NewGame();
+  ASSERT_TRUE(session.IsTimerRunning(GameTimer::Animate));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return second.animateTicks > 0; }, 2000));
+  EXPECT_GT(first.animateTicks, 0);
+}
+
+class ComputerSessionTest : public GameSessionTest {
+ protected:
+  ComputerSessionTest() : GameSessionTest(kKeyboardAndComputer) {
+    session.GameState().settings.ComputerSpeed = 999;  // a hundredth of a second
+    session.SetComputerInterval();
+  }
+};
+
+// At a round's start nothing can be played: the computer asks for the spit
+// on its own timer, through the session, and the screens show it.
+TEST_F(ComputerSessionTest, TheComputerActsOnItsTimer) {
+  EXPECT_EQ(session.TimerInterval(GameTimer::Computer), milliseconds(10));
+  NewGame();
+  ASSERT_TRUE(session.IsTimerRunning(GameTimer::Computer));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return game().WantsSpit[1]; }, 2000));
+  EXPECT_EQ(first.calls.back(), "ToggleReadyMarker(1)");
+  // The human joins; the computer answers at once, inside his action.
+  session.Act({0, ActionKind::DrawOrSpit});
+  EXPECT_GT(game().PileCount(kPlayPile1), 0);
+}
+
+TEST_F(ComputerSessionTest, StoppedTimersLeaveTheGameAlone) {
+  NewGame();
+  session.StopTimers();
+  QTest::qWait(100);
+  EXPECT_FALSE(game().WantsSpit[1]);
+}
+
+}  // namespace
+}  // namespace tavik::testing
