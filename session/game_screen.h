@@ -1,7 +1,11 @@
 #pragma once
 // A picture of the table that follows one game: the game session passes every
 // drawing call of the game to each screen that shows it, in the game's order.
-// The screen reads the game's state to decide the looks.
+// The screen reads the game's state to decide the looks. A screen on another
+// machine also hears of refused moves and of the messages the window shows.
+
+#include "engine/message.h"
+#include "engine/refused_move.h"
 
 namespace tavik {
 
@@ -20,6 +24,10 @@ class GameScreen {
   virtual void AnimateTick() = 0;
   // true: the mouse player's cursor picture; false: the default arrow.
   virtual void ShowPlayerPointer(bool custom) = 0;
+
+  // Before the window explains it or shows it.
+  virtual void MoveRefused(const RefusedMove& move) { static_cast<void>(move); }
+  virtual void MessageShown(const Message& message) { static_cast<void>(message); }
 };
 
 }  // namespace tavik

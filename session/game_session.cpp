@@ -37,7 +37,13 @@ void GameSession::AddScreen(GameScreen& screen) { screens_.push_back(&screen); }
 
 void GameSession::RemoveScreen(GameScreen& screen) { std::erase(screens_, &screen); }
 
-void GameSession::Act(const PlayerAction& action) { game_.Act(action); }
+void GameSession::Act(const PlayerAction& action) {
+  if (sink_ != nullptr) {
+    sink_->Act(action);
+  } else {
+    game_.Act(action);
+  }
+}
 
 // Speed 0 thinks for ten seconds, speed 999 for a hundredth of one.
 void GameSession::SetComputerInterval() {
@@ -123,6 +129,7 @@ void GameSession::SetPauseCaption(bool paused) {
 }
 
 MessageAnswer GameSession::ShowMessage(const Message& message) {
+  for (GameScreen* screen : screens_) screen->MessageShown(message);
   return window_ != nullptr ? window_->ShowMessage(message) : MessageAnswer::Ok;
 }
 
@@ -131,6 +138,7 @@ void GameSession::AddHallOfFameEntry(int speed, int rounds) {
 }
 
 void GameSession::MoveRefused(const RefusedMove& move) {
+  for (GameScreen* screen : screens_) screen->MoveRefused(move);
   if (window_ != nullptr) window_->MoveRefused(move);
 }
 

@@ -39,8 +39,11 @@ class GameSession final : public TableView, public PlayerActions {
   // nothing else of the window's part is shown.
   void SetWindow(SessionWindow* window) { window_ = window; }
 
-  // PlayerActions: applied to the game, which checks who may act now.
+  // PlayerActions: applied to the game, which checks who may act now; or,
+  // while a sink is set, passed to it instead (a guest's actions go to the
+  // host's game, not to his copy of it).
   void Act(const PlayerAction& action) override;
+  void SetActionSink(PlayerActions* sink) { sink_ = sink; }
 
   // tmrComputer's interval follows ComputerSpeed.
   void SetComputerInterval();
@@ -76,6 +79,7 @@ class GameSession final : public TableView, public PlayerActions {
   ComputerPlayer computer_;
   std::vector<GameScreen*> screens_;
   SessionWindow* window_ = nullptr;
+  PlayerActions* sink_ = nullptr;
   // Indexed by GameTimer.
   std::array<QTimer, 3> timers_;
 };

@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <iostream>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "computer/computer_player.h"
 #include "engine/invariants.h"
 #include "tests/computer/table_setup.h"
+#include "tests/support/random_player.h"
 #include "tests/support/recording_view.h"
 
 namespace tavik {
@@ -24,91 +23,6 @@ namespace {
 
 constexpr int kGamesPerMode = 200;
 constexpr long kMaxStepsPerGame = 50000;  // the longest seen takes about 15,000
-constexpr double kNoise = 0.15;           // share of actions with random arguments
-
-int FaceDownCount(const Game& g, int p, int r) { return g.PileCount(RowPile(p, r, 0)); }
-int FaceUpCount(const Game& g, int p, int r) { return g.PileCount(RowPile(p, r, 1)); }
-int FaceUpRank(const Game& g, int p, int r) { return Rank(g.BottomCard(RowPile(p, r, 1))); }
-int RowCards(const Game& g, int p) { return g.PileCount(RowPile(p, 0, 0), RowPile(p, 4, 1)); }
-
-bool Fits(const Game& g, int p, int r, int pp) {
-  return FaceUpCount(g, p, r) > 0 && g.PileCount(pp) > 0 &&
-         AreNeighbours(FaceUpRank(g, p, r), Rank(g.TopCard(pp)));
-}
-
-enum class Kind { Row, Play, Draw };
-struct Action {
-  Kind kind;
-  int arg;
-};
-
-// A human stand-in: mostly a move that gets somewhere, now and then any action.
-class RandomPlayer {
- public:
-  explicit RandomPlayer(std::mt19937& rng) : rng_(rng) {}
-
-  void Act(Game& game, int p) {
-    const std::optional<Action> action = Chance(kNoise) ? AnyAction() : UsefulAction(game, p);
-    if (!action) return;  // waiting for the spit
-    switch (action->kind) {
-      case Kind::Row:
-        game.RowAction(p, action->arg);
-        break;
-      case Kind::Play:
-        game.PlayAction(p, action->arg);
-        break;
-      case Kind::Draw:
-        game.DrawAction(p);
-        break;
-    }
-  }
-
- private:
-  bool Chance(double share) { return std::uniform_real_distribution<double>(0, 1)(rng_) < share; }
-  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-
-  Action AnyAction() {
-    const int kind = Below(10);
-    if (kind < 9)
-      return {kind % 2 ? Kind::Row : Kind::Play, kind % 2 ? Below(kRowCount) : Below(2)};
-    return {Kind::Draw, 0};
-  }
-
-  std::optional<Action> UsefulAction(const Game& g, int p) {
-    if (g.RoundWinner > 0) return Action{Kind::Play, Below(2)};  // the pick
-    if (g.WantsSpit[p]) return std::nullopt;
-    moves_.clear();
-    const int s = g.SelectedRow[p];
-    int empty = -1;
-    for (int r = 0; r < kRowCount; ++r)
-      if (FaceUpCount(g, p, r) + FaceDownCount(g, p, r) == 0) empty = r;
-    if (s != -1) {
-      for (int k = 0; k < 2; ++k)
-        if (Fits(g, p, s, kPlayPile1 + k)) moves_.push_back({Kind::Play, k});
-      if (empty != -1 && FaceDownCount(g, p, s) > 0) moves_.push_back({Kind::Row, empty});
-    }
-    for (int r = 0; r < kRowCount; ++r) {
-      if (r == s) continue;
-      const bool up = FaceUpCount(g, p, r) > 0;
-      if (!up && FaceDownCount(g, p, r) > 0) moves_.push_back({Kind::Row, r});  // turn up
-      if (up && (Fits(g, p, r, kPlayPile1) || Fits(g, p, r, kPlayPile2)))
-        moves_.push_back({Kind::Row, r});  // select to play
-      if (up && s != -1 && FaceUpRank(g, p, r) == FaceUpRank(g, p, s))
-        moves_.push_back({Kind::Row, r});  // join the selected stack
-      if (up && s == -1 && empty != -1 && FaceDownCount(g, p, r) > 0)
-        moves_.push_back({Kind::Row, r});  // select to uncover
-      if (up && s == -1)
-        for (int o = 0; o < kRowCount; ++o)
-          if (o != r && FaceUpCount(g, p, o) > 0 && FaceUpRank(g, p, o) == FaceUpRank(g, p, r))
-            moves_.push_back({Kind::Row, r});  // select to join
-    }
-    if (moves_.empty()) return Action{Kind::Draw, 0};
-    return moves_[Below(static_cast<int>(moves_.size()))];
-  }
-
-  std::mt19937& rng_;
-  std::vector<Action> moves_;
-};
 
 // Everything that must hold between two steps; empty when it does. Beyond
 // the facts every state of the program keeps (engine/invariants.h), a game
@@ -136,7 +50,7 @@ std::string CheckEnd(const Game& g, const testing::RecordingView& view) {
   }
   if (message.title != "Congratulations") return "unexpected message " + message.title;
   const int winner = message.text[7] - '1';
-  if (RowCards(g, winner) != 0 || g.PileCount(winner) != 0) return "the winner still holds cards";
+  if (g.RowCards(winner) != 0 || g.PileCount(winner) != 0) return "the winner still holds cards";
   if (g.PileCount(kPlayPile1) != 0 && g.PileCount(kPlayPile2) != 0)
     return "won with both play piles full";
   const int c = g.ComputerPlayerIndex();
@@ -164,7 +78,7 @@ TEST_P(RandomGamesTest, EveryGameStaysSoundAndEnds) {
   testing::RecordingView view;
   Game game(view, shuffleRandom);
   ComputerPlayer computer(game, game);
-  RandomPlayer player(rng);
+  testing::RandomPlayer player(rng);
   game.settings.ControlMode = static_cast<int16_t>(mode);
   game.settings.ComputerSpeed = 800;
   game.settings.ShuffleTimes = 1000;
@@ -186,7 +100,8 @@ TEST_P(RandomGamesTest, EveryGameStaysSoundAndEnds) {
         if (p == c) {
           computer.OnTimerTick();
         } else if (game.RoundWinner == 0 || game.RoundWinner == p + 1) {
-          player.Act(game, p);  // the input layer ignores the loser during the pick
+          // The input layer ignores the loser during the pick.
+          if (const auto action = player.Choose(game, p)) game.Act(*action);
         }
       }
       const std::string fault = CheckState(game);

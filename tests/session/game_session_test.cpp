@@ -87,6 +87,43 @@ TEST_F(GameSessionTest, ARefusedMoveReachesTheWindowAndNoScreen) {
   EXPECT_EQ(window.refusals[0].player, 1);
   EXPECT_EQ(window.refusals[0].reason, Refusal::NothingSelected);
   EXPECT_TRUE(first.calls.empty());
+  // A screen on another machine hears of it too.
+  ASSERT_EQ(second.refusals.size(), 1u);
+  EXPECT_EQ(second.refusals[0].reason, Refusal::NothingSelected);
+}
+
+// A draw: both ask for a spit with empty draw piles. Screens hear of the
+// message before the window shows it.
+TEST_F(GameSessionTest, AMessageReachesEveryScreenThenTheWindow) {
+  NewGame();
+  Game& g = session.GameState();
+  for (int p = 0; p < 2; ++p)
+    while (g.PileCount(p) > 0) g.TransferCard(p, kPlayPile1);
+  first.messages.clear();
+  session.Act({0, ActionKind::DrawOrSpit});
+  session.Act({1, ActionKind::DrawOrSpit});
+  ASSERT_EQ(first.messages, (Calls{"It's a draw."}));
+  EXPECT_EQ(second.messages, first.messages);
+  EXPECT_EQ(window.calls.back(), "Message(It's a draw.)");
+}
+
+// Records the actions it is given instead of the game.
+class RecordingSink final : public PlayerActions {
+ public:
+  void Act(const PlayerAction& action) override { actions.push_back(action); }
+  std::vector<PlayerAction> actions;
+};
+
+TEST_F(GameSessionTest, ASinkTakesTheActionsInsteadOfTheGame) {
+  NewGame();
+  RecordingSink sink;
+  session.SetActionSink(&sink);
+  session.Act({0, ActionKind::DrawOrSpit});
+  EXPECT_EQ(sink.actions, (std::vector<PlayerAction>{{0, ActionKind::DrawOrSpit}}));
+  EXPECT_FALSE(game().WantsSpit[0]);
+  session.SetActionSink(nullptr);
+  session.Act({0, ActionKind::DrawOrSpit});
+  EXPECT_TRUE(game().WantsSpit[0]);
 }
 
 TEST_F(GameSessionTest, PausingStopsEveryActionAndTellsTheWindow) {

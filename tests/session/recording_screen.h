@@ -32,6 +32,11 @@ class RecordingScreen final : public GameScreen {
   void ShowPlayerPointer(bool custom) override {
     calls.push_back(custom ? "PlayerPointer(on)" : "PlayerPointer(off)");
   }
+  void MoveRefused(const RefusedMove& move) override { refusals.push_back(move); }
+  void MessageShown(const Message& message) override { messages.push_back(message.text); }
+
+  std::vector<RefusedMove> refusals;
+  std::vector<std::string> messages;
 };
 
 class RecordingWindow final : public SessionWindow {
