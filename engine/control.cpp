@@ -10,7 +10,7 @@ bool Game::IsKeyboardPlayer(int n) const {
 
 bool Game::IsMousePlayer(int n) const {
   const int mode = settings.ControlMode;
-  return mode == n || mode == n + 3;
+  return mode == n || mode == n + 3 || (mode == kTwoMice && IsPlayer(n));
 }
 
 int Game::ComputerPlayerIndex() const {
@@ -37,7 +37,7 @@ void Game::SetGameInProgress(bool flag) {
 // animation go on and off together.
 void Game::SetPlayEnabled(bool flag) {
   PlayEnabled = flag;
-  if (settings.ControlMode > 2) {
+  if (ComputerPlayerIndex() != kNoPlayer) {
     SetTimerEnabled(GameTimer::Computer, flag);
     if (flag) ComputerPileParity = 0;
   }
@@ -111,7 +111,7 @@ void Game::ChangeComputerSpeed(int16_t speed) {
 }
 
 void Game::CallComputerAnswerSpit() {
-  if (settings.ControlMode > 2 && computer_ != nullptr) computer_->ComputerAnswerSpit();
+  if (ComputerPlayerIndex() != kNoPlayer && computer_ != nullptr) computer_->ComputerAnswerSpit();
 }
 
 }  // namespace tavik

@@ -19,6 +19,12 @@ enum KeyAction : int {
   kRow1, kRow2, kRow3, kRow4, kRow5, kPlay1, kPlay2
 };
 
+// Who plays with what: 0 Player 1 mouse and Player 2 keys, 1 the other way
+// round, 2 both keys, 3 to 6 one of them against the computer (see
+// engine/control.cpp). kTwoMice exists only in a game across two machines,
+// where each player has a mouse of his own; it is never stored.
+constexpr int16_t kTwoMice = 7;
+
 struct Settings {
   int16_t DeckBack = 0;
   int16_t ControlMode = 0;

@@ -134,6 +134,7 @@ const CursorCase kCursorCases[] = {
     {"OntoTheOthersDrawPile", kTwoKeyboards, 1, 0, false},
     {"OntoTheDeck", kTwoKeyboards, 0, kDeckPile, false},
     {"OfAMousePlayer", kMouseAndKeyboard, 0, 3, false},
+    {"OfPlayersWithAMouseEach", kTwoMice, 1, 13, false},
 };
 
 class CursorMoveTest : public ActionsTest, public ::testing::WithParamInterface<CursorCase> {};

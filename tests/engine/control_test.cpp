@@ -15,7 +15,7 @@ TEST_F(ControlTest, ControlModesGiveEachPlayerOneKindOfControl) {
       {0, false, true, true, false, 2},  {1, true, false, false, true, 2},
       {2, true, true, false, false, 2},  {3, false, false, true, false, 1},
       {4, false, false, false, true, 0}, {5, true, false, false, false, 1},
-      {6, false, true, false, false, 0},
+      {6, false, true, false, false, 0}, {kTwoMice, false, false, true, true, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
