@@ -167,10 +167,12 @@ void paintRobot(QPainter& p, int frame) {
 
 namespace {
 
+// clang-format off
 const std::array<QPointF, 16> kStars{{{6, 5},   {14, 18}, {22, 8},  {30, 26}, {37, 4},
                                       {42, 20}, {58, 30}, {9, 34},  {19, 42}, {27, 14},
                                       {52, 40}, {46, 33}, {60, 8},  {3, 22},  {35, 38},
                                       {50, 4}}};
+// clang-format on
 
 void paintShootingStar(QPainter& p, int frame) {
   const double t = static_cast<double>(frame) / (kShootingStarAnimation.frames - 1);

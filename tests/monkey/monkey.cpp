@@ -71,6 +71,7 @@ class Random {
 
 // The X key of each key a player can bind, by the Windows virtual-key code
 // the settings store.
+// clang-format off
 const std::map<int, KeySym> kKeyOfCode = {
     {37, XK_Left}, {39, XK_Right}, {38, XK_Up}, {40, XK_Down}, {32, XK_space},
     {13, XK_Return}, {16, XK_Shift_L}, {17, XK_Control_L}, {18, XK_Alt_L}, {9, XK_Tab},
@@ -93,6 +94,7 @@ const std::map<int, KeySym> kKeyOfCode = {
     {79, XK_o}, {80, XK_p}, {81, XK_q}, {82, XK_r}, {83, XK_s}, {84, XK_t}, {85, XK_u},
     {86, XK_v}, {87, XK_w}, {88, XK_x}, {89, XK_y}, {90, XK_z},
 };
+// clang-format on
 
 // Both players' default keys (persist/key_tables.cpp), as X keys.
 const KeySym kPlayerKeys[2][13] = {

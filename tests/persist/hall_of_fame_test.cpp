@@ -52,6 +52,7 @@ struct LoadCase {
 };
 
 TEST(LoadHallOfFame, StopsAtTheFirstBadPlace) {
+  // clang-format off
   const LoadCase cases[] = {
       {"no section at all", {}, Table({})},
       {"a cleared table: rounds 0 on place 1", ClearedKeys(), Table({{"", 0, 0}})},
@@ -86,6 +87,7 @@ TEST(LoadHallOfFame, StopsAtTheFirstBadPlace) {
        {{"Name1", "  Mr  X "}, {"Speed1", " 850 "}, {"Rounds1", "4"}},
        Table({{"  Mr  X ", 850, 4}})},
   };
+  // clang-format on
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(LoadFrom(c.stored), c.expected);

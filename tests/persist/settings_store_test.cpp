@@ -42,11 +42,13 @@ class SettingsFile : public ::testing::Test {
 };
 
 TEST_F(SettingsFile, ReadGivesBackExactlyWhatWasWritten) {
+  // clang-format off
   const std::string texts[] = {
       "",          "0",          "-1",           "Yes",        " padded ",   "a,b",
       "a, b",      "@Variant(x)", "@@x",         "semi;colon", "quote\"d",   "back\\slash",
       "equals=sign", "#hash",    "tab\tin",      "line\nbreak", "ünïcode",   "[Section]",
   };
+  // clang-format on
   {
     auto store = OpenSettingsFile(Path());
     for (size_t i = 0; i < std::size(texts); ++i)
