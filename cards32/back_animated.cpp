@@ -247,8 +247,8 @@ struct OwlPose {
   double blink;  // 0 open .. 1 shut
 };
 // Looks left, then right, then blinks.
-const std::array<OwlPose, kOwlAnimation.frames> kOwlPoses{{
-    {-2, 0}, {-2, 0}, {0, 0}, {2, 0}, {2, 0}, {0, 0}, {0, 0.5}, {0, 1}, {0, 0.5}}};
+const std::array<OwlPose, kOwlAnimation.frames> kOwlPoses{
+    {{-2, 0}, {-2, 0}, {0, 0}, {2, 0}, {2, 0}, {0, 0}, {0, 0.5}, {0, 1}, {0, 0.5}}};
 
 const QColor kFeathers(0x8a, 0x5a, 0x34);
 
@@ -268,8 +268,7 @@ void paintOwlEye(QPainter& p, QPointF centre, OwlPose pose) {
     p.save();
     p.setClipPath(eye);
     p.setBrush(kFeathers);
-    p.drawRect(QRectF(centre.x() - r - 1, centre.y() - r - 1, 2 * r + 2,
-                      (2 * r + 2) * pose.blink));
+    p.drawRect(QRectF(centre.x() - r - 1, centre.y() - r - 1, 2 * r + 2, (2 * r + 2) * pose.blink));
     p.setPen(QPen(QColor(0x3a, 0x24, 0x14), 0.8));
     const double lid = centre.y() - r - 1 + (2 * r + 2) * pose.blink;
     p.drawLine(QPointF(centre.x() - r, lid), QPointF(centre.x() + r, lid));

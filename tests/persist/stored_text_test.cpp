@@ -64,7 +64,8 @@ TEST(StoredText, SingleNumbersMustFitASingle) {
 }
 
 TEST(StoredText, FlagsLookAtTheFirstCharacterOnly) {
-  for (const char* text : {"Yes", "yes", "Y", "y", "yikes"}) EXPECT_TRUE(FlagFromText(text)) << text;
+  for (const char* text : {"Yes", "yes", "Y", "y", "yikes"})
+    EXPECT_TRUE(FlagFromText(text)) << text;
   for (const char* text : {"No", "", " Yes", "true", "1", "Ja"})
     EXPECT_FALSE(FlagFromText(text)) << text;
 }
