@@ -171,9 +171,12 @@ TEST(SaveHallOfFame, WritesThirtyValuesInOrderAsOneChange) {
   const std::vector<StoredValue>& values = store.changes[0].values;
   ASSERT_EQ(values.size(), 30u);
   EXPECT_TRUE(store.changes[0].removedSections.empty());
+  // clang-format off
   const std::vector<std::vector<std::string>> expectedStart = {
-      {"Name1", "Ann"}, {"Speed1", "900"}, {"Rounds1", "7"}, {"Name2", ""},   {"Speed2", "800"},
-      {"Rounds2", "4"}, {"Name3", ""},     {"Speed3", "0"},  {"Rounds3", "0"}};
+      {"Name1", "Ann"}, {"Speed1", "900"}, {"Rounds1", "7"},
+      {"Name2", ""},    {"Speed2", "800"}, {"Rounds2", "4"},
+      {"Name3", ""},    {"Speed3", "0"},   {"Rounds3", "0"}};
+  // clang-format on
   for (size_t i = 0; i < expectedStart.size(); ++i) {
     EXPECT_EQ(values[i].section, "HallOfFame");
     EXPECT_EQ(values[i].name, expectedStart[i][0]);
