@@ -167,10 +167,12 @@ void paintRobot(QPainter& p, int frame) {
 
 namespace {
 
+// clang-format off
 const std::array<QPointF, 16> kStars{{{6, 5},   {14, 18}, {22, 8},  {30, 26}, {37, 4},
                                       {42, 20}, {58, 30}, {9, 34},  {19, 42}, {27, 14},
                                       {52, 40}, {46, 33}, {60, 8},  {3, 22},  {35, 38},
                                       {50, 4}}};
+// clang-format on
 
 void paintShootingStar(QPainter& p, int frame) {
   const double t = static_cast<double>(frame) / (kShootingStarAnimation.frames - 1);
@@ -245,8 +247,8 @@ struct OwlPose {
   double blink;  // 0 open .. 1 shut
 };
 // Looks left, then right, then blinks.
-const std::array<OwlPose, kOwlAnimation.frames> kOwlPoses{{
-    {-2, 0}, {-2, 0}, {0, 0}, {2, 0}, {2, 0}, {0, 0}, {0, 0.5}, {0, 1}, {0, 0.5}}};
+const std::array<OwlPose, kOwlAnimation.frames> kOwlPoses{
+    {{-2, 0}, {-2, 0}, {0, 0}, {2, 0}, {2, 0}, {0, 0}, {0, 0.5}, {0, 1}, {0, 0.5}}};
 
 const QColor kFeathers(0x8a, 0x5a, 0x34);
 
@@ -266,8 +268,7 @@ void paintOwlEye(QPainter& p, QPointF centre, OwlPose pose) {
     p.save();
     p.setClipPath(eye);
     p.setBrush(kFeathers);
-    p.drawRect(QRectF(centre.x() - r - 1, centre.y() - r - 1, 2 * r + 2,
-                      (2 * r + 2) * pose.blink));
+    p.drawRect(QRectF(centre.x() - r - 1, centre.y() - r - 1, 2 * r + 2, (2 * r + 2) * pose.blink));
     p.setPen(QPen(QColor(0x3a, 0x24, 0x14), 0.8));
     const double lid = centre.y() - r - 1 + (2 * r + 2) * pose.blink;
     p.drawLine(QPointF(centre.x() - r, lid), QPointF(centre.x() + r, lid));

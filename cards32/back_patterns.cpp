@@ -152,16 +152,16 @@ void paintArgyle(QPainter& p) {
     for (int col = 0; col <= 4; ++col) {
       if ((row + col) % 2) continue;
       const double cx = col * w, cy = row * h;
-      const QPointF diamond[] = {{cx, cy - h / 2}, {cx + w / 2, cy}, {cx, cy + h / 2},
-                                 {cx - w / 2, cy}};
+      const QPointF diamond[] = {
+          {cx, cy - h / 2}, {cx + w / 2, cy}, {cx, cy + h / 2}, {cx - w / 2, cy}};
       p.drawPolygon(diamond, 4);
     }
   for (int row = 0; row <= 4; ++row)
     for (int col = 0; col <= 4; ++col) {
       if ((row + col) % 2 == 0) continue;
       const double cx = col * w, cy = row * h;
-      const QPointF diamond[] = {{cx, cy - h / 2}, {cx + w / 2, cy}, {cx, cy + h / 2},
-                                 {cx - w / 2, cy}};
+      const QPointF diamond[] = {
+          {cx, cy - h / 2}, {cx + w / 2, cy}, {cx, cy + h / 2}, {cx - w / 2, cy}};
       p.setBrush(QColor(0x8e, 0x22, 0x22));
       p.drawPolygon(diamond, 4);
     }

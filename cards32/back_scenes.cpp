@@ -23,8 +23,8 @@ void paintCloud(QPainter& p, QPointF at, double size) {
 void paintPine(QPainter& p, QPointF foot, double height) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0x5d, 0x40, 0x2a));
-  p.drawRect(QRectF(foot.x() - height * 0.06, foot.y() - height * 0.2, height * 0.12,
-                    height * 0.2));
+  p.drawRect(
+      QRectF(foot.x() - height * 0.06, foot.y() - height * 0.2, height * 0.12, height * 0.2));
   p.setBrush(QColor(0x1e, 0x5b, 0x2e));
   const QPolygonF tree{{foot.x(), foot.y() - height},
                        {foot.x() + height * 0.28, foot.y() - height * 0.18},
@@ -41,8 +41,8 @@ void paintLandscape(QPainter& p) {
   p.drawEllipse(QPointF(48, 16), 7, 7);
   paintCloud(p, QPointF(16, 14), 5);
 
-  const QPolygonF farPeaks{{0, 52}, {0, 40}, {14, 24}, {24, 36}, {38, 20},
-                           {54, 38}, {64, 30}, {64, 52}};
+  const QPolygonF farPeaks{{0, 52},  {0, 40},  {14, 24}, {24, 36},
+                           {38, 20}, {54, 38}, {64, 30}, {64, 52}};
   p.setBrush(QColor(0x7b, 0x8f, 0xb5));
   p.drawPolygon(farPeaks);
   p.setBrush(QColor(0xf4, 0xf8, 0xff));
@@ -68,8 +68,11 @@ void paintLandscape(QPainter& p) {
   meadow.moveTo(0, 76);
   meadow.cubicTo(20, 70, 44, 72, 64, 78);
   fillToBottom(p, meadow, QColor(0x6c, 0xbb, 0x4a));
-  for (auto [x, y, h] : {std::tuple{6.0, 68.0, 12.0}, {12.0, 70.0, 9.0}, {52.0, 67.0, 13.0},
-                         {58.0, 69.0, 10.0}, {46.0, 70.0, 8.0}})
+  for (auto [x, y, h] : {std::tuple{6.0, 68.0, 12.0},
+                         {12.0, 70.0, 9.0},
+                         {52.0, 67.0, 13.0},
+                         {58.0, 69.0, 10.0},
+                         {46.0, 70.0, 8.0}})
     paintPine(p, QPointF(x, y), h);
   p.setBrush(QColor(0xff, 0xf1, 0x76));
   for (QPointF f : {QPointF(20, 84), QPointF(28, 81), QPointF(36, 86), QPointF(44, 82)})

@@ -15,7 +15,7 @@ constexpr int kWholeCard = -2;
 struct PictureKey {
   int code = 0;
   int mode = 0;
-  int width = 0;   // logical pixels
+  int width = 0;  // logical pixels
   int height = 0;
   uint32_t colour = 0;  // 0x00BBGGRR
   double pixelRatio = 1.0;

@@ -47,8 +47,7 @@ int cdtDraw(QPainter* dc, int x, int y, int code, int mode, uint32_t colour) {
   return cdtDrawExt(dc, x, y, kCardWidth, kCardHeight, code, mode, colour);
 }
 
-int cdtDrawExt(QPainter* dc, int x, int y, int dx, int dy, int code, int mode,
-               uint32_t colour) {
+int cdtDrawExt(QPainter* dc, int x, int y, int dx, int dy, int code, int mode, uint32_t colour) {
   if (!dc || !dc->isActive()) return 0;
   PictureKey key{code, mode, dx, dy, colour, pixelRatioOf(dc), kWholeCard};
   if (!normaliseCard(key)) return 0;
@@ -63,8 +62,8 @@ int cdtAnimate(QPainter* dc, int back, int x, int y, int frame) {
   // The call after the last frame puts the resting picture back and ends
   // the run.
   const bool more = frame < frames;
-  const PictureKey key{back, kModeBack, kCardWidth, kCardHeight, 0, pixelRatioOf(dc),
-                       more ? frame : kStill};
+  const int shown = more ? frame : kStill;
+  const PictureKey key{back, kModeBack, kCardWidth, kCardHeight, 0, pixelRatioOf(dc), shown};
   blitFrame(dc, x, y, cardCache().picture(key));
   return more ? 1 : 0;
 }

@@ -111,8 +111,7 @@ void paintHead(QPainter& p, int rank) {
 }
 
 void paintCrown(QPainter& p) {
-  const QPolygonF crown{{37, 30}, {36, 13}, {43.5, 21}, {50, 8},
-                        {56.5, 21}, {64, 13}, {63, 30}};
+  const QPolygonF crown{{37, 30}, {36, 13}, {43.5, 21}, {50, 8}, {56.5, 21}, {64, 13}, {63, 30}};
   p.setPen(inkPen());
   p.setBrush(kGold);
   p.drawPolygon(crown);
@@ -120,8 +119,7 @@ void paintCrown(QPainter& p) {
   p.setBrush(QColor(0xc0, 0x18, 0x28));
   for (double x : {43.0, 50.0, 57.0}) p.drawEllipse(QPointF(x, 26), 2.2, 2.2);
   p.setBrush(kWhite);
-  for (QPointF tip : {QPointF(36, 13), QPointF(50, 8), QPointF(64, 13)})
-    p.drawEllipse(tip, 2, 2);
+  for (QPointF tip : {QPointF(36, 13), QPointF(50, 8), QPointF(64, 13)}) p.drawEllipse(tip, 2, 2);
 }
 
 void paintTiara(QPainter& p, const Palette& palette) {
@@ -185,8 +183,8 @@ void paintFlower(QPainter& p) {
   p.drawLine(QPointF(79, 86), QPointF(77, 48));
   p.setPen(inkPen());
   p.setBrush(QColor(0xe5, 0x39, 0x35));
-  for (QPointF petal : {QPointF(77, 39), QPointF(83, 44), QPointF(80.5, 50.5),
-                        QPointF(73.5, 50.5), QPointF(71, 44)})
+  for (QPointF petal : {QPointF(77, 39), QPointF(83, 44), QPointF(80.5, 50.5), QPointF(73.5, 50.5),
+                        QPointF(71, 44)})
     p.drawEllipse(petal, 4, 4);
   p.setBrush(kGold);
   p.drawEllipse(QPointF(77, 45.5), 3, 3);

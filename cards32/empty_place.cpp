@@ -24,8 +24,8 @@ void paintEmptyPlace(QPainter& painter, QSizeF size, QColor surface) {
   const double r = cornerRadius(size);
   painter.setPen(QPen(outlineColour(surface), 1.5));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRoundedRect(
-      QRectF(inset, inset, size.width() - 2 * inset, size.height() - 2 * inset), r, r);
+  painter.drawRoundedRect(QRectF(inset, inset, size.width() - 2 * inset, size.height() - 2 * inset),
+                          r, r);
 }
 
 }  // namespace cards32

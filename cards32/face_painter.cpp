@@ -12,7 +12,7 @@
 namespace cards32 {
 namespace {
 
-const std::array<QString, 13> kRankNames{"A", "2", "3", "4", "5", "6", "7",
+const std::array<QString, 13> kRankNames{"A", "2", "3",  "4", "5", "6", "7",
                                          "8", "9", "10", "J", "Q", "K"};
 constexpr int kFirstCourt = 10;
 
@@ -35,8 +35,7 @@ void paintIndex(QPainter& painter, QSizeF size, int rank, Suit suit) {
   const QRectF rankBox = scaled(size, 0.025, 0.045, 0.145, 0.115);
   painter.fillPath(fittedText(kRankNames[rank], indexFont(), rankBox), ink);
   const double pip = size.width() * 0.11;
-  const QRectF suitBox(rankBox.center().x() - pip / 2, size.height() * 0.185, pip,
-                       pip * 1.08);
+  const QRectF suitBox(rankBox.center().x() - pip / 2, size.height() * 0.185, pip, pip * 1.08);
   paintSuit(painter, suit, suitBox, ink);
 }
 
@@ -69,8 +68,7 @@ void paintSmallFace(QPainter& painter, QSizeF size, int rank, Suit suit) {
             QRectF(rankBox.center().x() - small / 2, size.height() * 0.41, small, small * 1.08),
             ink);
   const QSizeF big(size.width() * 0.5, size.width() * 0.54);
-  paintSuit(painter, suit, centredBox(QPointF(size.width() * 0.64, size.height() * 0.7), big),
-            ink);
+  paintSuit(painter, suit, centredBox(QPointF(size.width() * 0.64, size.height() * 0.7), big), ink);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ constexpr double Mid = 0.5;
 constexpr double UpperMid = (Top + Mid) / 2, LowerMid = (Mid + Bottom) / 2;
 constexpr double TenUpper = (Top + Upper) / 2, TenLower = (Lower + Bottom) / 2;
 
+// clang-format off
 const std::array<std::vector<QPointF>, 10> kLayouts{{
     {{M, Mid}},
     {{M, Top}, {M, Bottom}},
@@ -29,6 +30,7 @@ const std::array<std::vector<QPointF>, 10> kLayouts{{
     {{L, Top}, {R, Top}, {M, TenUpper}, {L, Upper}, {R, Upper}, {L, Lower}, {R, Lower},
      {M, TenLower}, {L, Bottom}, {R, Bottom}},
 }};
+// clang-format on
 
 }  // namespace
 

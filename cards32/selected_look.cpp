@@ -33,9 +33,8 @@ void applySelectedLook(QImage& face, QSizeF size) {
   const double r = cornerRadius(size) - border / 2;
   painter.setPen(QPen(kBorder, border));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRoundedRect(QRectF(border / 2, border / 2, size.width() - border,
-                                 size.height() - border),
-                          r, r);
+  painter.drawRoundedRect(
+      QRectF(border / 2, border / 2, size.width() - border, size.height() - border), r, r);
 }
 
 }  // namespace cards32

@@ -24,7 +24,8 @@ double turning(const QPainterPath& part) {
 QPainterPath joined(std::initializer_list<QPainterPath> parts) {
   QPainterPath whole;
   whole.setFillRule(Qt::WindingFill);
-  for (const QPainterPath& part : parts) whole.addPath(turning(part) > 0 ? part : part.toReversed());
+  for (const QPainterPath& part : parts)
+    whole.addPath(turning(part) > 0 ? part : part.toReversed());
   return whole;
 }
 
@@ -100,8 +101,7 @@ const QPainterPath& suitShape(Suit suit) {
   return shapes[static_cast<int>(suit)];
 }
 
-void paintSuit(QPainter& painter, Suit suit, const QRectF& box, QColor colour,
-               bool upsideDown) {
+void paintSuit(QPainter& painter, Suit suit, const QRectF& box, QColor colour, bool upsideDown) {
   QTransform t;
   if (upsideDown) {
     t.translate(box.right(), box.bottom());

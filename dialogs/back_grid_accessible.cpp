@@ -76,7 +76,8 @@ class BackGridAccessible final : public QAccessibleWidget {
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= kBackCount) return nullptr;
     QAccessible::Id& id = items_[static_cast<size_t>(index)];
-    if (id == 0) id = QAccessible::registerAccessibleInterface(new BackItemAccessible(Grid(), index));
+    if (id == 0)
+      id = QAccessible::registerAccessibleInterface(new BackItemAccessible(Grid(), index));
     return QAccessible::accessibleInterface(id);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {

@@ -45,10 +45,8 @@ bool HitBack(int x, int y, int back, int columns, QSize card) {
 
 int BackAfterArrow(ArrowKey key, int s, int c) {
   switch (key) {
-    case ArrowKey::Left:
-      return s == 0 ? kLast : s - 1;
-    case ArrowKey::Right:
-      return s == kLast ? 0 : s + 1;
+    case ArrowKey::Left: return s == 0 ? kLast : s - 1;
+    case ArrowKey::Right: return s == kLast ? 0 : s + 1;
     case ArrowKey::Down:
       if (s == kLast) return 0;
       if (s + c < kBackCount) return s + c;

@@ -14,8 +14,7 @@ QFont DialogFont(double points, bool bold) {
 
 QFont HeaderFont() { return DialogFont(kHeaderPoints, true); }
 
-void SetUpFixedDialog(QDialog& dialog, const QString& caption, int clientWidth,
-                      int clientHeight) {
+void SetUpFixedDialog(QDialog& dialog, const QString& caption, int clientWidth, int clientHeight) {
   dialog.setWindowTitle(caption);
   dialog.setFont(DialogFont());
   // An owned dialog has no task-bar entry; a fixed one has nothing to

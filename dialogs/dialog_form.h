@@ -21,8 +21,7 @@ QFont DialogFont(double points = kDialogPoints, bool bold = false);
 QFont HeaderFont();
 
 // Gives the dialog its caption, font, flags and a fixed client size.
-void SetUpFixedDialog(QDialog& dialog, const QString& caption, int clientWidth,
-                      int clientHeight);
+void SetUpFixedDialog(QDialog& dialog, const QString& caption, int clientWidth, int clientHeight);
 
 // Puts a control at its place, in logical pixels of its parent's client area.
 template <typename Widget>

@@ -41,8 +41,7 @@ class ClickablePicture : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-      click_();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) click_();
   }
 
  private:
@@ -88,7 +87,8 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
   SetUpFixedDialog(*this, QStringLiteral("About Tavik Spit"), 393, 340);
   setObjectName(QStringLiteral("frmAbout"));
 
-  auto* picPortrait = Place(new ClickablePicture(this, [this] { PortraitClick(); }), 8, 6, 129, 329);
+  auto* picPortrait =
+      Place(new ClickablePicture(this, [this] { PortraitClick(); }), 8, 6, 129, 329);
   picPortrait->setObjectName(QStringLiteral("picPortrait"));
   picPortrait->setAccessibleName(QStringLiteral("Portrait frame"));
   picPortrait->setFrameStyle(QFrame::Panel | QFrame::Sunken);

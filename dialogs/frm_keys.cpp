@@ -21,8 +21,8 @@ namespace tavik {
 namespace {
 
 constexpr const char* kActionLabels[kKeyActionCount] = {
-    "Left",       "Right",      "Up",         "Down",        "Select",
-    "Draw Pile",  "Row 1 Pile", "Row 2 Pile", "Row 3 Pile",  "Row 4 Pile",
+    "Left",       "Right",       "Up",          "Down",       "Select",
+    "Draw Pile",  "Row 1 Pile",  "Row 2 Pile",  "Row 3 Pile", "Row 4 Pile",
     "Row 5 Pile", "Play Pile 1", "Play Pile 2",
 };
 constexpr const char* kPlayerNames[2] = {"Player 1", "Player 2"};
@@ -54,8 +54,8 @@ QPushButton* FormButton(QWidget* parent, const char* name, const char* caption, 
 QComboBox* NewKeyList(QWidget* parent, int p, int a) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QStringLiteral("cboKey%1").arg(2 * a + p));
-  const QString name =
-      QStringLiteral("%1: %2").arg(QString::fromUtf8(kPlayerNames[p]), QString::fromUtf8(kActionLabels[a]));
+  const QString name = QStringLiteral("%1: %2").arg(QString::fromUtf8(kPlayerNames[p]),
+                                                    QString::fromUtf8(kActionLabels[a]));
   list->setAccessibleName(name);
   // Screen readers on Linux name a drop-down list by its current item and
   // read what it is for from the label whose buddy it is. The row label
@@ -170,8 +170,7 @@ bool FrmKeys::HasDuplicates() const {
 }
 
 void FrmKeys::OkClicked() {
-  if (HasDuplicates() && ShowMessageBox(this, DuplicateKeysMessage()) != MessageAnswer::Ok)
-    return;
+  if (HasDuplicates() && ShowMessageBox(this, DuplicateKeysMessage()) != MessageAnswer::Ok) return;
   auto bindings = settings_.KeyBindings;
   StoreChange change;
   for (int p = 0; p < 2; ++p) {

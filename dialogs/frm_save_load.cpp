@@ -92,8 +92,8 @@ SaveLoadOutcome FrmSaveLoad::ShowModal(Game& game, SettingsStore& store, SaveLoa
 void FrmSaveLoad::BuildControls() {
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 10; ++i) {
-    auto* button = Place(new QPushButton(QStringLiteral("Game %1").arg(i + 1), this), 8,
-                         8 + 40 * i, 129, 33);
+    auto* button =
+        Place(new QPushButton(QStringLiteral("Game %1").arg(i + 1), this), 8, 8 + 40 * i, 129, 33);
     button->setObjectName(QStringLiteral("optGame%1").arg(i));
     button->setCheckable(true);
     // Enter belongs to Save or Load, whichever slot has the focus.
@@ -143,9 +143,11 @@ void FrmSaveLoad::BuildControls() {
   connect(cmdCancel_, &QPushButton::clicked, this, &FrmSaveLoad::CancelClicked);
 
   // Tab order: the slots, the name boxes, then the command buttons.
+  // clang-format off
   QWidget* order[] = {optGame_[0], optGame_[1], optGame_[2], optGame_[3], optGame_[4],
                       optGame_[5], optGame_[6], optGame_[7], optGame_[8], optGame_[9],
                       txtName_, txtPlayer1_, txtPlayer2_, cmdDelete_, cmdOk_, cmdCancel_};
+  // clang-format on
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -204,8 +206,8 @@ void FrmSaveLoad::ShowValidSlot() {
   cmdOk_->setEnabled(true);
   if (shownSlot_ != selectedSlot_) {
     // The labels show before the preview is drawn.
-    for (QLabel* label : {lblName_, lblPlayer1_, lblPlayer2_, lblRound_, lblComputer_,
-                          lblSpeed_, lblDate_})
+    for (QLabel* label :
+         {lblName_, lblPlayer1_, lblPlayer2_, lblRound_, lblComputer_, lblSpeed_, lblDate_})
       if (label->isVisible()) label->repaint();
     DrawPreview();
   }

@@ -35,13 +35,12 @@ void GapPreview::Draw(int back, std::array<int, 2> gapPixels) {
   QPainter painter(&image_);
   const int down = gapPixels[0];
   const int up = gapPixels[1];
-  const bool whole =
-      cdtDrawExt(&painter, 1, 1, kCardWidth, kCardHeight, cards32::kFirstBack + back,
-                 cards32::kModeBack, kWhite) != 0 &&
-      cdtDrawExt(&painter, 1, 1 + down, kCardWidth, kCardHeight, kFirstFace,
-                 cards32::kModeFaceUp, kWhite) != 0 &&
-      cdtDrawExt(&painter, 1, 1 + down + up, kCardWidth, kCardHeight, kSecondFace,
-                 cards32::kModeFaceUp, kWhite) != 0;
+  const bool whole = cdtDrawExt(&painter, 1, 1, kCardWidth, kCardHeight, cards32::kFirstBack + back,
+                                cards32::kModeBack, kWhite) != 0 &&
+                     cdtDrawExt(&painter, 1, 1 + down, kCardWidth, kCardHeight, kFirstFace,
+                                cards32::kModeFaceUp, kWhite) != 0 &&
+                     cdtDrawExt(&painter, 1, 1 + down + up, kCardWidth, kCardHeight, kSecondFace,
+                                cards32::kModeFaceUp, kWhite) != 0;
   painter.end();
   // A stack the card library could not draw whole would show gaps it does
   // not have: the preview shows the bare table instead.

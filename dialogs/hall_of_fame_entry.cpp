@@ -16,8 +16,7 @@ void AddHallOfFameEntry(QWidget* owner, HallOfFameTable& table, SettingsStore& s
   // A cancelled box gives no name either; the name is kept as typed.
   std::string name = ShowInputBox(owner, HallOfFameNameRequest());
   if (name.empty()) name = kAnonymousName;
-  EnterFame(table, *place,
-            {name, static_cast<int16_t>(speed), static_cast<int16_t>(rounds)});
+  EnterFame(table, *place, {name, static_cast<int16_t>(speed), static_cast<int16_t>(rounds)});
   // The entry stays in the table for this run either way; the person is told
   // that it is not stored.
   if (!SaveHallOfFame(store, table)) ShowMessageBox(owner, HallOfFameNotSavedMessage());

@@ -2,6 +2,7 @@
 
 namespace tavik {
 
+// clang-format off
 const std::array<const char*, 96> KeyNames = {
     "Left Arrow", "Right Arrow", "Up Arrow", "Down Arrow",
     "Space Bar", "Enter", "Shift", "Control", "Alt", "Tab", "Caps Lock", "Num Lock",
@@ -17,5 +18,6 @@ const std::array<const char*, 96> KeyNames = {
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
     "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
 };
+// clang-format on
 
 }  // namespace tavik

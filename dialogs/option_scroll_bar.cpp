@@ -50,8 +50,9 @@ void OptionScrollBar::paintEvent(QPaintEvent* event) {
   initStyleOption(&bar);
   QStyleOptionFocusRect focus;
   focus.initFrom(this);
-  focus.rect = style()->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this)
-                   .adjusted(1, 1, -1, -1);
+  const QRect slider =
+      style()->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this);
+  focus.rect = slider.adjusted(1, 1, -1, -1);
   QPainter painter(this);
   style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }

@@ -49,8 +49,8 @@ bool DrawSavedTable(QPainter& painter, const SavedGameSlot& slot, int deckBack, 
   // Every card the library could not draw is counted.
   bool whole = true;
   const auto drawBack = [&](int x, int y) {
-    whole &= cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, back, cards32::kModeBack,
-                        kWhite) != 0;
+    whole &=
+        cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, back, cards32::kModeBack, kWhite) != 0;
   };
   const auto drawFace = [&](int x, int y, int code) {
     whole &= cdtDrawExt(&painter, x, y, kMiniWidth, kMiniHeight, code, cards32::kModeFaceUp,

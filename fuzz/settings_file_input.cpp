@@ -15,8 +15,8 @@ namespace {
 // rewritten file for the one it already knows.
 std::string NewFilePath() {
   static const std::filesystem::path folder = [] {
-    const std::filesystem::path made = std::filesystem::temp_directory_path() /
-                                       ("tavik-fuzz-" + std::to_string(getpid()));
+    const std::filesystem::path made =
+        std::filesystem::temp_directory_path() / ("tavik-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(made);
     return made;
   }();

@@ -2,6 +2,7 @@
 
 namespace tavik {
 
+// clang-format off
 const std::array<uint8_t, 96> KeyCodeTable = {
     // Arrows: left, right, up, down.
     37, 39, 38, 40,
@@ -22,6 +23,7 @@ const std::array<uint8_t, 96> KeyCodeTable = {
     65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77,
     78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90,
 };
+// clang-format on
 
 const std::array<std::array<uint8_t, kKeyActionCount>, 2> DefaultKeyBindings = {{
     // Player 1: keypad 4, 6, 8, 2, 5; tab; digits 1..5; Q, E.
@@ -32,9 +34,11 @@ const std::array<std::array<uint8_t, kKeyActionCount>, 2> DefaultKeyBindings = {
 
 const std::array<const char*, 2> KeySectionNames = {"Player1Keys", "Player2Keys"};
 
+// clang-format off
 const std::array<const char*, kKeyActionCount> KeyActionNames = {
     "Left", "Right", "Up", "Down", "Select", "Draw",
     "Row1", "Row2", "Row3", "Row4", "Row5", "Play1", "Play2",
 };
+// clang-format on
 
 }  // namespace tavik

@@ -31,8 +31,7 @@ std::optional<int> DigitsValue(std::string_view digits) {
 
 std::optional<int16_t> WholeRound(std::string_view text) {
   const std::optional<double> number = DecimalFromText(text);
-  if (!number || *number != std::floor(*number) ||
-      *number < std::numeric_limits<int16_t>::min() ||
+  if (!number || *number != std::floor(*number) || *number < std::numeric_limits<int16_t>::min() ||
       *number > std::numeric_limits<int16_t>::max())
     return std::nullopt;
   return static_cast<int16_t>(*number);

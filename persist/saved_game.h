@@ -17,17 +17,17 @@ constexpr int kSlotCount = 10;
 // The check a slot fails first, in the order they are made.
 enum class SlotCheck {
   Valid,
-  Round,            // "Round" is not a whole 16-bit number
-  NegativeRound,    // "Round" below 0
-  ComputerLength,   // "Computer" is not 4 characters
-  ComputerPlayer,   // its first character is not 0, 1 or 2
-  ComputerSpeed,    // characters 2..4 are not a number 0..999
-  Cards,            // "Cards" is not 52 different codes 00..51
-  Piles,            // "Piles" is not 24 boundaries 00..52 that never go down
-  RowSize,          // a row pile with more than 4 cards, or a face-up one of mixed ranks
-  NoRowCards,       // neither player has a card in his rows
-  PlayPiles,        // an empty play pile that its player could never fill
-  DeckPile,         // cards left in the deck pile, which is empty during play
+  Round,           // "Round" is not a whole 16-bit number
+  NegativeRound,   // "Round" below 0
+  ComputerLength,  // "Computer" is not 4 characters
+  ComputerPlayer,  // its first character is not 0, 1 or 2
+  ComputerSpeed,   // characters 2..4 are not a number 0..999
+  Cards,           // "Cards" is not 52 different codes 00..51
+  Piles,           // "Piles" is not 24 boundaries 00..52 that never go down
+  RowSize,         // a row pile with more than 4 cards, or a face-up one of mixed ranks
+  NoRowCards,      // neither player has a card in his rows
+  PlayPiles,       // an empty play pile that its player could never fill
+  DeckPile,        // cards left in the deck pile, which is empty during play
 };
 
 std::string SavedGameSection(int slot);

@@ -37,8 +37,10 @@ bool ReadViewFlag(SettingsStore& store, const std::string& name, bool defaultFla
   const std::string text = store.Read(kView, name, FlagText(defaultFlag));
   if (text.empty()) return defaultFlag;
   switch (text.front()) {
-    case 'Y': case 'y': return true;
-    case 'N': case 'n': return false;
+    case 'Y':
+    case 'y': return true;
+    case 'N':
+    case 'n': return false;
     default: return defaultFlag;
   }
 }
@@ -65,8 +67,7 @@ void ReadStoredValues(SettingsStore& store, Settings& s) {
     for (int action = 0; action < kKeyActionCount; ++action) {
       const uint8_t code =
           ReadWhole<uint8_t>(store, KeySectionNames[player], KeyActionNames[action], "0");
-      s.KeyBindings[player][action] =
-          EnsureAssignableKey(code, DefaultKeyBindings[player][action]);
+      s.KeyBindings[player][action] = EnsureAssignableKey(code, DefaultKeyBindings[player][action]);
     }
   }
 }
@@ -77,7 +78,8 @@ void ApplyRangeChecks(Settings& s) {
   if (!InRange(s.DeckBack, 0, 11)) s.DeckBack = 0;
   if (!InRange(s.ControlMode, 0, 6)) s.ControlMode = 0;
   for (int player = 0; player < 2; ++player)
-    if (!InRange(s.PlayerCursor[player], 0, 5)) s.PlayerCursor[player] = static_cast<int16_t>(player);
+    if (!InRange(s.PlayerCursor[player], 0, 5))
+      s.PlayerCursor[player] = static_cast<int16_t>(player);
   if (!InRange(s.ComputerSpeed, 0, 999)) s.ComputerSpeed = 800;
   if (s.ShuffleTimes < 0) s.ShuffleTimes = 1000;
   if (s.FaceDownGap < 0.0f || s.FaceDownGap > 1.0f) s.FaceDownGap = 1.0f / 24.0f;

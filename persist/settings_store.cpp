@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QThread>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
 
 #include <functional>
@@ -24,10 +24,8 @@ namespace {
 std::string StoredText(const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::QStringList:
-    case QMetaType::QVariantList:
-      return value.toStringList().join(QLatin1Char(',')).toStdString();
-    default:
-      return value.canConvert<QString>() ? value.toString().toStdString() : std::string();
+    case QMetaType::QVariantList: return value.toStringList().join(QLatin1Char(',')).toStdString();
+    default: return value.canConvert<QString>() ? value.toString().toStdString() : std::string();
   }
 }
 
@@ -87,8 +85,8 @@ class QtSettingsStore final : public SettingsStore {
   Snapshot TakeSnapshot(const StoreChange& change) const {
     Snapshot snapshot;
     const auto keep = [&](const QString& key) {
-      snapshot.emplace_back(key, settings_->contains(key) ? std::optional(settings_->value(key))
-                                                          : std::nullopt);
+      snapshot.emplace_back(
+          key, settings_->contains(key) ? std::optional(settings_->value(key)) : std::nullopt);
     };
     for (const std::string& section : change.removedSections) {
       const QString group = QString::fromStdString(section);

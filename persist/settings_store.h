@@ -35,9 +35,7 @@ class SettingsStore {
                            const std::string& text) {
     return Apply({{}, {{section, name, text}}});
   }
-  [[nodiscard]] bool DeleteSection(const std::string& section) {
-    return Apply({{section}, {}});
-  }
+  [[nodiscard]] bool DeleteSection(const std::string& section) { return Apply({{section}, {}}); }
 };
 
 // The store of the user: QSettings("Tavik Software", "Spit") in its native format.

@@ -39,7 +39,8 @@ QImage BlackAndWhite(const QImage& picture) {
   bits.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
   bits.fill(0);
   for (int y = 0; y < rgb.height(); ++y)
-    for (int x = 0; x < rgb.width(); ++x) bits.setPixel(x, y, qGray(rgb.pixel(x, y)) >= 128 ? 1 : 0);
+    for (int x = 0; x < rgb.width(); ++x)
+      bits.setPixel(x, y, qGray(rgb.pixel(x, y)) >= 128 ? 1 : 0);
   return bits;
 }
 
@@ -84,8 +85,8 @@ QCursor PlayerCursorPointer(int pictureIndex, qreal devicePixelRatio, HotSpotUni
   if (picture.isNull()) return QCursor(Qt::ArrowCursor);
   // Enlarged pixel for pixel, so the one-pixel lines stay crisp.
   const int side = qRound(kIconSide * devicePixelRatio);
-  QPixmap pixmap = QPixmap::fromImage(
-      picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  QPixmap pixmap =
+      QPixmap::fromImage(picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
   if (units == HotSpotUnits::PicturePixels) {
     const int point = static_cast<int>(kPointerPixel * devicePixelRatio);
     return QCursor(pixmap, point, point);
@@ -96,8 +97,7 @@ QCursor PlayerCursorPointer(int pictureIndex, qreal devicePixelRatio, HotSpotUni
 
 QPixmap PortraitPicture(qreal devicePixelRatio) {
   const bool sharp = devicePixelRatio >= 1.5;
-  QPixmap portrait = QPixmap::fromImage(
-      CachedPicture(kPortraitNames.at(sharp ? 1 : 0)));
+  QPixmap portrait = QPixmap::fromImage(CachedPicture(kPortraitNames.at(sharp ? 1 : 0)));
   portrait.setDevicePixelRatio(sharp ? 2.0 : 1.0);
   return portrait;
 }
@@ -105,7 +105,8 @@ QPixmap PortraitPicture(qreal devicePixelRatio) {
 QIcon ProgramIcon() {
   QIcon icon;
   for (int size : kProgramIconSizes)
-    icon.addPixmap(QPixmap::fromImage(ReadPng(PicturePath(QStringLiteral("tavik-spit-%1").arg(size)))));
+    icon.addPixmap(
+        QPixmap::fromImage(ReadPng(PicturePath(QStringLiteral("tavik-spit-%1").arg(size)))));
   return icon;
 }
 

@@ -14,7 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils x11-xkb-utils imagemagick libxtst-dev libxdamage-dev
   fonts-dejavu-core fonts-liberation2
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format
   qt6-svg-dev desktop-file-utils appstream man-db dpkg-dev
 )
 missing=()

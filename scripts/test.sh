@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test twice: a normal build, then a build with
+# Sets up, checks that the C++ files follow .clang-format (scripts/check-format.sh),
+# then builds and runs every test twice: a normal build, then a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run.
 # Then the fuzz targets run for half a minute each on the stored readers.
 # Both builds treat warnings as errors. Each phase's time is printed when it
@@ -18,6 +19,7 @@ phase() { # name command...
 }
 
 phase set-up scripts/setup.sh --packages-only
+phase format scripts/check-format.sh
 phase build scripts/setup.sh build -DTAVIK_WERROR=ON
 phase tests ctest --test-dir build --output-on-failure -j"$(nproc)"
 

@@ -33,7 +33,8 @@ struct SavedGames {
     store = OpenSettingsFile(dir.filePath("Spit.ini").toStdString());
     for (int slot : {1, 2}) {
       game.StartNewGame();
-      if (!WriteSavedGame(*store, game, slot, "Bench", "Ann", "Computer", "16/12/2026")) std::abort();
+      if (!WriteSavedGame(*store, game, slot, "Bench", "Ann", "Computer", "16/12/2026"))
+        std::abort();
     }
   }
 
@@ -43,9 +44,7 @@ struct SavedGames {
     return dialog;
   }
 
-  static void Ratio(benchmark::State& state) {
-    state.counters["ratio"] = qApp->devicePixelRatio();
-  }
+  static void Ratio(benchmark::State& state) { state.counters["ratio"] = qApp->devicePixelRatio(); }
 
   QTemporaryDir dir;
   NullView view;
@@ -78,7 +77,7 @@ void BM_SwitchToAnotherValidSlot(benchmark::State& state) {
   SavedGames games;
   auto dialog = games.Open(SaveLoadMode::Load);
   QPushButton* slotButtons[] = {dialog->findChild<QPushButton*>("optGame0"),
-                          dialog->findChild<QPushButton*>("optGame1")};
+                                dialog->findChild<QPushButton*>("optGame1")};
   int next = 1;
   for (auto _ : state) {
     slotButtons[next]->click();

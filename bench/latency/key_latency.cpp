@@ -9,8 +9,8 @@
 // them to RECTS_FILE; the mouse run clicks there.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <poll.h>
 
@@ -79,8 +79,7 @@ class Probe {
   std::optional<double> Click(const Rect& r) {
     XTestFakeMotionEvent(display_, -1, Root(r).first, Root(r).second, CurrentTime);
     Settle(std::chrono::milliseconds(20));
-    return Timed([&](bool down) { XTestFakeButtonEvent(display_, 1, down, CurrentTime); },
-                 nullptr);
+    return Timed([&](bool down) { XTestFakeButtonEvent(display_, 1, down, CurrentTime); }, nullptr);
   }
 
  private:
@@ -189,7 +188,8 @@ std::vector<Rect> Cards(const std::vector<Rect>& strips) {
 std::vector<Rect> Minus(std::vector<Rect> a, const std::vector<Rect>& b) {
   a.erase(std::remove_if(a.begin(), a.end(),
                          [&](const Rect& r) {
-                           return std::any_of(b.begin(), b.end(), [&](const Rect& o) { return o.x == r.x; });
+                           return std::any_of(b.begin(), b.end(),
+                                              [&](const Rect& o) { return o.x == r.x; });
                          }),
           a.end());
   return a;
@@ -237,7 +237,8 @@ void KeysRun(Probe& probe, int games, const char* rectsFile) {
       for (const Rect& r : {draw.front(), *row4, row5.front(), pile23.front()})
         out << r.x << " " << r.y << " " << r.w << " " << r.h << "\n";
     }
-    for (int i = 0; i < 6; ++i) samples.Add("key: cursor move", probe.Key(i % 2 ? XK_Left : XK_Right));
+    for (int i = 0; i < 6; ++i)
+      samples.Add("key: cursor move", probe.Key(i % 2 ? XK_Left : XK_Right));
     samples.Add("key: cursor move", probe.Key(XK_n));
     samples.Add("key: spit request", probe.Key(XK_space));
     samples.Add("key: spit request", probe.Key(XK_Return));  // player 1, cursor on his draw pile

@@ -33,8 +33,8 @@ constexpr int kNewGames = 1000;
 constexpr int kDialogOpenings = 100;
 // Every menu command that opens a window of its own.
 constexpr const char* kDialogCommands[] = {
-    "mnuFileSave", "mnuFileLoad", "mnuFileHalloffame", "mnuFileDeck",
-    "mnuFileOptions", "mnuFileKeys", "mnuHelpHelp", "mnuHelpAbout",
+    "mnuFileSave",    "mnuFileLoad", "mnuFileHalloffame", "mnuFileDeck",
+    "mnuFileOptions", "mnuFileKeys", "mnuHelpHelp",       "mnuHelpAbout",
 };
 
 double ResidentMiB() {

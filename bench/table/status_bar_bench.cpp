@@ -66,9 +66,9 @@ void BM_SpitRequestKey(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(tableShown - start).count());
   }
   // The bar's text and paint, and anything else the move left to do.
-  state.counters["rest_us"] = benchmark::Counter(
-      std::chrono::duration<double, std::micro>(afterTable).count(),
-      benchmark::Counter::kAvgIterations);
+  state.counters["rest_us"] =
+      benchmark::Counter(std::chrono::duration<double, std::micro>(afterTable).count(),
+                         benchmark::Counter::kAvgIterations);
   window.close();
 }
 BENCHMARK(BM_SpitRequestKey)

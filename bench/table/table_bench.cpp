@@ -33,10 +33,9 @@ struct DealtTable {
     game.StartNewGame();
     game.DrawAction(0);
     game.DrawAction(1);
-    const double zoom =
-        zoomed ? ZoomFactor(kTableSize, QSize(layout.SmallestClientWidth(),
-                                              layout.SmallestClientHeight(game)))
-               : 1;
+    const double zoom = zoomed ? ZoomFactor(kTableSize, QSize(layout.SmallestClientWidth(),
+                                                              layout.SmallestClientHeight(game)))
+                               : 1;
     const QSize table = ZoomedTableSize(kTableSize, zoom);
     layout.ColumnGap = static_cast<int16_t>(layout.NewColumnGap(table.width()));
     layout.RowGap = static_cast<int16_t>(layout.NewRowGap(game, table.height()));
@@ -75,7 +74,8 @@ void BM_RedrawZoomedTable(benchmark::State& state) {
     benchmark::DoNotOptimize(table.canvas.Image().constBits());
     table.canvas.TakeChanged();
   }
-  state.counters["zoom"] = table.canvas.Image().devicePixelRatio() / static_cast<double>(state.range(0));
+  state.counters["zoom"] =
+      table.canvas.Image().devicePixelRatio() / static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_RedrawZoomedTable)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

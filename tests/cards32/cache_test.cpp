@@ -24,9 +24,10 @@ struct Request {
 
 QImage drawAlone(const Request& r) {
   Surface surface(QSize(150, 200), r.ratio);
-  EXPECT_NE(surface.paint([&](QPainter* p) {
+  const auto draw = [&](QPainter* p) {
     return cdtDrawExt(p, 3, 4, r.size.width(), r.size.height(), r.code, r.mode, r.colour);
-  }), 0) << r.code;
+  };
+  EXPECT_NE(surface.paint(draw), 0) << r.code;
   return surface.image;
 }
 
@@ -71,12 +72,12 @@ TEST_F(CardCacheTest, EachLookSizeAndRatioIsRenderedOnce) {
 // cold library draws for each of them alone.
 TEST_F(CardCacheTest, EveryRequestGetsItsOwnPicture) {
   const std::vector<Request> requests{
-      {12, 0, 0xffffff, {71, 96}, 1.0},  {12, 0, 0xffffff, {71, 96}, 2.0},
-      {12, 0, 0xffffff, {35, 48}, 1.0},  {12, 0, 0xffffff, {35, 48}, 2.0},
-      {12, 2, 0xffffff, {71, 96}, 1.0},  {12, 2, 0xffffff, {71, 96}, 2.0},
-      {60, 1, 0xffffff, {71, 96}, 2.0},  {60, 1, 0xffffff, {35, 48}, 1.0},
-      {53, 1, 0x008000, {71, 96}, 1.0},  {53, 1, 0x800000, {71, 96}, 1.0},
-      {53, 1, 0x008000, {71, 96}, 2.0},  {13, 0, 0xffffff, {71, 96}, 1.0},
+      {12, 0, 0xffffff, {71, 96}, 1.0}, {12, 0, 0xffffff, {71, 96}, 2.0},
+      {12, 0, 0xffffff, {35, 48}, 1.0}, {12, 0, 0xffffff, {35, 48}, 2.0},
+      {12, 2, 0xffffff, {71, 96}, 1.0}, {12, 2, 0xffffff, {71, 96}, 2.0},
+      {60, 1, 0xffffff, {71, 96}, 2.0}, {60, 1, 0xffffff, {35, 48}, 1.0},
+      {53, 1, 0x008000, {71, 96}, 1.0}, {53, 1, 0x800000, {71, 96}, 1.0},
+      {53, 1, 0x008000, {71, 96}, 2.0}, {13, 0, 0xffffff, {71, 96}, 1.0},
   };
   std::vector<QImage> cold;
   for (const Request& r : requests) {

@@ -52,9 +52,10 @@ TEST_P(DrawingBounds, EveryCardCoversExactlyItsRectangle) {
   for (const Drawn& drawn : everyPicture()) {
     Surface surface(QSize(100, 120), ratio);
     const QImage before = surface.image;
-    EXPECT_NE(surface.paint([&](QPainter* p) {
+    const auto draw = [&](QPainter* p) {
       return cdtDraw(p, card.x(), card.y(), drawn.code, drawn.mode, drawn.colour);
-    }), 0);
+    };
+    EXPECT_NE(surface.paint(draw), 0);
     EXPECT_EQ(changedRect(before, surface.image), deviceRect(card, ratio))
         << "code " << drawn.code << " mode " << drawn.mode;
     expectCornersUntouched(surface, deviceRect(card, ratio), drawn);
@@ -63,7 +64,7 @@ TEST_P(DrawingBounds, EveryCardCoversExactlyItsRectangle) {
 
 TEST_P(DrawingBounds, ScaledCardsCoverExactlyTheSizeAsked) {
   const double ratio = GetParam();
-  const std::vector<Drawn> some{{0, 0, 0xffffff}, {51, 0, 0xffffff}, {23, 2, 0xffffff},
+  const std::vector<Drawn> some{{0, 0, 0xffffff},  {51, 0, 0xffffff}, {23, 2, 0xffffff},
                                 {44, 0, 0xffffff}, {54, 1, 0xffffff}, {65, 1, 0xffffff},
                                 {53, 1, 0x008000}};
   for (QSize size : {QSize(35, 48), QSize(20, 30), QSize(50, 68), QSize(142, 192)}) {
@@ -71,10 +72,11 @@ TEST_P(DrawingBounds, ScaledCardsCoverExactlyTheSizeAsked) {
       Surface surface(QSize(160, 210), ratio);
       const QImage before = surface.image;
       const QRect card(QPoint(9, 5), size);
-      EXPECT_NE(surface.paint([&](QPainter* p) {
+      const auto draw = [&](QPainter* p) {
         return cdtDrawExt(p, card.x(), card.y(), size.width(), size.height(), drawn.code,
                           drawn.mode, drawn.colour);
-      }), 0);
+      };
+      EXPECT_NE(surface.paint(draw), 0);
       EXPECT_EQ(changedRect(before, surface.image), deviceRect(card, ratio))
           << "code " << drawn.code << " at " << size.width() << "x" << size.height();
       expectCornersUntouched(surface, deviceRect(card, ratio), drawn);
@@ -88,7 +90,9 @@ TEST_P(DrawingBounds, DrawingACardAgainOverItselfChangesNothing) {
   const double ratio = GetParam();
   for (const Drawn& drawn : everyPicture()) {
     Surface surface(QSize(100, 120), ratio, QColor(0, 128, 0));
-    const auto draw = [&](QPainter* p) { return cdtDraw(p, 13, 7, drawn.code, drawn.mode, drawn.colour); };
+    const auto draw = [&](QPainter* p) {
+      return cdtDraw(p, 13, 7, drawn.code, drawn.mode, drawn.colour);
+    };
     EXPECT_NE(surface.paint(draw), 0);
     const QImage once = surface.image.copy();
     EXPECT_NE(surface.paint(draw), 0);
@@ -110,9 +114,10 @@ TEST(DrawingBoundsFractional, CardsStayInsideTheirRectangle) {
   for (int code : {0, 37, 53, 56, 60}) {
     Surface surface(QSize(100, 120), ratio);
     const QImage before = surface.image;
-    EXPECT_NE(
-        surface.paint([&](QPainter* p) { return cdtDraw(p, card.x(), card.y(), code, 1, 0x008000); }),
-        0);
+    const auto draw = [&](QPainter* p) {
+      return cdtDraw(p, card.x(), card.y(), code, 1, 0x008000);
+    };
+    EXPECT_NE(surface.paint(draw), 0);
     const QRect changed = changedRect(before, surface.image);
     EXPECT_FALSE(changed.isEmpty()) << code;
     EXPECT_TRUE(allowed.contains(changed)) << code;

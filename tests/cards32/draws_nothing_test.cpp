@@ -30,13 +30,10 @@ std::ostream& operator<<(std::ostream& out, const NothingCase& c) { return out <
 
 int CallLibrary(const NothingCase& c, QPainter* painter) {
   switch (c.call) {
-    case Call::Draw:
-      return cdtDraw(painter, 10, 10, c.code, c.mode, 0xffffff);
+    case Call::Draw: return cdtDraw(painter, 10, 10, c.code, c.mode, 0xffffff);
     case Call::DrawExt:
-      return cdtDrawExt(painter, 10, 10, c.size.width(), c.size.height(), c.code, c.mode,
-                        0xffffff);
-    case Call::Animate:
-      return cdtAnimate(painter, c.code, 10, 10, c.frame);
+      return cdtDrawExt(painter, 10, 10, c.size.width(), c.size.height(), c.code, c.mode, 0xffffff);
+    case Call::Animate: return cdtAnimate(painter, c.code, 10, 10, c.frame);
   }
   return -1;
 }
@@ -92,9 +89,7 @@ TEST_P(DrawsNothing, AnswersZeroAndLeavesTheSurface) {
   }
   const QImage before = surface.image;
   switch (c.painter) {
-    case Painter::None:
-      EXPECT_EQ(CallLibrary(c, nullptr), 0);
-      break;
+    case Painter::None: EXPECT_EQ(CallLibrary(c, nullptr), 0); break;
     case Painter::Idle: {
       QPainter idle;
       EXPECT_EQ(CallLibrary(c, &idle), 0);

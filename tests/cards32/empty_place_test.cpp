@@ -23,9 +23,9 @@ TEST_P(EmptyPlace, FillsItsRectangleWithTheColourGivenAndShowsAnOutline) {
     ASSERT_NE(surface.paint([&](QPainter* p) { return cdtDraw(p, 5, 6, 53, 1, place.colour); }), 0);
     const QImage& image = surface.image;
     auto at = [&](double x, double y) { return image.pixelColor(x * ratio, y * ratio); };
-    EXPECT_EQ(at(5, 6), place.expected);                // corner
-    EXPECT_EQ(at(5 + 70, 6 + 95), place.expected);      // opposite corner
-    EXPECT_EQ(at(5 + 35, 6 + 48), place.expected);      // middle
+    EXPECT_EQ(at(5, 6), place.expected);            // corner
+    EXPECT_EQ(at(5 + 70, 6 + 95), place.expected);  // opposite corner
+    EXPECT_EQ(at(5 + 35, 6 + 48), place.expected);  // middle
     int outline = 0;
     for (int x = 0; x < 71 * ratio; ++x)
       outline += image.pixelColor(5 * ratio + x, (6 + 48) * ratio) != place.expected;
@@ -35,6 +35,7 @@ TEST_P(EmptyPlace, FillsItsRectangleWithTheColourGivenAndShowsAnOutline) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Colours, EmptyPlace,
     ::testing::Values(PlaceCase{0x008000, QColor(0, 128, 0)},  // the table
@@ -43,11 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{0x000000, QColor(0, 0, 0)},
                       PlaceCase{0xffffff, QColor(255, 255, 255)},
                       PlaceCase{0x00563412, QColor(0x12, 0x34, 0x56)}));
+// clang-format on
 
 TEST(EmptyPlaceSize, FollowsTheSizeAsked) {
   Surface surface(QSize(60, 60));
-  ASSERT_NE(
-      surface.paint([](QPainter* p) { return cdtDrawExt(p, 2, 3, 35, 48, 53, 1, 0x008000); }), 0);
+  const auto draw = [](QPainter* p) { return cdtDrawExt(p, 2, 3, 35, 48, 53, 1, 0x008000); };
+  ASSERT_NE(surface.paint(draw), 0);
   EXPECT_EQ(surface.image.pixelColor(2, 3), QColor(0, 128, 0));
   EXPECT_EQ(surface.image.pixelColor(36, 50), QColor(0, 128, 0));
   EXPECT_EQ(surface.image.pixelColor(37, 50), cards32_test::kUntouched);

@@ -23,9 +23,10 @@ using tavik::testing::Card;
 
 QImage face(int code, int mode, QSize size, double ratio = 1.0) {
   Surface surface(size, ratio);
-  EXPECT_NE(surface.paint([&](QPainter* p) {
+  const auto draw = [&](QPainter* p) {
     return cdtDrawExt(p, 0, 0, size.width(), size.height(), code, mode, 0xffffff);
-  }), 0) << code;
+  };
+  EXPECT_NE(surface.paint(draw), 0) << code;
   return surface.image;
 }
 
@@ -81,7 +82,6 @@ TEST(FaceColours, SuitsFollowTheCodeModFour) {
     }
 }
 
-
 const QSize kTableCard(71, 96);
 
 QString ReferencePath(const char* name) {
@@ -97,9 +97,9 @@ void PrintTo(const ReferenceFace& f, std::ostream* out) { *out << f.name; }
 
 // Suit 0 is clubs, 2 hearts, 3 spades.
 const ReferenceFace kReferenceFaces[] = {
-    {"ace-of-spades-ratio1", Card(1, 3), 1.0},  {"ace-of-spades-ratio2", Card(1, 3), 2.0},
+    {"ace-of-spades-ratio1", Card(1, 3), 1.0},   {"ace-of-spades-ratio2", Card(1, 3), 2.0},
     {"seven-of-hearts-ratio1", Card(7, 2), 1.0}, {"seven-of-hearts-ratio2", Card(7, 2), 2.0},
-    {"king-of-clubs-ratio1", Card(13, 0), 1.0}, {"king-of-clubs-ratio2", Card(13, 0), 2.0},
+    {"king-of-clubs-ratio1", Card(13, 0), 1.0},  {"king-of-clubs-ratio2", Card(13, 0), 2.0},
 };
 
 class FaceReferences : public ::testing::TestWithParam<ReferenceFace> {};
@@ -110,13 +110,12 @@ TEST_P(FaceReferences, LooksLikeItsPicture) {
                                          ReferencePath(f.name));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AcePipsCourt, FaceReferences, ::testing::ValuesIn(kReferenceFaces),
-    [](const ::testing::TestParamInfo<ReferenceFace>& info) {
-      std::string name = info.param.name;
-      for (char& c : name) c = c == '-' ? '_' : c;
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(AcePipsCourt, FaceReferences, ::testing::ValuesIn(kReferenceFaces),
+                         [](const ::testing::TestParamInfo<ReferenceFace>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name) c = c == '-' ? '_' : c;
+                           return name;
+                         });
 
 // The comparison's tolerance is no wider than a card: the card next to each
 // reference card in rank, or the same rank in another suit, does not pass for it.
@@ -126,9 +125,9 @@ TEST(FaceReferenceTolerance, AnotherCardDoesNotPass) {
     int code;
     const char* reference;
   } kOthers[] = {
-      {Card(2, 3), "ace-of-spades-ratio1"},    {Card(1, 0), "ace-of-spades-ratio1"},
-      {Card(8, 2), "seven-of-hearts-ratio1"},  {Card(6, 2), "seven-of-hearts-ratio2"},
-      {Card(7, 1), "seven-of-hearts-ratio1"},  {Card(12, 0), "king-of-clubs-ratio1"},
+      {Card(2, 3), "ace-of-spades-ratio1"},   {Card(1, 0), "ace-of-spades-ratio1"},
+      {Card(8, 2), "seven-of-hearts-ratio1"}, {Card(6, 2), "seven-of-hearts-ratio2"},
+      {Card(7, 1), "seven-of-hearts-ratio1"}, {Card(12, 0), "king-of-clubs-ratio1"},
       {Card(11, 0), "king-of-clubs-ratio2"},  {Card(13, 3), "king-of-clubs-ratio1"},
   };
   for (const auto& other : kOthers) {

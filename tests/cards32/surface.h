@@ -13,8 +13,7 @@ const QColor kUntouched(0xff, 0x00, 0xff);
 struct Surface {
   QImage image;
 
-  explicit Surface(QSize logical = QSize(180, 240), double ratio = 1.0,
-                   QColor fill = kUntouched)
+  explicit Surface(QSize logical = QSize(180, 240), double ratio = 1.0, QColor fill = kUntouched)
       : image(logical * ratio, QImage::Format_RGB32) {
     image.setDevicePixelRatio(ratio);
     image.fill(fill);

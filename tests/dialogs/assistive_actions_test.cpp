@@ -28,7 +28,8 @@ void DoAccessibleAction(QWidget& widget, const QString& expectedAction) {
   ASSERT_NE(access, nullptr);
   QAccessibleActionInterface* actions = access->actionInterface();
   ASSERT_NE(actions, nullptr);
-  ASSERT_TRUE(actions->actionNames().contains(expectedAction)) << actions->actionNames().join(',').toStdString();
+  ASSERT_TRUE(actions->actionNames().contains(expectedAction))
+      << actions->actionNames().join(',').toStdString();
   actions->doAction(expectedAction);
 }
 
@@ -80,7 +81,8 @@ TEST_F(PictureAction, PressMovesAControlOrCursorPictureOnAsAClickDoes) {
 
   const QString cursorBefore = Button("imgCursor0").accessibleName();
   DoAccessibleAction(Button("imgCursor0"), QAccessibleActionInterface::pressAction());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Button("imgCursor0").accessibleName() != cursorBefore; }));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return Button("imgCursor0").accessibleName() != cursorBefore; }));
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ TEST(DialogFormTest, CutTextsNamesExactlyTheControlsTooSmallForTheirText) {
       ->setObjectName("button");
   Place(new QPushButton(QStringLiteral("&Set to Default"), &dialog), 8, 100, 30, 33)
       ->setObjectName("narrowButton");
-  auto* wrapped = Place(new QLabel(QStringLiteral("one two three four five six"), &dialog), 120,
-                        8, 60, 80);
+  auto* wrapped =
+      Place(new QLabel(QStringLiteral("one two three four five six"), &dialog), 120, 8, 60, 80);
   wrapped->setWordWrap(true);
   wrapped->setObjectName("wrapped");
   EXPECT_EQ(testing::CutTexts(dialog),

@@ -82,8 +82,8 @@ TEST_F(FrmAboutTest, CreditsAreFiveEntriesOfRoleAndIndentedName) {
   EXPECT_FALSE(credits.endsWith('\n'));
   const QStringList lines = credits.split('\n');
   ASSERT_EQ(lines.size(), 14);
-  const char* roles[] = {"Idea (to design computer program):", "Cool picture of me:",
-                         "Motivation:", nullptr, "All the boring stuff:"};
+  const char* roles[] = {"Idea (to design computer program):", "Cool picture of me:", "Motivation:",
+                         nullptr, "All the boring stuff:"};
   for (int entry = 0; entry < 5; ++entry) {
     SCOPED_TRACE(entry);
     const QString& role = lines[3 * entry];
@@ -150,9 +150,8 @@ TEST_F(FrmAboutTest, ClickingThePortraitShowsItsMessage) {
       shown = true;
       EXPECT_EQ(box->windowTitle(), "Tavik Spit");
       EXPECT_EQ(box->icon(), QMessageBox::Warning);
-      EXPECT_EQ(box->text(),
-                "Whoooo, I'm talking to you from beyond the grave!\n\n"
-                "Sorry, didn't mean to scare you. :)");
+      EXPECT_EQ(box->text(), "Whoooo, I'm talking to you from beyond the grave!\n\n"
+                             "Sorry, didn't mean to scare you. :)");
       EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
       box->button(QMessageBox::Ok)->click();
     });

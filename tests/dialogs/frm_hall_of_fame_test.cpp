@@ -44,8 +44,8 @@ std::vector<Row> Rows(const QWidget& dialog) {
   std::vector<Row> rows;
   for (int i = 0; i < kFamePlaces; ++i) {
     const QString n = QString::number(i);
-    rows.push_back({Text(dialog, "lblName" + n), Text(dialog, "lblSpeed" + n),
-                    Text(dialog, "lblRounds" + n)});
+    rows.push_back(
+        {Text(dialog, "lblName" + n), Text(dialog, "lblSpeed" + n), Text(dialog, "lblRounds" + n)});
   }
   return rows;
 }
@@ -84,7 +84,8 @@ TEST(FrmHallOfFameTest, ShowsThePlacesUpToTheFirstEmptyOne) {
       {"no entries", Table({}), Shown({})},
       {"three entries",
        Table({{"Ann", 900, 7}, {"Mr Anonymous!", 800, 3}, {"<b>Bo</b> & Co", 0, 32767}}),
-       Shown({{"Ann", "900", "7"}, {"Mr Anonymous!", "800", "3"}, {"<b>Bo</b> & Co", "0", "32767"}})},
+       Shown(
+           {{"Ann", "900", "7"}, {"Mr Anonymous!", "800", "3"}, {"<b>Bo</b> & Co", "0", "32767"}})},
       {"an empty place 2 hides the places after it",
        Table({{"Ann", 900, 7}, {"", 800, 4}, {"Cy", 700, 2}}), Shown({{"Ann", "900", "7"}})},
   };
@@ -162,13 +163,15 @@ TEST(FrmHallOfFameTest, ClearEmptiesTheTableOnlyAfterTwoYes) {
   };
   const Case cases[] = {
       {"No to the first question",
-       {Box("Clear hall of fame", QMessageBox::No, QMessageBox::No)}, false},
+       {Box("Clear hall of fame", QMessageBox::No, QMessageBox::No)},
+       false},
       {"Enter on the first question takes its default, No", {enter("Clear hall of fame")}, false},
       {"Yes, then No",
        {Box("Clear hall of fame", QMessageBox::Yes), Box("Clear hall of fame!", QMessageBox::No)},
        false},
       {"Yes, then Enter on the second",
-       {Box("Clear hall of fame", QMessageBox::Yes), enter("Clear hall of fame!")}, false},
+       {Box("Clear hall of fame", QMessageBox::Yes), enter("Clear hall of fame!")},
+       false},
       {"Yes and Yes",
        {Box("Clear hall of fame", QMessageBox::Yes, QMessageBox::No),
         Box("Clear hall of fame!", QMessageBox::Yes, QMessageBox::No)},
@@ -254,6 +257,7 @@ TEST(AddHallOfFameEntryTest, AskesTheNameRanksStoresAndShows) {
     ModalStep nameBox;
     std::vector<Row> rows;
   };
+  // clang-format off
   const Case cases[] = {
       {"a name typed, kept with its blanks", NameBox(" Zoë  "),
        {{"A", "900", "7"}, {"B", "800", "3"}, {"C", "800", "4"}, {" Zoë  ", "800", "4"},
@@ -265,6 +269,7 @@ TEST(AddHallOfFameEntryTest, AskesTheNameRanksStoresAndShows) {
        {{"A", "900", "7"}, {"B", "800", "3"}, {"C", "800", "4"}, {"Mr Anonymous!", "800", "4"},
         {"D", "800", "6"}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     HallOfFameTable table = four;
@@ -298,7 +303,8 @@ TEST(AddHallOfFameEntryTest, AnEntryThatCannotBeStoredIsToldAndStillShown) {
   MemoryStore store;
   store.failWrites = true;
   ModalScript script({NameBox("Ann"),
-                      {"Hall of Fame", [](QWidget& window) {
+                      {"Hall of Fame",
+                       [](QWidget& window) {
                          auto* box = qobject_cast<QMessageBox*>(&window);
                          ASSERT_NE(box, nullptr);
                          EXPECT_TRUE(box->text().contains("could not be saved"));

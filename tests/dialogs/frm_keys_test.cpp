@@ -70,8 +70,8 @@ class FrmKeysTest : public ::testing::Test {
 TEST_F(FrmKeysTest, DefaultKeysReadDownBothColumns) {
   ShowReady();
   const char* columns[2][kKeyActionCount] = {
-      {"Numpad 4", "Numpad 6", "Numpad 8", "Numpad 2", "Numpad 5", "Tab", "1", "2", "3", "4",
-       "5", "Q", "E"},
+      {"Numpad 4", "Numpad 6", "Numpad 8", "Numpad 2", "Numpad 5", "Tab", "1", "2", "3", "4", "5",
+       "Q", "E"},
       {"Left Arrow", "Right Arrow", "Up Arrow", "Down Arrow", "Space Bar", "N", "J", "K", "L",
        "; / :", "' / \"", "/ / ?", ", / <"},
   };
@@ -96,7 +96,8 @@ TEST_F(FrmKeysTest, DefaultKeysReadDownBothColumns) {
 TEST_F(FrmKeysTest, EveryControlIsNamedAndNoTextIsCut) {
   ShowReady();
   std::set<QString> names;
-  for (const QComboBox* list : dialog_.findChildren<QComboBox*>()) names.insert(list->accessibleName());
+  for (const QComboBox* list : dialog_.findChildren<QComboBox*>())
+    names.insert(list->accessibleName());
   EXPECT_EQ(names.size(), 26u);
   EXPECT_EQ(dialog_.KeyList(0, kLeft).accessibleName(), "Player 1: Left");
   EXPECT_EQ(dialog_.KeyList(1, kDraw).accessibleName(), "Player 2: Draw Pile");
@@ -173,9 +174,8 @@ TEST_F(FrmKeysTest, DuplicateWarningLetsThePersonChoose) {
     Choose(1, kUp, "Tab");
     PressOk([&c](QMessageBox& box) {
       EXPECT_EQ(box.windowTitle(), "WARNING!");
-      EXPECT_EQ(box.text(),
-                "There are duplicate key assignments.\nContinue anyway?\n\n"
-                "Click 'OK' to use current keys.\nClick 'Cancel' to edit keys.");
+      EXPECT_EQ(box.text(), "There are duplicate key assignments.\nContinue anyway?\n\n"
+                            "Click 'OK' to use current keys.\nClick 'Cancel' to edit keys.");
       EXPECT_EQ(box.icon(), QMessageBox::Warning);
       EXPECT_EQ(box.standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
       box.button(c.answer)->click();

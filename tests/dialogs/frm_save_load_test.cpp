@@ -163,7 +163,8 @@ TEST_F(FrmSaveLoadTest, ValidSlotShowsItsNamesRoundComputerDateAndTable) {
 
   Slot(2)->click();
   EXPECT_EQ(Label("lblName"), "- INVALID OR NO SAVED GAME -");
-  for (const char* name : {"lblPlayer1", "lblPlayer2", "lblRound", "lblComputer", "lblSpeed", "lblDate"})
+  for (const char* name :
+       {"lblPlayer1", "lblPlayer2", "lblRound", "lblComputer", "lblSpeed", "lblDate"})
     EXPECT_EQ(Label(name), "") << name;
   EXPECT_TRUE(PreviewIsBlank());
 }
@@ -360,9 +361,8 @@ TEST_F(FrmSaveLoadTest, PreviewLooksLikeThePictureOfTheStoredTable) {
   ASSERT_EQ(dialog->ShownSlot(), 0);
   // Mostly green: 20 stray pixels in 10,000, fewer than one wrong rank on
   // every face-up card changes.
-  testing::ExpectMatchesReference(dialog->Preview(),
-                                  QStringLiteral(TAVIK_DIALOG_REFERENCES "/save-load-preview.png"),
-                                  20);
+  testing::ExpectMatchesReference(
+      dialog->Preview(), QStringLiteral(TAVIK_DIALOG_REFERENCES "/save-load-preview.png"), 20);
 }
 
 // The drawer alone, without the dialog, gives the same picture; a blank

@@ -22,7 +22,8 @@ namespace {
 
 // Texts that a label left to guess would draw as markup: bold, cut, or
 // turned into other characters.
-const char* const kMarkupNames[] = {"<b>Bob</b>", "a<i>b", "&amp;", "<font color=red>Ann", "x<br>y"};
+const char* const kMarkupNames[] = {"<b>Bob</b>", "a<i>b", "&amp;", "<font color=red>Ann",
+                                    "x<br>y"};
 
 // The label shows `text` itself: the text is all there, and it takes at
 // least the room of its own characters (markup drawn as markup takes less).

@@ -155,10 +155,9 @@ TEST_F(Options, TabWalksEveryControlAndScrollBarInTheDialogsOrder) {
       unmarked.push_back(order.back());
   }
   EXPECT_EQ(order, (std::vector<std::string>{
-                       "imgControl0", "imgCursor0", "imgControl1", "imgCursor1",
-                       "chkSavePrompts", "hsbSpeed", "hsbShuffle", "chkSpitDelay", "hsbGap0",
-                       "hsbGap1", "cmdKeys", "cmdDeck", "cmdDefault", "cmdOk", "cmdCancel",
-                       "imgControl0"}));
+                       "imgControl0", "imgCursor0", "imgControl1", "imgCursor1", "chkSavePrompts",
+                       "hsbSpeed", "hsbShuffle", "chkSpitDelay", "hsbGap0", "hsbGap1", "cmdKeys",
+                       "cmdDeck", "cmdDefault", "cmdOk", "cmdCancel", "imgControl0"}));
   EXPECT_EQ(unmarked, std::vector<std::string>{});
 }
 

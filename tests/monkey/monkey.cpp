@@ -63,7 +63,9 @@ class Random {
   int Between(int low, int high) { return low + Under(high - low + 1); }
   bool Chance(int percent) { return Under(100) < percent; }
   template <typename T, size_t N>
-  const T& Pick(const T (&items)[N]) { return items[Under(static_cast<int>(N))]; }
+  const T& Pick(const T (&items)[N]) {
+    return items[Under(static_cast<int>(N))];
+  }
 
  private:
   uint64_t state_;
@@ -71,6 +73,7 @@ class Random {
 
 // The X key of each key a player can bind, by the Windows virtual-key code
 // the settings store.
+// clang-format off
 const std::map<int, KeySym> kKeyOfCode = {
     {37, XK_Left}, {39, XK_Right}, {38, XK_Up}, {40, XK_Down}, {32, XK_space},
     {13, XK_Return}, {16, XK_Shift_L}, {17, XK_Control_L}, {18, XK_Alt_L}, {9, XK_Tab},
@@ -93,11 +96,11 @@ const std::map<int, KeySym> kKeyOfCode = {
     {79, XK_o}, {80, XK_p}, {81, XK_q}, {82, XK_r}, {83, XK_s}, {84, XK_t}, {85, XK_u},
     {86, XK_v}, {87, XK_w}, {88, XK_x}, {89, XK_y}, {90, XK_z},
 };
+// clang-format on
 
 // Both players' default keys (persist/key_tables.cpp), as X keys.
 const KeySym kPlayerKeys[2][13] = {
-    {XK_KP_4, XK_KP_6, XK_KP_8, XK_KP_2, XK_KP_5, XK_Tab, XK_1, XK_2, XK_3, XK_4, XK_5, XK_q,
-     XK_e},
+    {XK_KP_4, XK_KP_6, XK_KP_8, XK_KP_2, XK_KP_5, XK_Tab, XK_1, XK_2, XK_3, XK_4, XK_5, XK_q, XK_e},
     {XK_Left, XK_Right, XK_Up, XK_Down, XK_space, XK_n, XK_j, XK_k, XK_l, XK_semicolon,
      XK_apostrophe, XK_slash, XK_comma},
 };
@@ -110,21 +113,19 @@ struct Shortcut {
 
 // Every command the menus offer a key for, and the menus themselves.
 const Shortcut kMenuShortcuts[] = {
-    {NoSymbol, XK_F1, "F1"},        {NoSymbol, XK_F2, "F2"},
-    {NoSymbol, XK_F3, "F3"},        {XK_Control_L, XK_s, "Ctrl+S"},
-    {XK_Control_L, XK_l, "Ctrl+L"}, {XK_Control_L, XK_h, "Ctrl+H"},
-    {XK_Control_L, XK_d, "Ctrl+D"}, {XK_Control_L, XK_o, "Ctrl+O"},
-    {XK_Control_L, XK_k, "Ctrl+K"}, {XK_Alt_L, XK_g, "Alt+G"},
-    {XK_Alt_L, XK_v, "Alt+V"},      {XK_Alt_L, XK_h, "Alt+H"},
+    {NoSymbol, XK_F1, "F1"},        {NoSymbol, XK_F2, "F2"},        {NoSymbol, XK_F3, "F3"},
+    {XK_Control_L, XK_s, "Ctrl+S"}, {XK_Control_L, XK_l, "Ctrl+L"}, {XK_Control_L, XK_h, "Ctrl+H"},
+    {XK_Control_L, XK_d, "Ctrl+D"}, {XK_Control_L, XK_o, "Ctrl+O"}, {XK_Control_L, XK_k, "Ctrl+K"},
+    {XK_Alt_L, XK_g, "Alt+G"},      {XK_Alt_L, XK_v, "Alt+V"},      {XK_Alt_L, XK_h, "Alt+H"},
 };
 const Shortcut kQuit = {XK_Control_L, XK_q, "Ctrl+Q"};
 
 // What a person presses in a dialog: moving between controls, pressing
 // buttons, typing names, answering message boxes.
 const KeySym kDialogKeys[] = {
-    XK_Tab,  XK_Tab,   XK_Tab,   XK_space, XK_Return, XK_Left, XK_Right, XK_Up,   XK_Down,
-    XK_Home, XK_End,   XK_Prior, XK_Next,  XK_BackSpace, XK_Delete, XK_y, XK_n, XK_c,
-    XK_a,    XK_z,     XK_1,     XK_9,     XK_minus,  XK_period, XK_F4, XK_o, XK_s,
+    XK_Tab,  XK_Tab, XK_Tab,   XK_space, XK_Return,    XK_Left,   XK_Right, XK_Up, XK_Down,
+    XK_Home, XK_End, XK_Prior, XK_Next,  XK_BackSpace, XK_Delete, XK_y,     XK_n,  XK_c,
+    XK_a,    XK_z,   XK_1,     XK_9,     XK_minus,     XK_period, XK_F4,    XK_o,  XK_s,
 };
 const KeySym kMenuKeys[] = {XK_Up, XK_Down, XK_Down, XK_Left, XK_Right, XK_Return, XK_Escape};
 
@@ -143,10 +144,15 @@ struct Tally {
 
 class Monkey {
  public:
-  Monkey(XDisplay& x, uint64_t seed, std::string program, std::string check,
-         std::string settings, std::string logDir)
-      : x_(x), random_(seed), seed_(seed), program_(std::move(program)),
-        check_(std::move(check)), settings_(std::move(settings)), logDir_(std::move(logDir)) {}
+  Monkey(XDisplay& x, uint64_t seed, std::string program, std::string check, std::string settings,
+         std::string logDir)
+      : x_(x),
+        random_(seed),
+        seed_(seed),
+        program_(std::move(program)),
+        check_(std::move(check)),
+        settings_(std::move(settings)),
+        logDir_(std::move(logDir)) {}
 
   int Run(std::chrono::seconds length) {
     const auto end = Clock::now() + length;
@@ -340,8 +346,10 @@ class Monkey {
     std::map<std::string, std::string> slots;
     std::string line, section;
     while (std::getline(file, line)) {
-      if (!line.empty() && line.front() == '[') section = line;
-      else if (section.rfind("[SaveGame", 0) == 0) slots[section] += line + '\n';
+      if (!line.empty() && line.front() == '[')
+        section = line;
+      else if (section.rfind("[SaveGame", 0) == 0)
+        slots[section] += line + '\n';
     }
     return slots;
   }
@@ -425,11 +433,11 @@ class Monkey {
     if (top == nullptr) return Pause(50);
     if (!top->popup) FocusOn(top->id);
     static const Weighted onTable[] = {
-        {80, &Monkey::PlayerKey},   {16, &Monkey::OtherKey},     {12, &Monkey::PlayerChord},
-        {16, &Monkey::ClickTable},  {6, &Monkey::DoubleClick},   {8, &Monkey::DragOn},
-        {2, &Monkey::RightClick},   {16, &Monkey::MenuShortcut}, {6, &Monkey::NewGame},
-        {4, &Monkey::PauseKey},     {5, &Monkey::SaveToSlot},    {5, &Monkey::LoadFromSlot},
-        {4, &Monkey::Resize},       {8, &Monkey::Idle},          {1, &Monkey::Quit},
+        {80, &Monkey::PlayerKey},  {16, &Monkey::OtherKey},     {12, &Monkey::PlayerChord},
+        {16, &Monkey::ClickTable}, {6, &Monkey::DoubleClick},   {8, &Monkey::DragOn},
+        {2, &Monkey::RightClick},  {16, &Monkey::MenuShortcut}, {6, &Monkey::NewGame},
+        {4, &Monkey::PauseKey},    {5, &Monkey::SaveToSlot},    {5, &Monkey::LoadFromSlot},
+        {4, &Monkey::Resize},      {8, &Monkey::Idle},          {1, &Monkey::Quit},
         {1, &Monkey::CloseWindow},
     };
     static const Weighted inDialog[] = {
@@ -438,7 +446,9 @@ class Monkey {
         {4, &Monkey::PlayerKey},      {3, &Monkey::Idle},        {6, &Monkey::TableMeanwhile},
     };
     static const Weighted inMenu[] = {
-        {50, &Monkey::MenuKey}, {15, &Monkey::ClickAnywhere}, {5, &Monkey::ClickOutside},
+        {50, &Monkey::MenuKey},
+        {15, &Monkey::ClickAnywhere},
+        {5, &Monkey::ClickOutside},
     };
     if (top->popup) return Choose(inMenu, *top);
     if (top->id == main_) return Choose(onTable, *top);

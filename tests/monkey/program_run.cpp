@@ -18,14 +18,13 @@ namespace {
 // What the sanitizers and a failed check of the game write before they stop
 // the program.
 const char* const kReportMarks[] = {
-    "ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
-    "UndefinedBehaviorSanitizer", "Assertion `", "terminate called",
+    "ERROR: AddressSanitizer",    "ERROR: LeakSanitizer", "runtime error:",
+    "UndefinedBehaviorSanitizer", "Assertion `",          "terminate called",
 };
 
 }  // namespace
 
-ProgramRun::ProgramRun(const std::string& program, const std::string& logPath)
-    : logPath_(logPath) {
+ProgramRun::ProgramRun(const std::string& program, const std::string& logPath) : logPath_(logPath) {
   pid_ = fork();
   if (pid_ == 0) {
     const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -91,8 +90,9 @@ void ProgramRun::Stop() {
 
 std::string ProgramRun::Stacks() const {
   if (pid_ <= 0) return {};
-  const std::string command = "gdb -p " + std::to_string(pid_) +
-                              " -batch -ex 'thread apply all bt 30' 2>/dev/null | grep '^#\\|^Thread'";
+  const std::string command =
+      "gdb -p " + std::to_string(pid_) +
+      " -batch -ex 'thread apply all bt 30' 2>/dev/null | grep '^#\\|^Thread'";
   std::string text;
   if (FILE* out = popen(command.c_str(), "r")) {
     char line[512];

@@ -123,7 +123,8 @@ class Checker {
     const std::optional<double> number = DecimalFromText(text);
     if (!number) {
       Fault(where + " is not a number");
-    } else if (rule.kind == Kind::Whole && *number != static_cast<double>(static_cast<long long>(*number))) {
+    } else if (rule.kind == Kind::Whole &&
+               *number != static_cast<double>(static_cast<long long>(*number))) {
       Fault(where + " is not a whole number");
     } else if (*number < rule.range.lowest || *number > rule.range.highest) {
       Fault(where + " is out of range");

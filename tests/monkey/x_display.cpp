@@ -45,8 +45,8 @@ std::string XDisplay::Title(Window window) {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::string title;
-  if (XGetWindowProperty(display_, window, netWmName_, 0, 1024, False, utf8String_, &type,
-                         &format, &count, &after, &data) == Success &&
+  if (XGetWindowProperty(display_, window, netWmName_, 0, 1024, False, utf8String_, &type, &format,
+                         &count, &after, &data) == Success &&
       data != nullptr) {
     title.assign(reinterpret_cast<char*>(data), count);
     XFree(data);
@@ -69,8 +69,8 @@ std::vector<TopWindow> XDisplay::Windows() {
   for (unsigned int i = 0; i < count; ++i) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(display_, children[i], &a) || a.map_state != IsViewable) continue;
-    found.push_back({children[i], Title(children[i]), a.override_redirect != 0, a.x, a.y,
-                     a.width, a.height});
+    found.push_back(
+        {children[i], Title(children[i]), a.override_redirect != 0, a.x, a.y, a.width, a.height});
   }
   if (children != nullptr) XFree(children);
   return found;
@@ -145,8 +145,8 @@ bool XDisplay::AwaitPong(long serial, std::chrono::milliseconds wait) {
           static_cast<Atom>(e.xclient.data.l[0]) == netWmPing_ && e.xclient.data.l[1] == serial)
         return true;
     }
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        end - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     pollfd fd{ConnectionNumber(display_), POLLIN, 0};
     poll(&fd, 1, static_cast<int>(left.count()));

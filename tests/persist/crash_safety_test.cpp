@@ -21,9 +21,9 @@ constexpr int kSlot = 3;
 
 // What the other sections hold; none of it may change.
 const StoredValue kOthers[] = {
-    {"Settings", "Controls", "5"},        {"Settings", "Speed", "800"},
-    {"HallOfFame", "Name1", "Ann"},       {"HallOfFame", "Rounds1", "4"},
-    {"SaveGame1", "Name", "Untouched"},   {"Window", "Width", "10500"},
+    {"Settings", "Controls", "5"},      {"Settings", "Speed", "800"},
+    {"HallOfFame", "Name1", "Ann"},     {"HallOfFame", "Rounds1", "4"},
+    {"SaveGame1", "Name", "Untouched"}, {"Window", "Width", "10500"},
 };
 
 TEST(CrashSafetyTest, KilledSaveLeavesTheOldGameOrTheNewOne) {

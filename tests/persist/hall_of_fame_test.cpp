@@ -52,6 +52,7 @@ struct LoadCase {
 };
 
 TEST(LoadHallOfFame, StopsAtTheFirstBadPlace) {
+  // clang-format off
   const LoadCase cases[] = {
       {"no section at all", {}, Table({})},
       {"a cleared table: rounds 0 on place 1", ClearedKeys(), Table({{"", 0, 0}})},
@@ -86,6 +87,7 @@ TEST(LoadHallOfFame, StopsAtTheFirstBadPlace) {
        {{"Name1", "  Mr  X "}, {"Speed1", " 850 "}, {"Rounds1", "4"}},
        Table({{"  Mr  X ", 850, 4}})},
   };
+  // clang-format on
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(LoadFrom(c.stored), c.expected);
@@ -147,8 +149,8 @@ TEST(FamePlace, RanksBySpeedThenByFewerRounds) {
 TEST(EnterFame, MovesTheFilledPlacesDownAndDropsTheTenth) {
   HallOfFameTable table = Table({{"A", 900, 7}, {"B", 800, 3}, {"C", 800, 4}, {"D", 800, 6}});
   EnterFame(table, 3, {"New", 800, 4});
-  EXPECT_EQ(table, Table({{"A", 900, 7}, {"B", 800, 3}, {"C", 800, 4}, {"New", 800, 4},
-                          {"D", 800, 6}}));
+  EXPECT_EQ(table,
+            Table({{"A", 900, 7}, {"B", 800, 3}, {"C", 800, 4}, {"New", 800, 4}, {"D", 800, 6}}));
 
   HallOfFameTable full = FullTable();
   EnterFame(full, 0, {"Top", 999, 1});
@@ -169,10 +171,12 @@ TEST(SaveHallOfFame, WritesThirtyValuesInOrderAsOneChange) {
   const std::vector<StoredValue>& values = store.changes[0].values;
   ASSERT_EQ(values.size(), 30u);
   EXPECT_TRUE(store.changes[0].removedSections.empty());
+  // clang-format off
   const std::vector<std::vector<std::string>> expectedStart = {
       {"Name1", "Ann"}, {"Speed1", "900"}, {"Rounds1", "7"},
       {"Name2", ""},    {"Speed2", "800"}, {"Rounds2", "4"},
       {"Name3", ""},    {"Speed3", "0"},   {"Rounds3", "0"}};
+  // clang-format on
   for (size_t i = 0; i < expectedStart.size(); ++i) {
     EXPECT_EQ(values[i].section, "HallOfFame");
     EXPECT_EQ(values[i].name, expectedStart[i][0]);
@@ -193,8 +197,8 @@ class HallOfFameFile : public ::testing::Test {
 TEST_F(HallOfFameFile, ATableSavedLoadsTheSameAfterARestart) {
   const HallOfFameTable tables[] = {
       FullTable(),
-      Table({{"Ann = \"the\" [best]; #1", 999, 1}, {"Ölaf, Bob", 0, 32767}, {"", 5, 6},
-             {"C", 4, 2}}),
+      Table(
+          {{"Ann = \"the\" [best]; #1", 999, 1}, {"Ölaf, Bob", 0, 32767}, {"", 5, 6}, {"C", 4, 2}}),
   };
   for (const HallOfFameTable& table : tables) {
     ASSERT_TRUE(SaveHallOfFame(*OpenSettingsFile(Path()), table));

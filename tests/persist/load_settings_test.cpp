@@ -70,8 +70,8 @@ TEST(LoadSettings, ReadsEveryValueOnceWithItsDefaultTextAndChangesNothing) {
   for (const char* section : {"Player1Keys", "Player2Keys"})
     for (const char* name : names) expected.emplace_back(section, name, "0");
   const std::vector<Read> window = {
-      {"Window", "Maximized", "No"}, {"Window", "Left", "-1"},    {"Window", "Top", "-1"},
-      {"Window", "Width", "0"},      {"Window", "Height", "0"},   {"View", "StatusBar", "Yes"},
+      {"Window", "Maximized", "No"}, {"Window", "Left", "-1"},  {"Window", "Top", "-1"},
+      {"Window", "Width", "0"},      {"Window", "Height", "0"}, {"View", "StatusBar", "Yes"},
       {"View", "ZoomCards", "No"},
   };
   expected.insert(expected.end(), window.begin(), window.end());

@@ -59,8 +59,8 @@ TEST_F(SavedGameTest, SlotIsWrittenInOneChangeInItsStoredOrder) {
   ASSERT_EQ(store.changes.size(), 1u);
   const StoreChange& change = store.changes.front();
   EXPECT_EQ(change.removedSections, (std::vector<std::string>{"SaveGame4"}));
-  const char* const order[] = {"Name", "Player1", "Player2", "Date", "Cards",
-                               "Piles", "Round", "RoundStarted", "Computer", "HallOfFame"};
+  const char* const order[] = {"Name",  "Player1", "Player2",      "Date",     "Cards",
+                               "Piles", "Round",   "RoundStarted", "Computer", "HallOfFame"};
   ASSERT_EQ(change.values.size(), std::size(order));
   for (size_t i = 0; i < std::size(order); ++i) {
     EXPECT_EQ(change.values[i].section, "SaveGame4");
@@ -91,8 +91,8 @@ TEST_F(SavedGameTest, ComputerIsItsPlayerAndThreeDigitsOfSpeed) {
     int mode;
     int speed;
     const char* stored;
-  } cases[] = {{5, 800, "1800"}, {3, 999, "1999"}, {6, 7, "0007"}, {4, 0, "0000"}, {1, 50, "2050"},
-               {2, 800, "2800"}};
+  } cases[] = {{5, 800, "1800"}, {3, 999, "1999"}, {6, 7, "0007"},
+               {4, 0, "0000"},   {1, 50, "2050"},  {2, 800, "2800"}};
   for (const auto& c : cases) {
     game.settings.ControlMode = static_cast<int16_t>(c.mode);
     game.settings.ComputerSpeed = static_cast<int16_t>(c.speed);
@@ -182,11 +182,11 @@ TEST_F(SavedGameTest, DamagedSlotIsNotValidAtTheFirstCheckItBreaks) {
       {"Computer", "1 80", SlotCheck::ComputerSpeed},
       {"Cards", cards.substr(2), SlotCheck::Cards},
       {"Cards", cards + "00", SlotCheck::Cards},
-      {"Cards", "00" + cards.substr(2), SlotCheck::Cards},    // code 00 twice
-      {"Cards", "52" + cards.substr(2), SlotCheck::Cards},    // no such card
+      {"Cards", "00" + cards.substr(2), SlotCheck::Cards},  // code 00 twice
+      {"Cards", "52" + cards.substr(2), SlotCheck::Cards},  // no such card
       {"Cards", "x5" + cards.substr(2), SlotCheck::Cards},
       {"Cards", " 1" + cards.substr(2), SlotCheck::Cards},
-      {"Piles", piles.substr(1), SlotCheck::Piles},           // 47 characters
+      {"Piles", piles.substr(1), SlotCheck::Piles},             // 47 characters
       {"Piles", "004140" + piles.substr(6), SlotCheck::Piles},  // 41 then 40: goes down
       {"Piles", piles.substr(0, 46) + "53", SlotCheck::Piles},
       {"Piles", "00+1" + piles.substr(4), SlotCheck::Piles},
@@ -251,7 +251,8 @@ TEST_F(SavedGameTest, GameComesBackWholeAfterARestart) {
   const std::string path = dir.filePath("Spit.ini").toStdString();
   {
     auto file = OpenSettingsFile(path);
-    ASSERT_TRUE(WriteSavedGame(*file, game, 10, "Evening, part 2", "Ann = \"A\"", "Bö", "16.12.26"));
+    ASSERT_TRUE(
+        WriteSavedGame(*file, game, 10, "Evening, part 2", "Ann = \"A\"", "Bö", "16.12.26"));
   }
   auto file = OpenSettingsFile(path);
   SavedGameSlot slot;

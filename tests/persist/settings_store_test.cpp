@@ -42,11 +42,13 @@ class SettingsFile : public ::testing::Test {
 };
 
 TEST_F(SettingsFile, ReadGivesBackExactlyWhatWasWritten) {
+  // clang-format off
   const std::string texts[] = {
       "",          "0",          "-1",           "Yes",        " padded ",   "a,b",
       "a, b",      "@Variant(x)", "@@x",         "semi;colon", "quote\"d",   "back\\slash",
       "equals=sign", "#hash",    "tab\tin",      "line\nbreak", "ünïcode",   "[Section]",
   };
+  // clang-format on
   {
     auto store = OpenSettingsFile(Path());
     for (size_t i = 0; i < std::size(texts); ++i)
@@ -194,16 +196,15 @@ TEST_F(SettingsFile, OneChangeWritesEveryValueAndRemovesSectionsFirst) {
 
 // By hand, an unquoted comma turns a value into a list; it still reads as text.
 TEST_F(SettingsFile, HandEditedValuesLoad) {
-  WriteRaw(
-      "[Settings]\n"
-      "Speed=500, 600\n"
-      "SpitDelay=yes, please\n"
-      "Deck= 5 \n"
-      "Cursor1=\"3\"\n"
-      "FaceUpGap=0.25\n"
-      "shuffletimes=5\n"
-      "[Player2Keys]\n"
-      "Left=65\n");
+  WriteRaw("[Settings]\n"
+           "Speed=500, 600\n"
+           "SpitDelay=yes, please\n"
+           "Deck= 5 \n"
+           "Cursor1=\"3\"\n"
+           "FaceUpGap=0.25\n"
+           "shuffletimes=5\n"
+           "[Player2Keys]\n"
+           "Left=65\n");
   EXPECT_EQ(OpenSettingsFile(Path())->Read("Settings", "Speed", ""), "500,600");
   const Settings s = LoadFromFile();
   EXPECT_EQ(s.ComputerSpeed, 0);
@@ -219,7 +220,8 @@ bool EverySettingInRange(const Settings& s) {
   bool keys = true;
   for (const auto& player : s.KeyBindings)
     for (uint8_t code : player)
-      keys = keys && std::find(KeyCodeTable.begin(), KeyCodeTable.end(), code) != KeyCodeTable.end();
+      keys =
+          keys && std::find(KeyCodeTable.begin(), KeyCodeTable.end(), code) != KeyCodeTable.end();
   return keys && s.DeckBack >= 0 && s.DeckBack <= 11 && s.ControlMode >= 0 && s.ControlMode <= 6 &&
          s.PlayerCursor[0] >= 0 && s.PlayerCursor[0] <= 5 && s.PlayerCursor[1] >= 0 &&
          s.PlayerCursor[1] <= 5 && s.ComputerSpeed >= 0 && s.ComputerSpeed <= 999 &&

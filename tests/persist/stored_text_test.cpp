@@ -11,6 +11,7 @@ namespace tavik {
 namespace {
 
 TEST(StoredText, DecimalNumbers) {
+  // clang-format off
   const struct {
     const char* text;
     std::optional<double> expected;
@@ -24,6 +25,7 @@ TEST(StoredText, DecimalNumbers) {
       {"1,000", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
       {"1.2.3", std::nullopt},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(DecimalFromText(c.text), c.expected);
@@ -32,6 +34,7 @@ TEST(StoredText, DecimalNumbers) {
 }
 
 TEST(StoredText, WholeNumbersRoundAndMustFitTheirType) {
+  // clang-format off
   const struct {
     const char* text;
     std::optional<int16_t> expected;
@@ -40,6 +43,7 @@ TEST(StoredText, WholeNumbersRoundAndMustFitTheirType) {
       {"-32769", std::nullopt}, {"12.4", 12}, {"12.5", 13}, {"-12.5", -13},
       {"32767.4", 32767}, {"32767.5", std::nullopt}, {" 800 ", 800}, {"8 00", std::nullopt},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(WholeFromText<int16_t>(c.text), c.expected);
@@ -60,7 +64,8 @@ TEST(StoredText, SingleNumbersMustFitASingle) {
 }
 
 TEST(StoredText, FlagsLookAtTheFirstCharacterOnly) {
-  for (const char* text : {"Yes", "yes", "Y", "y", "yikes"}) EXPECT_TRUE(FlagFromText(text)) << text;
+  for (const char* text : {"Yes", "yes", "Y", "y", "yikes"})
+    EXPECT_TRUE(FlagFromText(text)) << text;
   for (const char* text : {"No", "", " Yes", "true", "1", "Ja"})
     EXPECT_FALSE(FlagFromText(text)) << text;
 }

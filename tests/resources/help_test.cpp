@@ -39,10 +39,10 @@ TEST(Help, StartPageOpensInAHelpWindow) {
   const QVariant icon = browser.loadResource(QTextDocument::ImageResource,
                                              start.resolved(QUrl("../pictures/tavik-spit-48.png")));
   EXPECT_FALSE(QImage::fromData(icon.toByteArray()).isNull());
-  EXPECT_FALSE(browser.loadResource(QTextDocument::StyleSheetResource,
-                                    start.resolved(QUrl("help.css")))
-                   .toString()
-                   .isEmpty());
+  EXPECT_FALSE(
+      browser.loadResource(QTextDocument::StyleSheetResource, start.resolved(QUrl("help.css")))
+          .toString()
+          .isEmpty());
 }
 
 // Follows every link from the start page: each must lead to a page, picture or
@@ -61,8 +61,8 @@ TEST(Help, EveryLinkResolvesAndEveryPageIsReachable) {
     browser.setSource(page);
     EXPECT_FALSE(browser.documentTitle().isEmpty()) << page.toString().toStdString();
 
-    for (const QString& link : Attributes(html, QStringLiteral("href")) +
-                                   Attributes(html, QStringLiteral("src"))) {
+    for (const QString& link :
+         Attributes(html, QStringLiteral("href")) + Attributes(html, QStringLiteral("src"))) {
       const QUrl target = page.resolved(QUrl(link));
       SCOPED_TRACE((page.fileName() + QStringLiteral(" -> ") + link).toStdString());
       ASSERT_EQ(target.scheme(), QStringLiteral("qrc")) << "help links stay inside the help";
@@ -71,7 +71,8 @@ TEST(Help, EveryLinkResolvesAndEveryPageIsReachable) {
         EXPECT_FALSE(QImage(ResourcePath(target)).isNull());
       }
       if (target.hasFragment()) {
-        EXPECT_TRUE(Attributes(ReadPage(target), QStringLiteral("name")).contains(target.fragment()));
+        EXPECT_TRUE(
+            Attributes(ReadPage(target), QStringLiteral("name")).contains(target.fragment()));
       }
       if (target.path().endsWith(QStringLiteral(".html"))) {
         toVisit << target.adjusted(QUrl::RemoveFragment);

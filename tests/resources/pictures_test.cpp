@@ -26,8 +26,8 @@ TEST(BitmapPictures, LoadAsWhiteOnBlackWithOneBitPerPixel) {
     const char* name;
     int width, height;
   };
-  const Case cases[] = {{"SPIT_1", 119, 147}, {"SPIT_2", 119, 147}, {"SPIT_3", 119, 147},
-                        {"PAUSED", 410, 147}};
+  const Case cases[] = {
+      {"SPIT_1", 119, 147}, {"SPIT_2", 119, 147}, {"SPIT_3", 119, 147}, {"PAUSED", 410, 147}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QImage picture = LoadBitmapPicture(QString::fromLatin1(c.name));
@@ -59,8 +59,8 @@ TEST(BitmapPictures, TheThreeDigitsDiffer) {
 }
 
 TEST(IconPictures, LoadAs32By32WithClearParts) {
-  for (const char* name : {"CURSOR_0", "CURSOR_1", "CURSOR_2", "CURSOR_3", "CURSOR_4",
-                           "CURSOR_5", "CONTROL_0", "CONTROL_1", "CONTROL_2"}) {
+  for (const char* name : {"CURSOR_0", "CURSOR_1", "CURSOR_2", "CURSOR_3", "CURSOR_4", "CURSOR_5",
+                           "CONTROL_0", "CONTROL_1", "CONTROL_2"}) {
     SCOPED_TRACE(name);
     const QImage picture = LoadIconPicture(QString::fromLatin1(name));
     ASSERT_FALSE(picture.isNull());
@@ -105,8 +105,8 @@ TEST(IconPictures, ControlsAreBlackLineDrawings) {
 }
 
 TEST(Pictures, UnknownNamesGiveNullImages) {
-  for (const char* name : {"", "SPIT_0", "SPIT_4", "spit_1", "CURSOR_6", "CURSOR_-1",
-                           "CONTROL_3", "tavik-spit-32", "../help/index"}) {
+  for (const char* name : {"", "SPIT_0", "SPIT_4", "spit_1", "CURSOR_6", "CURSOR_-1", "CONTROL_3",
+                           "tavik-spit-32", "../help/index"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(LoadBitmapPicture(QString::fromLatin1(name)).isNull());
     EXPECT_TRUE(LoadIconPicture(QString::fromLatin1(name)).isNull());
@@ -140,8 +140,10 @@ TEST(Pictures, PortraitIsSharpAtEveryPixelRatio) {
     QSize pixels;
     qreal pictureRatio;
   };
-  const Case cases[] = {{1.0, {113, 313}, 1.0}, {1.25, {113, 313}, 1.0},
-                        {2.0, {226, 626}, 2.0}, {3.0, {226, 626}, 2.0}};
+  const Case cases[] = {{1.0, {113, 313}, 1.0},
+                        {1.25, {113, 313}, 1.0},
+                        {2.0, {226, 626}, 2.0},
+                        {3.0, {226, 626}, 2.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ratio);
     const QPixmap portrait = PortraitPicture(c.ratio);

@@ -12,7 +12,8 @@ namespace {
 // Where the pointer's hotspot falls, in pixels of its picture, given how the
 // window system reads it.
 QPoint HotSpotPixel(const QCursor& pointer, HotSpotUnits units) {
-  const qreal ratio = units == HotSpotUnits::PicturePixels ? 1.0 : pointer.pixmap().devicePixelRatio();
+  const qreal ratio =
+      units == HotSpotUnits::PicturePixels ? 1.0 : pointer.pixmap().devicePixelRatio();
   return QPoint(static_cast<int>(pointer.hotSpot().x() * ratio),
                 static_cast<int>(pointer.hotSpot().y() * ratio));
 }
@@ -57,7 +58,8 @@ TEST(PlayerCursorPointer, ShowsEachPlayersColour) {
 }
 
 TEST(PlayerCursorPointer, AnUnknownPictureGivesTheArrow) {
-  for (int index : {-1, 6, 100}) EXPECT_EQ(PlayerCursorPointer(index, 1.0).shape(), Qt::ArrowCursor);
+  for (int index : {-1, 6, 100})
+    EXPECT_EQ(PlayerCursorPointer(index, 1.0).shape(), Qt::ArrowCursor);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ QImage makeContactSheet(const QString& heading, QSize cell, const std::vector<Sh
     const QSize size = cellOf(row);
     for (int i = 0; i < row.cells; ++i) {
       if (row.draw(&painter, i, kGap + i * (size.width() + kGap), y)) continue;
-      std::fprintf(stderr, "card-gallery: cannot draw cell %d of \"%s\"\n", i, qPrintable(row.title));
+      std::fprintf(stderr, "card-gallery: cannot draw cell %d of \"%s\"\n", i,
+                   qPrintable(row.title));
       whole = false;
     }
     y += size.height() + kGap;

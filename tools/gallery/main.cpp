@@ -127,16 +127,15 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (double ratio : {1.0, 2.0}) {
     const QString tag = QString::number(ratio);
-    ok &= save(makeContactSheet(QString("Cards %1 x %2, pixel ratio %3")
-                                    .arg(width).arg(height).arg(tag),
-                                card, cardRows(card, true), ratio),
-               dir, QString("cards-ratio%1.png").arg(tag));
+    ok &= save(
+        makeContactSheet(QString("Cards %1 x %2, pixel ratio %3").arg(width).arg(height).arg(tag),
+                         card, cardRows(card, true), ratio),
+        dir, QString("cards-ratio%1.png").arg(tag));
     ok &= save(makeContactSheet(QString("Dialog previews 35 x 48, pixel ratio %1").arg(tag),
                                 preview, cardRows(preview, false), ratio),
                dir, QString("previews-ratio%1.png").arg(tag));
   }
-  ok &= save(makeContactSheet("Tavik Spit cards", card, overviewRows(card), 1.0), dir,
-             "cards.png");
+  ok &= save(makeContactSheet("Tavik Spit cards", card, overviewRows(card), 1.0), dir, "cards.png");
   for (double ratio : {1.0, 2.0})
     ok &= save(makeContactSheet(QString("Program pictures, pixel ratio %1").arg(ratio), card,
                                 pictureRows(), ratio),

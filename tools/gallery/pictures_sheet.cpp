@@ -36,9 +36,9 @@ SheetRow cursorRow() {
             const int cursor = i / 2;
             const int code = i % 2 == 0 ? 4 * 7 + cursor % 4 : cards32::kFirstBack + cursor * 2;
             if (cdtDraw(p, x, y, code, i % 2, 0xffffff) == 0) return false;
-            p->drawImage(QPointF(x + (kCardWidth - kIconSide) / 2.0,
-                                 y + (kCardHeight - kIconSide) / 2.0),
-                         tavik::LoadIconPicture(QString("CURSOR_%1").arg(cursor)));
+            p->drawImage(
+                QPointF(x + (kCardWidth - kIconSide) / 2.0, y + (kCardHeight - kIconSide) / 2.0),
+                tavik::LoadIconPicture(QString("CURSOR_%1").arg(cursor)));
             return true;
           },
           QSize(kCardWidth, kCardHeight)};
@@ -69,6 +69,4 @@ SheetRow iconRow() {
 
 }  // namespace
 
-std::vector<SheetRow> pictureRows() {
-  return {overlayRow(), cursorRow(), controlRow(), iconRow()};
-}
+std::vector<SheetRow> pictureRows() { return {overlayRow(), cursorRow(), controlRow(), iconRow()}; }

@@ -41,8 +41,7 @@ QBrush CardBackGround() {
 
 std::vector<QImage> Views(const NamedPicture& picture) {
   const QImage& image = picture.image;
-  if (image.format() == QImage::Format_Mono)
-    return {OnGround(Enlarged(image, 2), kTable, true)};
+  if (image.format() == QImage::Format_Mono) return {OnGround(Enlarged(image, 2), kTable, true)};
   if (picture.name.startsWith(QStringLiteral("CURSOR_"))) {
     const QImage big = Enlarged(image, 6);
     return {OnGround(big, Qt::white, false), OnGround(big, CardBackGround(), false),

@@ -34,7 +34,8 @@ QImage Finished(const QImage& picture) {
   QImage crisp = picture.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < crisp.height(); ++y)
     for (int x = 0; x < crisp.width(); ++x)
-      crisp.setPixel(x, y, qAlpha(crisp.pixel(x, y)) >= 96 ? qRgba(0, 0, 0, 255) : qRgba(0, 0, 0, 0));
+      crisp.setPixel(x, y,
+                     qAlpha(crisp.pixel(x, y)) >= 96 ? qRgba(0, 0, 0, 255) : qRgba(0, 0, 0, 0));
   return crisp;
 }
 

@@ -39,6 +39,7 @@ Ink InkAt(int x, int y) {
   const int dx = x - kPoint;
   const int dy = y - kPoint;
   const int ring = std::max(std::abs(dx), std::abs(dy));
+  // clang-format off
   switch (ring) {
     case 15: case 13: case 8: case 6:
       return Ink::Black;
@@ -49,6 +50,7 @@ Ink InkAt(int x, int y) {
     default:
       break;
   }
+  // clang-format on
   if (ring > 15) return Ink::Clear;
   if (IsOnPlus(dx, dy)) return Ink::Colour;
   if (IsBesidePlus(dx, dy)) return Ink::Black;

@@ -22,8 +22,8 @@ std::vector<NamedPicture> DrawAll() {
   for (int digit = 1; digit <= 3; ++digit)
     pictures.push_back({QStringLiteral("SPIT_%1").arg(digit),
                         MakeOverlayPicture(QString::number(digit), QSize(119, 147))});
-  pictures.push_back({QStringLiteral("PAUSED"),
-                      MakeOverlayPicture(QStringLiteral("Paused"), QSize(410, 147))});
+  pictures.push_back(
+      {QStringLiteral("PAUSED"), MakeOverlayPicture(QStringLiteral("Paused"), QSize(410, 147))});
   const QColor cursorColours[] = {Qt::blue, Qt::cyan, Qt::green, Qt::yellow, Qt::red, Qt::magenta};
   for (int i = 0; i < 6; ++i)
     pictures.push_back({QStringLiteral("CURSOR_%1").arg(i), MakeCursorPicture(cursorColours[i])});
@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
   QString sheetPath;
-  if (const qsizetype at = args.indexOf(QStringLiteral("--sheet")); at >= 0 && at + 1 < args.size()) {
+  if (const qsizetype at = args.indexOf(QStringLiteral("--sheet"));
+      at >= 0 && at + 1 < args.size()) {
     sheetPath = args.at(at + 1);
     args.remove(at, 2);
   }

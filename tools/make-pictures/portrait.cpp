@@ -211,7 +211,8 @@ void PaintHead(QPainter& p) {
   p.drawPath(moustache);
   // Beard strands.
   p.setPen(QPen(kBeardShade, 0.6));
-  for (qreal x : {50.0, 56.5, 63.0}) p.drawLine(QPointF(x, 76), QPointF(56.5 + (x - 56.5) * 0.4, 94));
+  for (qreal x : {50.0, 56.5, 63.0})
+    p.drawLine(QPointF(x, 76), QPointF(56.5 + (x - 56.5) * 0.4, 94));
 
   // Eyebrows, eyes behind round spectacles, the nose.
   p.setPen(QPen(kBeardShade, 1.6, Qt::SolidLine, Qt::RoundCap));

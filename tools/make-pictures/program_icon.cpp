@@ -58,9 +58,9 @@ QPainterPath Scrawl(int loops, bool looping) {
   for (int i = 0; i <= kPoints; ++i) {
     const qreal t = first + (last - first) * i / kPoints;
     const qreal wobble = 1.0 + 0.12 * std::sin(0.8 * t + 1.0);
-    const QPointF point(left + step * (t - first) - loopWidth * std::sin(t),
-                        base - rise * (t - first) / (last - first) -
-                            loopHeight * wobble * std::cos(t));
+    const QPointF point(
+        left + step * (t - first) - loopWidth * std::sin(t),
+        base - rise * (t - first) / (last - first) - loopHeight * wobble * std::cos(t));
     if (i == 0)
       scrawl.moveTo(point);
     else
@@ -79,8 +79,8 @@ void PaintProgramIcon(QPainter& painter, int size) {
   const int outline = std::max(1, qRound(8 * scale));
   const QRect edges(QPoint(qRound(44 * scale), qRound(10 * scale)),
                     QPoint(qRound(212 * scale) - 1, qRound(246 * scale) - 1));
-  const QRectF card = QRectF(edges).adjusted(outline / 2.0, outline / 2.0, 1 - outline / 2.0,
-                                             1 - outline / 2.0);
+  const QRectF card =
+      QRectF(edges).adjusted(outline / 2.0, outline / 2.0, 1 - outline / 2.0, 1 - outline / 2.0);
   painter.setPen(QPen(Qt::black, outline));
   painter.setBrush(Qt::white);
   painter.drawRoundedRect(card, 18 * scale, 18 * scale);
@@ -89,8 +89,8 @@ void PaintProgramIcon(QPainter& painter, int size) {
   const qreal onePixel = 1.0 / scale;
   const bool looping = size > 16;
   const int loops = looping ? 3 : 2;
-  painter.setPen(QPen(Qt::black, std::max(13.0, 1.3 * onePixel), Qt::SolidLine, Qt::RoundCap,
-                      Qt::RoundJoin));
+  painter.setPen(
+      QPen(Qt::black, std::max(13.0, 1.3 * onePixel), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(Scrawl(loops, looping));
 
