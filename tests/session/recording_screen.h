@@ -3,6 +3,7 @@
 // what reaches it as readable lines, like RecordingView's.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class RecordingScreen final : public GameScreen {
  public:
   std::vector<std::string> calls;
   int animateTicks = 0;
+  std::function<void()> onPaint;  // runs at each PaintTable
 
   void DrawPileCard(int pile, int n) override {
     calls.push_back("DrawPileCard(" + std::to_string(pile) + "," + std::to_string(n) + ")");
@@ -27,7 +29,10 @@ class RecordingScreen final : public GameScreen {
   }
   void DrawSpitDigit() override { calls.push_back("DrawSpitDigit"); }
   void DrawPausedPicture() override { calls.push_back("DrawPausedPicture"); }
-  void PaintTable() override { calls.push_back("PaintTable"); }
+  void PaintTable() override {
+    calls.push_back("PaintTable");
+    if (onPaint) onPaint();
+  }
   void AnimateTick() override { ++animateTicks; }
   void ShowPlayerPointer(bool custom) override {
     calls.push_back(custom ? "PlayerPointer(on)" : "PlayerPointer(off)");
