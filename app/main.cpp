@@ -13,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "cards32/cards32.h"
+#include "dialogs/message_boxes.h"
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "persist/hall_of_fame.h"
@@ -22,7 +23,6 @@
 #include "session/game_session.h"
 #include "table/frm_main.h"
 #include "table/program_style.h"
-#include "dialogs/message_boxes.h"
 #include "table/table_layout.h"
 
 namespace tavik {

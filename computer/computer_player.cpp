@@ -4,7 +4,8 @@
 
 namespace tavik {
 
-ComputerPlayer::ComputerPlayer(Game& game, PlayerActions& actions) : game_(game), actions_(actions) {
+ComputerPlayer::ComputerPlayer(Game& game, PlayerActions& actions)
+    : game_(game), actions_(actions) {
   game_.SetComputerHook(this);
 }
 

@@ -11,16 +11,18 @@ constexpr int kBackDesignCount = 12;
 
 enum class BackMotion {
   Still,
-  Loops,           // the next run starts as soon as the last one ends
+  Loops,              // the next run starts as soon as the last one ends
   PausesBetweenRuns,  // a random wait of 5 to 49 ticks between runs
 };
 
+// clang-format off
 inline constexpr std::array<BackMotion, kBackDesignCount> kBackMotions = {
     BackMotion::Still, BackMotion::Still, BackMotion::Loops, BackMotion::Still,
     BackMotion::Still, BackMotion::Still, BackMotion::Still, BackMotion::Still,
     BackMotion::Still, BackMotion::Loops, BackMotion::PausesBetweenRuns,
     BackMotion::PausesBetweenRuns,
 };
+// clang-format on
 
 // DeckBack is 0..11; anything else stands still.
 constexpr BackMotion MotionOfBack(int back) {

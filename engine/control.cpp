@@ -16,13 +16,10 @@ bool Game::IsMousePlayer(int n) const {
 int Game::ComputerPlayerIndex() const {
   switch (settings.ControlMode) {
     case 4:
-    case 6:
-      return 0;
+    case 6: return 0;
     case 3:
-    case 5:
-      return 1;
-    default:
-      return kNoPlayer;
+    case 5: return 1;
+    default: return kNoPlayer;
   }
 }
 

@@ -4,10 +4,10 @@
 namespace tavik {
 
 enum class GamePhase {
-  NoGame,      // nothing dealt since the program started
-  GameWon,     // a player emptied his rows and his draw pile
-  GameDrawn,   // both draw piles ran out at a spit
-  GameOver,    // no game runs for any other reason
+  NoGame,     // nothing dealt since the program started
+  GameWon,    // a player emptied his rows and his draw pile
+  GameDrawn,  // both draw piles ran out at a spit
+  GameOver,   // no game runs for any other reason
   Paused,
   Countdown,   // both asked: the spit digits count down
   Dealing,     // a new game's or a new round's cards go out

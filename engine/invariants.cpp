@@ -28,9 +28,7 @@ bool PileStartNeverDecreases(const Game& g) {
   return true;
 }
 
-bool DeckEmptyDuringGame(const Game& g) {
-  return !g.GameInProgress || g.PileCount(kDeckPile) == 0;
-}
+bool DeckEmptyDuringGame(const Game& g) { return !g.GameInProgress || g.PileCount(kDeckPile) == 0; }
 
 // The deal puts at most four face-down cards on a row, and a face-up pile
 // holds one rank.

@@ -83,7 +83,8 @@ constexpr int PileCountIn(std::span<const int16_t> starts, int lowest, int first
   if (last == -2) last = first;
   const int highest = lowest + static_cast<int>(starts.size()) - 2;
   if (first < lowest || last > highest || last < first) return 0;
-  return starts[static_cast<size_t>(last + 1 - lowest)] - starts[static_cast<size_t>(first - lowest)];
+  return starts[static_cast<size_t>(last + 1 - lowest)] -
+         starts[static_cast<size_t>(first - lowest)];
 }
 
 // Cards: rank = code / 4 (0 = A .. 12 = K), suit = code % 4.

@@ -32,11 +32,8 @@ bool DecideComputerSettings(Game& game, const SavedGameSlot& slot) {
       game.settings.ControlMode = ControlModeFor(game, slot.SlotComputer);
       game.HallOfFameEligible = slot.SlotHallOfFame;
       return true;
-    case MessageAnswer::No:
-      game.HallOfFameEligible = slot.SlotRound == 0;
-      return true;
-    default:
-      return false;
+    case MessageAnswer::No: game.HallOfFameEligible = slot.SlotRound == 0; return true;
+    default: return false;
   }
 }
 

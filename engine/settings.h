@@ -14,10 +14,12 @@ constexpr int kKeyActionCount = 13;
 
 // The order of a player's key actions: also the order of the stored values
 // and of the rows of the keys dialog.
+// clang-format off
 enum KeyAction : int {
   kLeft, kRight, kUp, kDown, kSelect, kDraw,
   kRow1, kRow2, kRow3, kRow4, kRow5, kPlay1, kPlay2
 };
+// clang-format on
 
 // Who plays with what: 0 Player 1 mouse and Player 2 keys, 1 the other way
 // round, 2 both keys, 3 to 6 one of them against the computer (see

@@ -39,10 +39,8 @@ bool Game::RefusalStillHolds(const RefusedMove& move) const {
   const int selected = SelectedRow[move.player];
   const int selectedCard = selected == -1 ? kNoCard : TopCard(RowPile(move.player, selected, 1));
   switch (move.reason) {
-    case Refusal::AskedForSpit:
-      return WantsSpit[move.player];
-    case Refusal::NothingSelected:
-      return selected == -1 && !WantsSpit[move.player];
+    case Refusal::AskedForSpit: return WantsSpit[move.player];
+    case Refusal::NothingSelected: return selected == -1 && !WantsSpit[move.player];
     case Refusal::EmptyPlayPile:
     case Refusal::NotNeighbours:
       return selectedCard == move.card && TopCard(move.playPile) == move.onto;

@@ -2,9 +2,8 @@
 # Checks that every tracked C++ file (*.h, *.cpp) follows .clang-format and
 # names each one that does not, with the start of the change clang-format
 # would make. Fails when any file does not follow.
-#   scripts/check-format.sh            every file, but for the folders listed
-#                                      in scripts/format-pending.txt
-#   scripts/check-format.sh PATH...    the files under these paths, listed or not
+#   scripts/check-format.sh            every file
+#   scripts/check-format.sh PATH...    the files under these paths
 # .clang-format is written for clang-format 14 (Debian 12's clang-format
 # package): other major versions lay out some code differently, so the check
 # refuses to run with another one.
@@ -21,20 +20,7 @@ if [ "$found" != "$major" ]; then
 fi
 
 files=()
-if [ $# -gt 0 ]; then
-  mapfile -t files < <(git ls-files -- "$@" | grep -E '\.(h|cpp)$' || true)
-else
-  pending=()
-  while read -r folder; do
-    [ -z "$folder" ] || [ "${folder:0:1}" = "#" ] || pending+=("${folder%/}/")
-  done < scripts/format-pending.txt
-  while read -r file; do
-    for folder in "${pending[@]}"; do
-      [[ $file == "$folder"* ]] && continue 2
-    done
-    files+=("$file")
-  done < <(git ls-files -- '*.h' '*.cpp')
-fi
+mapfile -t files < <(git ls-files -- "${@:-.}" | grep -E '\.(h|cpp)$' || true)
 
 [ ${#files[@]} -eq 0 ] && { echo "check-format: no C++ files under $*" >&2; exit 2; }
 # One run over all the files is quick; only when it fails is each file run

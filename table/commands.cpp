@@ -19,8 +19,7 @@ constexpr std::array kCommands = {
     CommandEntry{Command::Exit, MenuOf::Game, "mnuFileExit", "E&xit", "Ctrl+Q"},
     // Mnemonics only: every other key may be a player's.
     CommandEntry{Command::StatusBar, MenuOf::View, "mnuViewStatusBar", "&Status Bar", ""},
-    CommandEntry{Command::ZoomCards, MenuOf::View, "mnuViewZoomCards", "&Zoom Cards to Window",
-                 ""},
+    CommandEntry{Command::ZoomCards, MenuOf::View, "mnuViewZoomCards", "&Zoom Cards to Window", ""},
     CommandEntry{Command::Help, MenuOf::Help, "mnuHelpHelp", "&Help...", "F1", false},
     CommandEntry{Command::About, MenuOf::Help, "mnuHelpAbout", "&About...", ""},
 };
@@ -38,7 +37,9 @@ QKeySequence Shortcut(Command command) {
   return QKeySequence(QString::fromLatin1(CommandOf(command).shortcut), QKeySequence::PortableText);
 }
 
-QString ShortcutText(Command command) { return Shortcut(command).toString(QKeySequence::NativeText); }
+QString ShortcutText(Command command) {
+  return Shortcut(command).toString(QKeySequence::NativeText);
+}
 
 std::string ShortcutWords(Command command) { return ShortcutText(command).toStdString(); }
 

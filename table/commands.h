@@ -11,8 +11,19 @@
 namespace tavik {
 
 enum class Command {
-  NewGame, Pause, SaveGame, LoadGame, HallOfFame, Deck, Options, Keys, Exit,
-  StatusBar, ZoomCards, Help, About,
+  NewGame,
+  Pause,
+  SaveGame,
+  LoadGame,
+  HallOfFame,
+  Deck,
+  Options,
+  Keys,
+  Exit,
+  StatusBar,
+  ZoomCards,
+  Help,
+  About,
 };
 
 enum class MenuOf { Game, View, Help };

@@ -40,7 +40,6 @@ namespace {
 // How often a close that came during a deal is tried again.
 constexpr std::chrono::milliseconds kCloseRetry{20};
 
-
 // Gives the keyboard back, once a dialog has closed, to the window that had
 // it when the dialog opened: not every window system does (none does without
 // a window manager), and the players' keys need it.
@@ -59,7 +58,6 @@ class KeyboardReturn {
   QPointer<QWidget> opener_;
 };
 
-
 }  // namespace
 
 // One item of the menu: a command of the command table, or a separator.
@@ -71,8 +69,8 @@ struct FrmMain::MenuItem {
   bool checkable = false;
 };
 
-FrmMain::FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store,
-                 QWidget* parent, const HallOfFameTable& hallOfFame)
+FrmMain::FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store, QWidget* parent,
+                 const HallOfFameTable& hallOfFame)
     : QMainWindow(parent),
       session_(session),
       game_(session.GameState()),
@@ -134,8 +132,9 @@ void FrmMain::BuildMenu() {
       }
       const CommandEntry& entry = CommandOf(item.command);
       const QString caption = QString::fromUtf8(entry.caption);
-      QAction* action = menu->addAction(
-          entry.boundToItem ? caption : caption + QStringLiteral("     ") + ShortcutText(item.command));
+      QAction* action = menu->addAction(entry.boundToItem ? caption
+                                                          : caption + QStringLiteral("     ") +
+                                                                ShortcutText(item.command));
       if (entry.boundToItem) action->setShortcut(Shortcut(item.command));
       action->setObjectName(QString::fromUtf8(entry.name));
       action->setEnabled(item.enabled);
@@ -176,9 +175,9 @@ void FrmMain::Load() {
   ApplyViewSettings();
   const StoredPlacement stored{preferences_.Maximized, preferences_.Left, preferences_.Top,
                                preferences_.Width, preferences_.Height};
-  const OpeningPlacement opening = OpeningFor(
-      stored, {screen()->size(), screen()->availableGeometry()},
-      QSize(layout_.MinClientWidth(), layout_.MinClientHeight(game_) + ChromeHeight()));
+  const OpeningPlacement opening =
+      OpeningFor(stored, {screen()->size(), screen()->availableGeometry()},
+                 QSize(layout_.MinClientWidth(), layout_.MinClientHeight(game_) + ChromeHeight()));
   if (opening.position) move(*opening.position);
   resize(opening.clientSize);
   placement_.AwaitFrame(opening);
@@ -254,8 +253,7 @@ void FrmMain::ResizeTable(bool gapsChanged) {
     if (client == requestedClient_) return;
   }
   NoteWindowState();
-  const TableFit fit =
-      FitTable(client, preferences_.ZoomCards, IsNormalWindow(), layout_, game_);
+  const TableFit fit = FitTable(client, preferences_.ZoomCards, IsNormalWindow(), layout_, game_);
   if (!gapsChanged && fit.Unchanged(layout_, table_->Zoom())) return;
   layout_.ColumnGap = fit.columnGap;
   layout_.RowGap = fit.rowGap;
@@ -369,8 +367,9 @@ void FrmMain::DeckCommand() {
 
 void FrmMain::ShowDeckDialog() {
   const KeyboardReturn keyboardReturn(this);
-  FrmDeck deck(game_, store_, QSize(layout_.CardWidth, layout_.CardHeight),
-               [this] { table_->PaintTable(); }, this);
+  FrmDeck deck(
+      game_, store_, QSize(layout_.CardWidth, layout_.CardHeight), [this] { table_->PaintTable(); },
+      this);
   deck.exec();
 }
 
@@ -463,9 +462,7 @@ void FrmMain::SetPauseCaption(bool paused) {
   mnuFilePause_->setText(paused ? QStringLiteral("Un&pause") : QStringLiteral("&Pause"));
 }
 
-MessageAnswer FrmMain::ShowMessage(const Message& message) {
-  return ShowMessageBox(this, message);
-}
+MessageAnswer FrmMain::ShowMessage(const Message& message) { return ShowMessageBox(this, message); }
 
 void FrmMain::AddHallOfFameEntry(int speed, int rounds) {
   const KeyboardReturn keyboardReturn(this);

@@ -64,12 +64,12 @@ HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent)
   QAction* forward = AddAction(QStringLiteral("Forward"), {Qt::ALT | Qt::Key_Right});
   QAction* home = AddAction(QStringLiteral("Home"), {Qt::ALT | Qt::Key_Home});
   // The desktop's own browser pictures where it has them.
-  back->setIcon(QIcon::fromTheme(QStringLiteral("go-previous"),
-                                 style()->standardIcon(QStyle::SP_ArrowBack)));
-  forward->setIcon(QIcon::fromTheme(QStringLiteral("go-next"),
-                                    style()->standardIcon(QStyle::SP_ArrowForward)));
-  home->setIcon(QIcon::fromTheme(QStringLiteral("go-home"),
-                                 style()->standardIcon(QStyle::SP_DirHomeIcon)));
+  back->setIcon(
+      QIcon::fromTheme(QStringLiteral("go-previous"), style()->standardIcon(QStyle::SP_ArrowBack)));
+  forward->setIcon(
+      QIcon::fromTheme(QStringLiteral("go-next"), style()->standardIcon(QStyle::SP_ArrowForward)));
+  home->setIcon(
+      QIcon::fromTheme(QStringLiteral("go-home"), style()->standardIcon(QStyle::SP_DirHomeIcon)));
   for (QAction* action : {back, forward, home}) {
     toolBar->addAction(action);
     QWidget* button = toolBar->widgetForAction(action);

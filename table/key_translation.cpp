@@ -24,6 +24,7 @@ struct KeyRun {
 // With Num Lock on the digits and the point arrive as characters flagged as
 // keypad keys. With it off they arrive as the navigation keys, and Windows
 // reports those by their navigation codes too, so the main table serves them.
+// clang-format off
 constexpr KeyCode kKeypadKeys[] = {
     {Qt::Key_Slash, 111}, {Qt::Key_Asterisk, 106}, {Qt::Key_Minus, 109},
     {Qt::Key_Plus, 107},  {Qt::Key_Period, 110},
@@ -68,6 +69,7 @@ constexpr KeyRun kKeyRuns[] = {
     {Qt::Key_A, Qt::Key_Z, 65},
     {'a', 'z', 65},
 };
+// clang-format on
 
 // The keys whose meaning moves with the layout, by their Linux input code,
 // with the code of the key in the same place on a US keyboard. The digit
@@ -79,6 +81,7 @@ struct PhysicalKey {
   int code;
   bool takesLayoutLetter;
 };
+// clang-format off
 constexpr PhysicalKey kPhysicalKeys[] = {
     // Grave, digits 1..9 and 0, minus, equals.
     {41, 192, true}, {2, 49, false}, {3, 50, false}, {4, 51, false}, {5, 52, false},
@@ -97,6 +100,7 @@ constexpr PhysicalKey kPhysicalKeys[] = {
     {49, 'N', true}, {50, 'M', true}, {51, 188, true}, {52, 190, true}, {53, 191, true},
     {86, 0, true},
 };
+// clang-format on
 // XKB numbers the keys from the Linux input codes plus 8.
 constexpr int kXkbKeycodeOffset = 8;
 

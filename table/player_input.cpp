@@ -24,6 +24,7 @@ using DirectionMoves = std::array<MovesFrom, 4>;  // Left, Right, Up, Down
 // nearer play pile and from a play pile back to row 3 (from 22) or row 1
 // (from 23); from the draw pile the key toward the player's own rows goes to
 // the nearest row.
+// clang-format off
 constexpr std::array<DirectionMoves, 2> kCursorMoves = {{
     // Player 1, at the bottom.
     {{
@@ -42,6 +43,7 @@ constexpr std::array<DirectionMoves, 2> kCursorMoves = {{
         {{kAt23,    kAt23,    kAt23,    kAt23,    kAt22,    kAt22,    kAtRow3,  kAtRow1}},  // Down
     }},
 }};
+// clang-format on
 
 // The order in which a key is compared with a player's bindings: the first
 // equal binding decides, so a key bound twice does the earlier action.
@@ -97,15 +99,13 @@ void KeyDownForPlayer(const Game& game, PlayerActions& actions, int player, int 
     case kUp:
     case kDown:
       if (cursor != -1)
-        actions.Act({player, ActionKind::MoveCursor,
-                     CursorAfterDirection(player, cursor, *action)});
+        actions.Act(
+            {player, ActionKind::MoveCursor, CursorAfterDirection(player, cursor, *action)});
       break;
     case kSelect:
       if (cursor != -1) actions.Act(SelectOn(player, cursor));
       break;
-    default:
-      actions.Act({player, ActionKind::MoveCursor, PileKeyTarget(player, *action)});
-      break;
+    default: actions.Act({player, ActionKind::MoveCursor, PileKeyTarget(player, *action)}); break;
   }
 }
 

@@ -13,8 +13,7 @@ namespace tavik {
 
 namespace {
 
-const char* const kRankNames[] = {"A", "2", "3", "4",  "5", "6", "7",
-                                  "8", "9", "10", "J", "Q", "K"};
+const char* const kRankNames[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 
 std::string RankName(int card) { return kRankNames[Rank(card)]; }
 
@@ -108,9 +107,8 @@ std::string OneAskedMessage(const Game& game) {
   if (game.ComputerPlayerIndex() == waited)
     return asks + "the computer joins when it has no move left";
   std::string message = asks + "waiting for " + Who(waited) +
-                        (game.IsMousePlayer(waited)
-                             ? " to click " + DrawPileWithSide("his", waited)
-                             : " (" + DrawPileKeys(game, waited) + ")");
+                        (game.IsMousePlayer(waited) ? " to click " + DrawPileWithSide("his", waited)
+                                                    : " (" + DrawPileKeys(game, waited) + ")");
   if (NobodyIsTheComputer(game)) message += AloneReminder();
   return message;
 }
@@ -143,28 +141,19 @@ std::string PlayMessage(const Game& game) {
 std::string PhaseMessage(const Game& game, GamePhase phase) {
   switch (phase) {
     case GamePhase::NoGame:
-    case GamePhase::GameOver:
-      return NoGameMessage(game);
-    case GamePhase::GameWon:
-      return WonMessage(game);
-    case GamePhase::GameDrawn:
-      return "A draw: both draw piles ran out. " + NewGame();
-    case GamePhase::Paused:
-      return "Paused. Press " + ShortcutWords(Command::Pause) + " to play on";
+    case GamePhase::GameOver: return NoGameMessage(game);
+    case GamePhase::GameWon: return WonMessage(game);
+    case GamePhase::GameDrawn: return "A draw: both draw piles ran out. " + NewGame();
+    case GamePhase::Paused: return "Paused. Press " + ShortcutWords(Command::Pause) + " to play on";
     case GamePhase::Countdown:
       return "Spit in " + std::to_string(std::min<int>(game.SpitCountdown, 3));
-    case GamePhase::Dealing:
-      return "Dealing the cards";
+    case GamePhase::Dealing: return "Dealing the cards";
     case GamePhase::Gathering:
       return Who(game.RoundWinner - 1) + " won the round. Gathering the cards";
-    case GamePhase::Picking:
-      return PickMessage(game);
-    case GamePhase::OneAsked:
-      return OneAskedMessage(game);
-    case GamePhase::RoundStart:
-      return RoundStartMessage(game);
-    case GamePhase::Play:
-      return PlayMessage(game);
+    case GamePhase::Picking: return PickMessage(game);
+    case GamePhase::OneAsked: return OneAskedMessage(game);
+    case GamePhase::RoundStart: return RoundStartMessage(game);
+    case GamePhase::Play: return PlayMessage(game);
   }
   return {};
 }
@@ -189,10 +178,8 @@ std::string RefusalMessage(const Game& game, const RefusedMove& move) {
       return who + " asked for a spit: take it back on the draw pile to play on";
     case Refusal::NothingSelected:
       return who + ": choose a card of your rows first, then the play pile";
-    case Refusal::EmptyPlayPile:
-      return who + ": that play pile is empty until a spit";
-    case Refusal::NotNeighbours:
-      return who + ": " + NotNeighboursReason(game, move);
+    case Refusal::EmptyPlayPile: return who + ": that play pile is empty until a spit";
+    case Refusal::NotNeighbours: return who + ": " + NotNeighboursReason(game, move);
     case Refusal::OthersDrawPile:
       return "That is Player " + std::to_string(2 - move.player) +
              "'s draw pile: yours is on the " + DrawPileSide(move.player);
@@ -217,8 +204,8 @@ std::string Counts(const Game& game) {
   if (game.Phase() == GamePhase::NoGame) return Controls(game);
   std::string counts = RoundPart(game);
   for (int p = 0; p < 2; ++p)
-    counts += " \u00b7 " + Who(p) + ": draw pile " + std::to_string(game.PileCount(p)) +
-              ", rows " + std::to_string(game.RowCards(p));
+    counts += " \u00b7 " + Who(p) + ": draw pile " + std::to_string(game.PileCount(p)) + ", rows " +
+              std::to_string(game.RowCards(p));
   // Empty play piles, as between rounds, leave the room to the round's result.
   if (game.PileCount(kPlayPile1, kPlayPile2) == 0) return counts;
   // Play pile 23 lies left of the middle, 22 right of it.
@@ -231,7 +218,7 @@ std::string Counts(const Game& game) {
 StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal) {
   StatusText text;
   text.message = refusal && game.RefusalStillHolds(*refusal) ? RefusalMessage(game, *refusal)
-                                                              : PhaseMessage(game, game.Phase());
+                                                             : PhaseMessage(game, game.Phase());
   text.counts = Counts(game);
   return text;
 }

@@ -111,7 +111,8 @@ void TableCanvas::DrawPileCard(int p, int n) {
   // selected look covers beyond a plain card's rounded corners go with it.
   const int count = game_.PileCount(p);
   if (PileFaceUp(p) && count > 0 && (n < 0 || n == count - 1)) {
-    const QRect stack = CardRect(layout_.CardPos(game_, p, 0)) | CardRect(layout_.CardPos(game_, p, -1));
+    const QRect stack =
+        CardRect(layout_.CardPos(game_, p, 0)) | CardRect(layout_.CardPos(game_, p, -1));
     painter.fillRect(stack, kTableQColor);
     painter.save();
     painter.setClipRect(stack);
@@ -192,9 +193,7 @@ Position TableCanvas::DrawCardPicture(QPainter& painter, int p, int n) {
   const int code = game_.CardOrder[game_.PileStart[p] + n];
   const int owner = PileOwner(p);
   switch (PileKind(p)) {
-    case kKindDraw:
-      DrawCardOrClear(painter, card, back, cards32::kModeBack, kCardColour);
-      break;
+    case kKindDraw: DrawCardOrClear(painter, card, back, cards32::kModeBack, kCardColour); break;
     case kKindRow:
       if (!PileFaceUp(p)) {
         DrawCardOrClear(painter, card, back, cards32::kModeBack, kCardColour);
@@ -204,9 +203,7 @@ Position TableCanvas::DrawCardPicture(QPainter& painter, int p, int n) {
                         selected ? cards32::kModeSelected : cards32::kModeFaceUp, kCardColour);
       }
       break;
-    default:
-      DrawCardOrClear(painter, card, code, cards32::kModeFaceUp, kCardColour);
-      break;
+    default: DrawCardOrClear(painter, card, code, cards32::kModeFaceUp, kCardColour); break;
   }
   return card;
 }
@@ -267,7 +264,8 @@ void TableCanvas::AnimateTick() {
   for (int i = 0; i < 2; ++i) {
     if (game_.AnimFrame[i] == -1 && pausesBetweenRuns) {
       if (game_.AnimDelay[i] == 0)
-        game_.AnimDelay[i] = static_cast<int32_t>(std::floor(game_.Random().NextUniform() * 45)) + 5;
+        game_.AnimDelay[i] =
+            static_cast<int32_t>(std::floor(game_.Random().NextUniform() * 45)) + 5;
       else
         --game_.AnimDelay[i];
     }

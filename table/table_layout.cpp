@@ -42,8 +42,7 @@ int16_t TableLayout::ColumnX(int c) const {
 
 int16_t TableLayout::RowY(const Game& game, int r) const {
   switch (r) {
-    case 0:
-      return RowGap;
+    case 0: return RowGap;
     case 1:
       return static_cast<int16_t>(RoundHalfEven(
           static_cast<double>(RowsHeightInCards(game, 1)) * CardHeight + 2 * RowGap + kGrowthBand));
@@ -60,8 +59,7 @@ int16_t TableLayout::RowStep(const Game& game, bool faceUp) const {
 
 Position TableLayout::PileOrigin(const Game& game, int p) const {
   switch (PileKind(p)) {
-    case kKindDraw:
-      return {ColumnX(kDrawPileColumn[p]), RowY(game, 1)};
+    case kKindDraw: return {ColumnX(kDrawPileColumn[p]), RowY(game, 1)};
     case kKindRow: {
       const int16_t x = ColumnX(PileRow(p) + 1);
       const int16_t baseY = RowY(game, PileOwner(p) == 0 ? 2 : 0);
@@ -76,8 +74,7 @@ Position TableLayout::PileOrigin(const Game& game, int p) const {
                 RowY(game, 1)};
       return {static_cast<int16_t>(ColumnX(1) + (3 * CardWidth + 4 * ColumnGap - 102) / 3),
               RowY(game, 1)};
-    default:
-      return {0, 0};
+    default: return {0, 0};
   }
 }
 
@@ -110,9 +107,9 @@ bool TableLayout::HitPile(const Game& game, int x, int y, int p) const {
   const int upper = std::min(bottom.y, top.y);
   const int right = std::max(bottom.x, top.x) + CardWidth - 1;
   const int lower = std::max(bottom.y, top.y) + CardHeight - 1;
-  return PointInRect(static_cast<int16_t>(x), static_cast<int16_t>(y),
-                     static_cast<int16_t>(left), static_cast<int16_t>(upper),
-                     static_cast<int16_t>(right), static_cast<int16_t>(lower));
+  return PointInRect(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(left),
+                     static_cast<int16_t>(upper), static_cast<int16_t>(right),
+                     static_cast<int16_t>(lower));
 }
 
 int TableLayout::NewColumnGap(int clientWidth) const {
@@ -123,9 +120,7 @@ int TableLayout::NewRowGap(const Game& game, int clientHeight) const {
   return RoundHalfEven(clientHeight - kGrowthBand - TableHeightOfCards(game, CardHeight)) / 4;
 }
 
-int TableLayout::MinClientWidth() const {
-  return 7 * CardWidth + 2 * kGrowthBand + 8 * ColumnGap;
-}
+int TableLayout::MinClientWidth() const { return 7 * CardWidth + 2 * kGrowthBand + 8 * ColumnGap; }
 
 int TableLayout::MinClientHeight(const Game& game) const {
   return static_cast<int>(
@@ -144,8 +139,7 @@ int TableLayout::SmallestClientHeight(const Game& game) const {
   return smallest.MinClientHeight(game);
 }
 
-bool PointInRect(int16_t x, int16_t y, int16_t left, int16_t top, int16_t right,
-                 int16_t bottom) {
+bool PointInRect(int16_t x, int16_t y, int16_t left, int16_t top, int16_t right, int16_t bottom) {
   return left <= x && x <= right && top <= y && y <= bottom;
 }
 

@@ -61,7 +61,6 @@ class TableLayout {
   int SmallestClientHeight(const Game& game) const;
 };
 
-bool PointInRect(int16_t x, int16_t y, int16_t left, int16_t top, int16_t right,
-                 int16_t bottom);
+bool PointInRect(int16_t x, int16_t y, int16_t left, int16_t top, int16_t right, int16_t bottom);
 
 }  // namespace tavik

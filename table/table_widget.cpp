@@ -13,8 +13,7 @@
 
 namespace tavik {
 
-TableWidget::TableWidget(Game& game, PlayerActions& actions, TableLayout& layout,
-                         QWidget* parent)
+TableWidget::TableWidget(Game& game, PlayerActions& actions, TableLayout& layout, QWidget* parent)
     : QWidget(parent), game_(game), actions_(actions), layout_(layout), canvas_(game, layout) {
   // The image covers every pixel: nothing needs clearing before a paint.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -46,9 +45,9 @@ void TableWidget::SetZoom(double zoom) {
 QRegion TableWidget::WidgetRegion(const QRegion& layoutRegion) const {
   QRegion region;
   for (const QRect& rect : layoutRegion)
-    region += QRectF(rect.x() * zoom_, rect.y() * zoom_, rect.width() * zoom_,
-                     rect.height() * zoom_)
-                  .toAlignedRect();
+    region +=
+        QRectF(rect.x() * zoom_, rect.y() * zoom_, rect.width() * zoom_, rect.height() * zoom_)
+            .toAlignedRect();
   return region;
 }
 

@@ -41,11 +41,10 @@ OpeningPlacement OpeningFor(const StoredPlacement& stored, const ScreenArea& scr
   if (leftOn || topOn) {
     const int left = leftOn ? PixelsFromFormUnits(stored.left) : available.left();
     const int top = topOn ? PixelsFromFormUnits(stored.top) : available.top();
-    opening.position = QPoint(
-        KeptInside(left, opening.clientSize.width(), available.left(),
-                   available.left() + available.width()),
-        KeptInside(top, opening.clientSize.height(), available.top(),
-                   available.top() + available.height()));
+    opening.position = QPoint(KeptInside(left, opening.clientSize.width(), available.left(),
+                                         available.left() + available.width()),
+                              KeptInside(top, opening.clientSize.height(), available.top(),
+                                         available.top() + available.height()));
   }
   return opening;
 }

@@ -16,8 +16,12 @@ class ActionsTest : public GameTest {
  protected:
   // Both players hold cards in rows 0 and 1, with a 5 and a 9 on the play piles.
   void Deal(int controlMode = kTwoKeyboards) {
-    ArrangeOverRows({{3, {Card(6)}}, {5, {Card(12)}}, {13, {Card(4, 1)}}, {15, {Card(12, 1)}},
-                     {kPlayPile1, {Card(5, 2)}}, {kPlayPile2, {Card(9, 2)}}});
+    ArrangeOverRows({{3, {Card(6)}},
+                     {5, {Card(12)}},
+                     {13, {Card(4, 1)}},
+                     {15, {Card(12, 1)}},
+                     {kPlayPile1, {Card(5, 2)}},
+                     {kPlayPile2, {Card(9, 2)}}});
     StartPlay(controlMode);
     for (int p = 0; p < 2; ++p)
       game.CursorPile[p] = static_cast<int16_t>(game.IsKeyboardPlayer(p) ? p : -1);
@@ -46,12 +50,9 @@ struct GateCase {
 void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
 
 const GateCase kGateCases[] = {
-    {"PlayerOneDuringPlay", false, true, 0, true},
-    {"PlayerTwoDuringPlay", false, true, 1, true},
-    {"WhilePaused", true, true, 0, false},
-    {"WhilePlayIsOff", false, false, 1, false},
-    {"ANegativeSeat", false, true, -1, false},
-    {"ASeatBeyondTwo", false, true, 2, false},
+    {"PlayerOneDuringPlay", false, true, 0, true}, {"PlayerTwoDuringPlay", false, true, 1, true},
+    {"WhilePaused", true, true, 0, false},         {"WhilePlayIsOff", false, false, 1, false},
+    {"ANegativeSeat", false, true, -1, false},     {"ASeatBeyondTwo", false, true, 2, false},
 };
 
 class ActionGateTest : public ActionsTest, public ::testing::WithParamInterface<GateCase> {};
@@ -162,8 +163,12 @@ INSTANTIATE_TEST_SUITE_P(Places, CursorMoveTest, ::testing::ValuesIn(kCursorCase
 // act until he has, and only the winner's pick counts.
 TEST_F(ActionsTest, WhileTheWinnerPicksOnlyHisPickCounts) {
   // Every other card is Player 2's.
-  ArrangeUnder({{3, {Card(6)}}, {0, {Card(1), Card(2)}}, {13, {Card(4, 1)}},
-                {kPlayPile1, {Card(5, 2)}}, {kPlayPile2, {Card(9, 2)}}, {1, {}}},
+  ArrangeUnder({{3, {Card(6)}},
+                {0, {Card(1), Card(2)}},
+                {13, {Card(4, 1)}},
+                {kPlayPile1, {Card(5, 2)}},
+                {kPlayPile2, {Card(9, 2)}},
+                {1, {}}},
                1);
   for (int r = 1; r < kRowCount; ++r)
     ASSERT_EQ(game.PileCount(RowPile(0, r, 0), RowPile(0, r, 1)), 0) << "row " << r;

@@ -50,7 +50,8 @@ class GameTest : public ::testing::Test {
     std::vector<int> spare = SpareCards(piles);
     Layout full = piles;
     const auto listed = [&](int pile) {
-      return std::any_of(piles.begin(), piles.end(), [&](const auto& p) { return p.first == pile; });
+      return std::any_of(piles.begin(), piles.end(),
+                         [&](const auto& p) { return p.first == pile; });
     };
     for (int faceUp : {0, 1})
       for (int player = 0; player < 2; ++player)

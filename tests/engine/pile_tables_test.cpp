@@ -11,10 +11,9 @@ TEST(PileTables, DescribeEveryPile) {
     bool faceUp;
   };
   const Case cases[] = {
-      {-1, -1, -1, -1, false}, {0, 0, 0, -1, false},  {1, 0, 1, -1, false},
-      {2, 2, 0, 0, false},     {3, 2, 0, 0, true},    {11, 2, 0, 4, true},
-      {12, 2, 1, 0, false},    {13, 2, 1, 0, true},   {20, 2, 1, 4, false},
-      {21, 2, 1, 4, true},     {22, 22, 0, -1, false}, {23, 22, 1, -1, false},
+      {-1, -1, -1, -1, false}, {0, 0, 0, -1, false}, {1, 0, 1, -1, false},   {2, 2, 0, 0, false},
+      {3, 2, 0, 0, true},      {11, 2, 0, 4, true},  {12, 2, 1, 0, false},   {13, 2, 1, 0, true},
+      {20, 2, 1, 4, false},    {21, 2, 1, 4, true},  {22, 22, 0, -1, false}, {23, 22, 1, -1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pile);
@@ -38,9 +37,9 @@ TEST(PileTables, RowPileIsTheInverseOfOwnerRowAndFace) {
 }
 
 TEST(Cards, NeighbourRanksWrapFromKingToAce) {
-  EXPECT_TRUE(AreNeighbours(Rank(0), Rank(51)));   // A and K
-  EXPECT_TRUE(AreNeighbours(Rank(27), Rank(20)));  // 7 and 6
-  EXPECT_TRUE(AreNeighbours(Rank(24), Rank(28)));  // 7 and 8
+  EXPECT_TRUE(AreNeighbours(Rank(0), Rank(51)));    // A and K
+  EXPECT_TRUE(AreNeighbours(Rank(27), Rank(20)));   // 7 and 6
+  EXPECT_TRUE(AreNeighbours(Rank(24), Rank(28)));   // 7 and 8
   EXPECT_FALSE(AreNeighbours(Rank(24), Rank(25)));  // 7 and 7
   EXPECT_FALSE(AreNeighbours(Rank(24), Rank(32)));  // 7 and 9
 }

@@ -160,9 +160,9 @@ TEST_F(RoundEndTest, RoundOrGameEndsByTheCardsLeftAndThePickLandsOnTheWinner) {
   };
   for (int p = 0; p < 2; ++p)
     for (const Case& c : cases) {
-      SCOPED_TRACE(::testing::Message() << "player " << p << " draw pile " << c.drawPile
-                                        << " other play pile " << c.otherPlayPile << " picks "
-                                        << (c.picksOwn ? "own" : "other"));
+      SCOPED_TRACE(::testing::Message()
+                   << "player " << p << " draw pile " << c.drawPile << " other play pile "
+                   << c.otherPlayPile << " picks " << (c.picksOwn ? "own" : "other"));
       view.Clear();
       dealt = false;
       LastCardFor(p, c.drawPile, c.otherPlayPile);

@@ -149,8 +149,8 @@ TEST_F(SpitTest, SpitOutcomeFollowsTheDrawPiles) {
       {false, false, false, {}, {}, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "draw piles " << c.drawPile0 << c.drawPile1
-                                      << " delay " << c.spitDelay);
+    SCOPED_TRACE(::testing::Message()
+                 << "draw piles " << c.drawPile0 << c.drawPile1 << " delay " << c.spitDelay);
     view.Clear();
     game.WantsSpit = {false, false};
     game.SpitCountdown = 0;

@@ -59,6 +59,7 @@ struct PhaseCase {
 };
 
 TEST(Standing, EachPhaseAsTheGameReachesIt) {
+  // clang-format off
   const PhaseCase cases[] = {
       {"nothing dealt yet", [](Game&) {}, GamePhase::NoGame, -1},
       {"a new game dealt", [](Game& g) { Deal(g); }, GamePhase::RoundStart, -1},
@@ -78,6 +79,7 @@ TEST(Standing, EachPhaseAsTheGameReachesIt) {
       {"the game ended otherwise", [](Game& g) { Deal(g); g.SetGameInProgress(false); },
        GamePhase::GameOver, -1},
   };
+  // clang-format on
   for (const PhaseCase& c : cases) {
     SCOPED_TRACE(c.name);
     FreshGame fresh;
@@ -115,8 +117,13 @@ TEST_F(StandingTest, ARefusalHoldsWhileTheTableStillRefusesIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Player 0 holds a 7 and a 2, player 1 a Q; the play piles show J and 3.
-    ArrangeOverRows({{3, {Card(7)}}, {5, {Card(2)}}, {13, {Card(12)}}, {22, {Card(11)}},
-                     {23, {Card(3)}}, {0, {}}, {1, {}}});
+    ArrangeOverRows({{3, {Card(7)}},
+                     {5, {Card(2)}},
+                     {13, {Card(12)}},
+                     {22, {Card(11)}},
+                     {23, {Card(3)}},
+                     {0, {}},
+                     {1, {}}});
     game.SetGameInProgress(true);
     game.SetPlayEnabled(true);
     game.RoundStarted = true;

@@ -48,7 +48,7 @@ class RecordingWindow final : public SessionWindow {
  public:
   std::vector<std::string> calls;
   std::vector<RefusedMove> refusals;
-  int changes = 0;  // GameMayHaveChanged calls
+  int changes = 0;                    // GameMayHaveChanged calls
   std::deque<MessageAnswer> answers;  // Ok when empty
 
   void GameMayHaveChanged() override { ++changes; }

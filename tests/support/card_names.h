@@ -10,7 +10,7 @@
 namespace tavik::testing {
 
 inline constexpr std::array<const char*, 13> kRankNames = {"A", "2", "3",  "4", "5", "6", "7",
-                                                            "8", "9", "10", "J", "Q", "K"};
+                                                           "8", "9", "10", "J", "Q", "K"};
 
 inline int RankOf(const std::string& name) {
   for (int r = 0; r < 13; ++r)

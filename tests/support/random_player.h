@@ -20,7 +20,6 @@ inline bool Fits(const Game& g, int p, int r, int pp) {
          AreNeighbours(FaceUpRank(g, p, r), Rank(g.TopCard(pp)));
 }
 
-
 class RandomPlayer {
  public:
   // Share of actions with random arguments.
@@ -63,12 +62,14 @@ class RandomPlayer {
     if (s != -1) {
       for (int k = 0; k < 2; ++k)
         if (Fits(g, p, s, kPlayPile1 + k)) moves_.push_back({ActionKind::PlayOnPile, k});
-      if (empty != -1 && FaceDownCount(g, p, s) > 0) moves_.push_back({ActionKind::SelectRow, empty});
+      if (empty != -1 && FaceDownCount(g, p, s) > 0)
+        moves_.push_back({ActionKind::SelectRow, empty});
     }
     for (int r = 0; r < kRowCount; ++r) {
       if (r == s) continue;
       const bool up = FaceUpCount(g, p, r) > 0;
-      if (!up && FaceDownCount(g, p, r) > 0) moves_.push_back({ActionKind::SelectRow, r});  // turn up
+      if (!up && FaceDownCount(g, p, r) > 0)
+        moves_.push_back({ActionKind::SelectRow, r});  // turn up
       if (up && (Fits(g, p, r, kPlayPile1) || Fits(g, p, r, kPlayPile2)))
         moves_.push_back({ActionKind::SelectRow, r});  // select to play
       if (up && s != -1 && FaceUpRank(g, p, r) == FaceUpRank(g, p, s))

@@ -28,40 +28,29 @@ namespace tavik::testing {
 
 inline const char* TimerName(GameTimer timer) {
   switch (timer) {
-    case GameTimer::Animate:
-      return "Animate";
-    case GameTimer::Spit:
-      return "Spit";
-    case GameTimer::Computer:
-      return "Computer";
+    case GameTimer::Animate: return "Animate";
+    case GameTimer::Spit: return "Spit";
+    case GameTimer::Computer: return "Computer";
   }
   return "?";
 }
 
 inline const char* IconName(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Critical:
-      return "Critical";
-    case MessageIcon::Question:
-      return "Question";
-    case MessageIcon::Exclamation:
-      return "Exclamation";
-    case MessageIcon::Information:
-      return "Information";
+    case MessageIcon::Critical: return "Critical";
+    case MessageIcon::Question: return "Question";
+    case MessageIcon::Exclamation: return "Exclamation";
+    case MessageIcon::Information: return "Information";
   }
   return "?";
 }
 
 inline const char* ButtonsName(MessageButtons buttons) {
   switch (buttons) {
-    case MessageButtons::Ok:
-      return "Ok";
-    case MessageButtons::YesNo:
-      return "YesNo";
-    case MessageButtons::YesNoCancel:
-      return "YesNoCancel";
-    case MessageButtons::OkCancel:
-      return "OkCancel";
+    case MessageButtons::Ok: return "Ok";
+    case MessageButtons::YesNo: return "YesNo";
+    case MessageButtons::YesNoCancel: return "YesNoCancel";
+    case MessageButtons::OkCancel: return "OkCancel";
   }
   return "?";
 }

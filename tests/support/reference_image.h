@@ -84,18 +84,16 @@ inline void ExpectMatchesReference(const QImage& drawn, const QString& path,
   }
   const QImage reference(path);
   ASSERT_FALSE(reference.isNull())
-      << "no reference picture " << path.toStdString()
-      << " (TAVIK_WRITE_REFERENCES=1 writes it)";
+      << "no reference picture " << path.toStdString() << " (TAVIK_WRITE_REFERENCES=1 writes it)";
   const int mismatch = ReferenceMismatch(drawn, reference);
-  ASSERT_NE(mismatch, -1) << "drawn " << drawn.width() << " x " << drawn.height()
-                          << ", reference " << reference.width() << " x " << reference.height();
+  ASSERT_NE(mismatch, -1) << "drawn " << drawn.width() << " x " << drawn.height() << ", reference "
+                          << reference.width() << " x " << reference.height();
   const int allowed = StrayAllowed(drawn, strayPerTenThousand);
   if (mismatch > allowed) {
     const QString kept = QDir::temp().filePath("drawn-" + QFileInfo(path).fileName());
     drawn.save(kept, "PNG");
-    ADD_FAILURE() << mismatch << " pixels differ from " << path.toStdString()
-                  << " (at most " << allowed << "); the drawing is kept in "
-                  << kept.toStdString();
+    ADD_FAILURE() << mismatch << " pixels differ from " << path.toStdString() << " (at most "
+                  << allowed << "); the drawing is kept in " << kept.toStdString();
   }
 }
 

@@ -26,8 +26,8 @@ inline bool LabelFits(const QLabel& label) {
   if (label.text().isEmpty() || label.textFormat() == Qt::RichText) return true;
   const QRect room = label.contentsRect().marginsRemoved(
       QMargins(label.margin(), label.margin(), label.margin(), label.margin()));
-  const QString text = label.hasSelectedText() || label.buddy() ? ShownText(label.text())
-                                                                : label.text();
+  const QString text =
+      label.hasSelectedText() || label.buddy() ? ShownText(label.text()) : label.text();
   const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
   const QRect needed =
       label.fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), flags, text);
@@ -39,8 +39,7 @@ inline bool ButtonFits(const QAbstractButton& button) {
   const QString text = ShownText(button.text());
   const QFontMetrics metrics = button.fontMetrics();
   if (qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button))
-    return button.sizeHint().width() <= button.width() &&
-           metrics.height() <= button.height();
+    return button.sizeHint().width() <= button.width() && metrics.height() <= button.height();
   const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
   return metrics.horizontalAdvance(text) + 2 * margin <= button.width() &&
          metrics.height() <= button.height();
@@ -53,7 +52,8 @@ inline std::vector<std::string> CutTexts(const QWidget& window) {
     return (w.objectName().isEmpty() ? text : w.objectName()).toStdString();
   };
   for (const QLabel* label : window.findChildren<QLabel*>())
-    if (label->isVisibleTo(&window) && !LabelFits(*label)) cut.push_back(name(*label, label->text()));
+    if (label->isVisibleTo(&window) && !LabelFits(*label))
+      cut.push_back(name(*label, label->text()));
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
     if (button->isVisibleTo(&window) && !ButtonFits(*button))
       cut.push_back(name(*button, button->text()));

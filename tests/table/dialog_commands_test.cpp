@@ -36,9 +36,7 @@ class DialogCommands : public FrmMainTest {
     Deal();
   }
 
-  std::string StoredSetting(const char* name) {
-    return store_->Read("Settings", name, "(none)");
-  }
+  std::string StoredSetting(const char* name) { return store_->Read("Settings", name, "(none)"); }
 
   // Runs the menu command; `act` works the dialog it opens.
   template <typename Dialog>
@@ -60,7 +58,6 @@ class DialogCommands : public FrmMainTest {
     const qreal ratio = image.devicePixelRatio();
     return image.copy(QRect(QPoint(top.x, top.y) * ratio, QSize(71, 96) * ratio));
   }
-
 };
 
 // A longer face-up spread needs a higher table: the window grows to it and

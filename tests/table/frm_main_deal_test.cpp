@@ -23,7 +23,8 @@ TEST_F(FrmMainTest, TimersAndPaintsRunBetweenTheCardsOfADeal) {
   QTimer watcher;
   watcher.setInterval(0);
   QObject::connect(&watcher, &QTimer::timeout, [&] {
-    if (game().GameInProgress && !game().PlayEnabled) deckSeen.push_back(game().PileCount(kDeckPile));
+    if (game().GameInProgress && !game().PlayEnabled)
+      deckSeen.push_back(game().PileCount(kDeckPile));
   });
   watcher.start();
   Deal();

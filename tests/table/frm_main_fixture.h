@@ -102,7 +102,6 @@ class FrmMainTest : public ::testing::Test {
   enum class Step { Yes, No, Cancel, SaveOrLoadSlot1, CloseDialog };
 
  protected:
-
   // Triggers a menu command and answers each modal window it opens with the
   // next step; windows beyond the steps are closed. Returns the titles of
   // the windows, in order, and keeps the last message box's text. A window

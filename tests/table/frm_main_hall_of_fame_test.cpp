@@ -73,9 +73,8 @@ TEST_F(FrmMainHallOfFameTest, BeatingTheComputerAsksTheNameAndKeepsTheEntry) {
   FrmMain& window = Open("3");
   Game& game = window.GameState();
   // Every other card is the computer's.
-  testing::ArrangePiles(game, {{RowPile(0, 0, 1), {testing::Card(5)}},
-                               {kPlayPile1, {testing::Card(4)}}},
-                        1);
+  testing::ArrangePiles(
+      game, {{RowPile(0, 0, 1), {testing::Card(5)}}, {kPlayPile1, {testing::Card(4)}}}, 1);
   game.SetGameInProgress(true);
   game.SetPlayEnabled(true);
   game.HallOfFameEligible = true;

@@ -149,8 +149,11 @@ const SavePromptCase kSavePromptCases[] = {
     {"mnuFileNew", {S::Yes, S::CloseDialog}, {"Save Game?", "Save Game"}, false, false},
     {"mnuFileLoad", {S::Cancel}, {"Save Game?"}, false, false},
     {"mnuFileLoad", {S::No, S::CloseDialog}, {"Save Game?", "Load Game"}, true, false},
-    {"mnuFileLoad", {S::Yes, S::SaveOrLoadSlot1, S::CloseDialog},
-     {"Save Game?", "Save Game", "Load Game"}, true, true},
+    {"mnuFileLoad",
+     {S::Yes, S::SaveOrLoadSlot1, S::CloseDialog},
+     {"Save Game?", "Save Game", "Load Game"},
+     true,
+     true},
     {"mnuFileLoad", {S::Yes, S::CloseDialog}, {"Save Game?", "Save Game"}, false, false},
     {"mnuFileExit", {S::Cancel}, {"Save Game?"}, false, false},
     {"mnuFileExit", {S::No}, {"Save Game?"}, true, false},
@@ -163,8 +166,9 @@ class SavePromptTest : public FrmMainTest, public ::testing::WithParamInterface<
 
 TEST_P(SavePromptTest, EachAnswerLeadsItsWay) {
   const SavePromptCase& c = GetParam();
-  const std::map<std::string, std::string> prompts = {
-      {"mnuFileNew", kNewGamePrompt}, {"mnuFileLoad", kLoadGamePrompt}, {"mnuFileExit", kExitPrompt}};
+  const std::map<std::string, std::string> prompts = {{"mnuFileNew", kNewGamePrompt},
+                                                      {"mnuFileLoad", kLoadGamePrompt},
+                                                      {"mnuFileExit", kExitPrompt}};
   Write("Settings", "SavePrompts", "Yes");
   Open();
   Deal();
@@ -219,7 +223,8 @@ TEST_F(FrmMainTest, SaveIsRefusedWhileARoundWinnerPicks) {
   for (int p = RowPile(0, 0, 0); p <= RowPile(0, kRowCount - 1, 1); ++p)
     while (game().PileCount(p) > 0) game().MoveTopCard(p, 0);  // player 0 emptied his rows
   game().RoundWinner = 1;
-  EXPECT_EQ(TriggerAnswering("mnuFileSave", {Step::Yes}), std::vector<std::string>{"Cant save yet"});
+  EXPECT_EQ(TriggerAnswering("mnuFileSave", {Step::Yes}),
+            std::vector<std::string>{"Cant save yet"});
   EXPECT_EQ(lastBoxIcon, QMessageBox::Warning);
   EXPECT_EQ(store_->Read("SaveGame1", "Cards", ""), "");
 }
@@ -473,8 +478,7 @@ TEST_F(FrmMainTest, MaximizedWindowIsNeverResizedEvenWhenTooSmall) {
   window_->showMaximized();
   const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
   // The state changes before the window takes the screen's size.
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return window_->frameGeometry().width() <= screen.width(); }))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window_->frameGeometry().width() <= screen.width(); }))
       << window_->frameGeometry().width() << " wide on a screen " << screen.width() << " wide";
   EXPECT_EQ(bigCards.ColumnGap, bigCards.MinColumnGap);
   EXPECT_EQ(bigCards.RowGap, 1);

@@ -88,13 +88,15 @@ TEST_F(FrmMainTest, F1RaisesTheOpenHelpWhereItWas) {
 TEST_F(FrmMainTest, KeysTypedInAMessageBoxStayThere) {
   Open();
   Deal();
-  WithModal([&] { window_->ShowMessage({"Text", "Caption", MessageIcon::Information,
-                                        MessageButtons::Ok}); },
-            [&](QWidget* box) {
-              TypePlayerKeys(box);
-              EXPECT_EQ(game().CursorPile[0], 0);
-              EXPECT_EQ(game().CursorPile[1], 1);
-            });
+  WithModal(
+      [&] {
+        window_->ShowMessage({"Text", "Caption", MessageIcon::Information, MessageButtons::Ok});
+      },
+      [&](QWidget* box) {
+        TypePlayerKeys(box);
+        EXPECT_EQ(game().CursorPile[0], 0);
+        EXPECT_EQ(game().CursorPile[1], 1);
+      });
   // The same keys reach the players once the box is gone.
   TypePlayerKeys(&window_->Table());
   EXPECT_EQ(game().CursorPile[0], kPlayPile2);

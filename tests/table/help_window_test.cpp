@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningSizeCase{"TheSmallestWindow", HelpWindowSize{4800, 3600}, {1280, 776}, {320, 240}},
         OpeningSizeCase{"TooNarrow", HelpWindowSize{4785, 9000}, {1280, 776}, {640, 560}},
         OpeningSizeCase{"TooLow", HelpWindowSize{12000, 3585}, {1280, 776}, {640, 560}},
-        OpeningSizeCase{"LargerThanTheScreen", HelpWindowSize{30000, 22500}, {1280, 776},
-                        {1280, 776}},
+        OpeningSizeCase{
+            "LargerThanTheScreen", HelpWindowSize{30000, 22500}, {1280, 776}, {1280, 776}},
         OpeningSizeCase{"DefaultOnATinyScreen", std::nullopt, {512, 384}, {512, 384}}),
     [](const auto& info) { return std::string(info.param.what); });
 

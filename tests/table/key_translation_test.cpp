@@ -20,6 +20,7 @@ TEST(VirtualKeyCode, TranslatesQtKeysToWindowsCodes) {
     int qtKey;
     Qt::KeyboardModifiers modifiers;
     int code;
+    // clang-format off
   } cases[] = {
       {Qt::Key_Left, kNone, 37}, {Qt::Key_Right, kNone, 39}, {Qt::Key_Up, kNone, 38},
       {Qt::Key_Down, kNone, 40}, {Qt::Key_Space, kNone, 32}, {Qt::Key_Return, kNone, 13},
@@ -69,9 +70,10 @@ TEST(VirtualKeyCode, TranslatesQtKeysToWindowsCodes) {
       {Qt::Key_Print, kNone, 0}, {Qt::Key_unknown, kNone, 0}, {0, kNone, 0},
       {Qt::Key_Eacute, kNone, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "Qt key 0x" << std::hex << c.qtKey << " modifiers 0x"
-                                    << c.modifiers.toInt());
+    SCOPED_TRACE(testing::Message()
+                 << "Qt key 0x" << std::hex << c.qtKey << " modifiers 0x" << c.modifiers.toInt());
     EXPECT_EQ(VirtualKeyCode(c.qtKey, c.modifiers), c.code);
   }
 }
@@ -104,6 +106,7 @@ struct LayoutPress {
 };
 
 TEST(VirtualKeyCode, FollowsThePhysicalKeyOnEveryLayout) {
+  // clang-format off
   const LayoutPress presses[] = {
       {"us", 10, Qt::Key_1, kNone, "1", 49},
       {"us", 10, Qt::Key_Exclam, kShift, "!", 49},
@@ -164,6 +167,7 @@ TEST(VirtualKeyCode, FollowsThePhysicalKeyOnEveryLayout) {
       {"de", 65, Qt::Key_Space, kNone, " ", 32},
       {"de", 67, Qt::Key_F1, kNone, "", 112},
   };
+  // clang-format on
   for (const LayoutPress& press : presses) {
     SCOPED_TRACE(testing::Message() << press.layout << ", key code " << press.scanCode);
     const QKeyEvent event(QEvent::KeyPress, press.qtKey, press.modifiers, press.scanCode, 0, 0,

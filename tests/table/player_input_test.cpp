@@ -55,6 +55,7 @@ std::ostream& operator<<(std::ostream& out, const CursorCase& c) {
 
 // Player 1's draw pile is 0 and his rows' face-up piles 3, 5, 7, 9, 11;
 // Player 2's are 1 and 13, 15, 17, 19, 21.
+// clang-format off
 const CursorCase kCursorCases[] = {
     {0, kLeft, 0, 22},  {0, kLeft, 3, 0},    {0, kLeft, 5, 3},    {0, kLeft, 7, 5},
     {0, kLeft, 9, 7},   {0, kLeft, 11, 9},   {0, kLeft, 22, 23},  {0, kLeft, 23, 0},
@@ -73,6 +74,7 @@ const CursorCase kCursorCases[] = {
     {1, kDown, 1, 23},  {1, kDown, 13, 23},  {1, kDown, 15, 23},  {1, kDown, 17, 23},
     {1, kDown, 19, 22}, {1, kDown, 21, 22},  {1, kDown, 22, 19},  {1, kDown, 23, 15},
 };
+// clang-format on
 
 class CursorMoveTest : public InputTest, public ::testing::WithParamInterface<CursorCase> {};
 
@@ -96,8 +98,10 @@ TEST_F(InputTest, CursorOffTheTableDoesNotMove) {
 }
 
 TEST_F(InputTest, PileKeysJumpToTheirPiles) {
+  // clang-format off
   const std::pair<KeyAction, int> jumps[] = {{kRow1, 13}, {kRow2, 15}, {kRow3, 17}, {kRow4, 19},
                                              {kRow5, 21}, {kPlay1, 22}, {kPlay2, 23}, {kDraw, 1}};
+  // clang-format on
   int from = 1;
   for (const auto& [key, to] : jumps) {
     view.Clear();
@@ -118,7 +122,8 @@ TEST_F(InputTest, PileKeyOnThePileAlreadyUnderTheCursorRedrawsNothing) {
 }
 
 TEST_F(InputTest, SelectActsOnThePileUnderTheCursor) {
-  Arrange(game, {{0, {Card(10)}}, {3, {Card(7)}}, {5, {Card(2)}}, {17, {Card(5, 1)}}, {23, {Card(8)}}});
+  Arrange(game,
+          {{0, {Card(10)}}, {3, {Card(7)}}, {5, {Card(2)}}, {17, {Card(5, 1)}}, {23, {Card(8)}}});
 
   Press(0, kSelect);  // own draw pile: the spit request
   EXPECT_TRUE(game.WantsSpit[0]);
@@ -159,7 +164,8 @@ TEST_F(InputTest, KeyOfBothPlayersActsForPlayer1ThenPlayer2) {
   Press(0, kLeft);
   EXPECT_EQ(game.CursorPile[0], 22);
   EXPECT_TRUE(game.WantsSpit[1]);
-  EXPECT_EQ(view.calls, (Calls{"DrawPileCard(0,-1)", "DrawPileCard(22,-1)", "ToggleReadyMarker(1)"}));
+  EXPECT_EQ(view.calls,
+            (Calls{"DrawPileCard(0,-1)", "DrawPileCard(22,-1)", "ToggleReadyMarker(1)"}));
 }
 
 TEST_F(InputTest, KeysOfNonKeyboardPlayersAreIgnored) {
@@ -202,8 +208,8 @@ TEST_F(InputTest, NothingCountsDuringTheSpitCountdown) {
 
   view.Clear();
   for (int a = 0; a < kKeyActionCount; ++a) Press(1, static_cast<KeyAction>(a));
-  Click(565 + 5, 234 + 5);                // own draw pile
-  Click(155 + 5, 339 + 5);                // own row 0
+  Click(565 + 5, 234 + 5);  // own draw pile
+  Click(155 + 5, 339 + 5);  // own row 0
   EXPECT_TRUE(view.calls.empty());
   EXPECT_TRUE(game.WantsSpit[0]);
   EXPECT_TRUE(game.WantsSpit[1]);
@@ -351,6 +357,7 @@ std::ostream& operator<<(std::ostream& out, const ClickCase& c) { return out << 
 
 const std::vector<int> kFives = {Card(5, 0), Card(5, 1), Card(5, 2)};
 
+// clang-format off
 const ClickCase kClickCases[] = {
     // A click on the own draw pile, on any of its cards, flips the request.
     {.what = "P1 top card of his draw pile asks for the spit", .controlMode = 0,
@@ -447,6 +454,7 @@ const ClickCase kClickCases[] = {
      .piles = {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}}, .at = {22 + 5, 234 + 5},
      .roundWinner = 1, .drawsNothing = true},
 };
+// clang-format on
 
 class ClickTest : public InputTest, public ::testing::WithParamInterface<ClickCase> {};
 

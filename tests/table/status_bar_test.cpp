@@ -37,8 +37,7 @@ TEST_F(StatusBarTest, TheSmallestWindowHoldsTheWholeTableAndTheBarBelowIt) {
   EXPECT_EQ(TableSize(), QSize(kMinTableWidth, kMinTableHeight));
   EXPECT_EQ(layout_.RowGap, 1);
   EXPECT_EQ(Bar()->geometry().top(), window_->Table().geometry().bottom() + 1);
-  EXPECT_EQ(window_->height(),
-            window_->menuBar()->height() + kMinTableHeight + Bar()->height());
+  EXPECT_EQ(window_->height(), window_->menuBar()->height() + kMinTableHeight + Bar()->height());
 }
 
 TEST_F(StatusBarTest, WithoutTheBarTheSmallestWindowIsLowerByIt) {
@@ -94,9 +93,8 @@ TEST_F(StatusBarTest, FollowsTheGameAsThePlayersKeysChangeIt) {
             "Player 1 (Bottom): keyboard \u00b7 Player 2 (Top): keyboard");
 
   Deal();
-  EXPECT_EQ(Shown(),
-            "Both ask for a spit to start round 1: Player 1 (Bottom) presses Numpad 5, "
-            "Player 2 (Top) presses Space Bar");
+  EXPECT_EQ(Shown(), "Both ask for a spit to start round 1: Player 1 (Bottom) presses Numpad 5, "
+                     "Player 2 (Top) presses Space Bar");
   EXPECT_EQ(window_->Status().Counts(),
             "Round 1 next \u00b7 Player 1 (Bottom): draw pile 11, rows 15 \u00b7 Player 2 (Top): "
             "draw pile 11, rows 15");

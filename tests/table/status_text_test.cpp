@@ -259,9 +259,11 @@ TEST_F(StatusTextTest, TheRoundsResultStaysUntilTheNextRoundsSpit) {
     const char* won;
   };
   const Case cases[] = {
-      {0, {{3, {Card(7)}}, {13, {Card(5)}}, {22, {Card(8)}}, {23, {Card(2)}}},
+      {0,
+       {{3, {Card(7)}}, {13, {Card(5)}}, {22, {Card(8)}}, {23, {Card(2)}}},
        "Round 2 won by Player 1 (Bottom)"},
-      {1, {{3, {Card(5)}}, {13, {Card(7)}}, {22, {Card(8)}}, {23, {Card(2)}}},
+      {1,
+       {{3, {Card(5)}}, {13, {Card(7)}}, {22, {Card(8)}}, {23, {Card(2)}}},
        "Round 2 won by Player 2 (Top)"},
   };
   for (const Case& c : cases) {
@@ -306,7 +308,7 @@ struct RefusalCase {
   PileLayout piles;
   int selectedRow;  // of Player 1; -1 for none
   bool wantsSpit;
-  int playPile;     // -1: act on row 1 instead
+  int playPile;  // -1: act on row 1 instead
   const char* message;
 };
 
@@ -314,25 +316,46 @@ void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 const RefusalCase kRefusalCases[] = {
     {"NeitherPlayPileTakesTheCard",
-     {{3, {Card(7)}}, {22, {Card(11)}}, {23, {Card(3)}}}, 0, false, 0,
+     {{3, {Card(7)}}, {22, {Card(11)}}, {23, {Card(3)}}},
+     0,
+     false,
+     0,
      "Player 1 (Bottom): 7 does not go on J or 3 (only on 6 or 8)"},
     {"TheOtherPlayPileWouldTakeIt",
-     {{3, {Card(7)}}, {22, {Card(11)}}, {23, {Card(8)}}}, 0, false, 0,
+     {{3, {Card(7)}}, {22, {Card(11)}}, {23, {Card(8)}}},
+     0,
+     false,
+     0,
      "Player 1 (Bottom): 7 does not go on J (only on 6 or 8)"},
     {"BothPlayPilesShowTheSameRank",
-     {{3, {Card(1)}}, {22, {Card(8, 0)}}, {23, {Card(8, 1)}}}, 0, false, 1,
+     {{3, {Card(1)}}, {22, {Card(8, 0)}}, {23, {Card(8, 1)}}},
+     0,
+     false,
+     1,
      "Player 1 (Bottom): A does not go on 8 (only on K or 2)"},
     {"AKingWrapsToTheAce",
-     {{3, {Card(13)}}, {22, {Card(5)}}, {23, {Card(4)}}}, 0, false, 1,
+     {{3, {Card(13)}}, {22, {Card(5)}}, {23, {Card(4)}}},
+     0,
+     false,
+     1,
      "Player 1 (Bottom): K does not go on 4 or 5 (only on Q or A)"},
     {"NothingSelected",
-     {{3, {Card(7)}}, {22, {Card(8)}}}, -1, false, 0,
+     {{3, {Card(7)}}, {22, {Card(8)}}},
+     -1,
+     false,
+     0,
      "Player 1 (Bottom): choose a card of your rows first, then the play pile"},
     {"PlayPileNotStarted",
-     {{3, {Card(7)}}, {22, {Card(8)}}}, 0, false, 1,
+     {{3, {Card(7)}}, {22, {Card(8)}}},
+     0,
+     false,
+     1,
      "Player 1 (Bottom): that play pile is empty until a spit"},
     {"RowsWaitForTheOwnSpitRequest",
-     {{3, {Card(7)}}, {22, {Card(8)}}}, -1, true, -1,
+     {{3, {Card(7)}}, {22, {Card(8)}}},
+     -1,
+     true,
+     -1,
      "Player 1 (Bottom) asked for a spit: take it back on the draw pile to play on"},
 };
 

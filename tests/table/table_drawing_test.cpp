@@ -28,9 +28,9 @@ std::string ScaleName(const ::testing::TestParamInfo<Scale>& info) {
   return "Ratio" + digits(info.param.ratio) + "Zoom" + digits(info.param.zoom);
 }
 
-const auto kScales = ::testing::Values(Scale{1, 1}, Scale{2, 1}, Scale{1.25, 1}, Scale{1.5, 1},
-                                       Scale{3, 1}, Scale{1, 1.5}, Scale{1, 2}, Scale{2, 1.5},
-                                       Scale{2, 2});
+const auto kScales =
+    ::testing::Values(Scale{1, 1}, Scale{2, 1}, Scale{1.25, 1}, Scale{1.5, 1}, Scale{3, 1},
+                      Scale{1, 1.5}, Scale{1, 2}, Scale{2, 1.5}, Scale{2, 2});
 
 class DrawingTest : public ::testing::TestWithParam<Scale> {
  protected:
@@ -107,9 +107,9 @@ class DrawingTest : public ::testing::TestWithParam<Scale> {
   // those are.
   QRect Difference(const QImage& a, const QImage& b) const {
     const QRect box = DeviceDifference(a, b);
-    return QRect(QPoint(qRound(box.left() / Ratio()), qRound(box.top() / Ratio())),
-                 QPoint(qRound((box.right() + 1) / Ratio()) - 1,
-                        qRound((box.bottom() + 1) / Ratio()) - 1));
+    return QRect(
+        QPoint(qRound(box.left() / Ratio()), qRound(box.top() / Ratio())),
+        QPoint(qRound((box.right() + 1) / Ratio()) - 1, qRound((box.bottom() + 1) / Ratio()) - 1));
   }
 
   // The region covers the whole rectangle.
@@ -241,7 +241,8 @@ TEST_P(DrawingTest, SelectedStackIsHighlightedCardByCard) {
   // Each card shows its highlight, not only the top one.
   const int step = layout.RowStep(game, true);
   for (int n = 0; n < 3; ++n) {
-    const QRect strip = n < 2 ? CardRect(5, n).adjusted(0, 0, 0, step - layout.CardHeight) : CardRect(5, n);
+    const QRect strip =
+        n < 2 ? CardRect(5, n).adjusted(0, 0, 0, step - layout.CardHeight) : CardRect(5, n);
     EXPECT_NE(Part(selected, strip), Part(plain, strip)) << "card " << n;
   }
 }
@@ -278,8 +279,9 @@ TEST_P(DrawingTest, PlayerTwosCursorIsPaintedOverPlayerOnes) {
   canvas.DrawPileCard(22, -1);
 
   const Position at = layout.CardPos(game, 22, -1);
-  const QRectF cursor(QPointF(at.x + layout.CardWidth / 2.0 - 16, at.y + layout.CardHeight / 2.0 - 16),
-                      QSizeF(32, 32));
+  const QRectF cursor(
+      QPointF(at.x + layout.CardWidth / 2.0 - 16, at.y + layout.CardHeight / 2.0 - 16),
+      QSizeF(32, 32));
   auto cardWithCursors = [&](int first, int second) {
     QImage image = Blank();
     QPainter painter(&image);
@@ -349,12 +351,12 @@ TEST_P(DrawingTest, CardPutOnAndTakenOffLeavesWhatARedrawShows) {
     PileLayout rest;
   };
   const std::vector<Case> cases = {
-      {0, {Card(2), Card(3), Card(4)}, Card(5), {}},                      // draw pile
-      {22, {Card(6, 0), Card(7, 0)}, Card(8, 0), {}},                     // play pile 1
-      {23, {}, Card(9, 1), {}},                                           // an empty play pile
+      {0, {Card(2), Card(3), Card(4)}, Card(5), {}},                       // draw pile
+      {22, {Card(6, 0), Card(7, 0)}, Card(8, 0), {}},                      // play pile 1
+      {23, {}, Card(9, 1), {}},                                            // an empty play pile
       {5, {Card(10, 0), Card(10, 1)}, Card(10, 2), {{4, {Card(11, 0)}}}},  // face-up stack
       {5, {}, Card(12, 0), {{4, {Card(11, 0), Card(11, 1)}}}},             // last face-up card
-      {14, {Card(1, 0)}, Card(1, 1), {}},                                 // Player 2's face-down row
+      {14, {Card(1, 0)}, Card(1, 1), {}},  // Player 2's face-down row
   };
   for (const Case& c : cases) {
     PileLayout without = c.rest;
@@ -375,7 +377,8 @@ TEST_P(DrawingTest, CardPutOnAndTakenOffLeavesWhatARedrawShows) {
     canvas.EraseTopCard(c.pile);
     ArrangePiles(game, without);
     canvas.DrawPileCard(c.pile, -1);
-    EXPECT_EQ(DeviceDifference(canvas.Image(), withoutCard), QRect()) << "taken off pile " << c.pile;
+    EXPECT_EQ(DeviceDifference(canvas.Image(), withoutCard), QRect())
+        << "taken off pile " << c.pile;
     ArrangePiles(game, with);
     canvas.DrawPileCard(c.pile, -1);
     EXPECT_EQ(DeviceDifference(canvas.Image(), withCard), QRect()) << "put on pile " << c.pile;

@@ -37,8 +37,7 @@ TEST_F(LayoutTest, EveryPileHasItsPlaceInTheGrid) {
       {10, 483, 339},  // Player 1, row 4
       {12, 155, 25},   // Player 2, row 0
       {20, 483, 25},   // Player 2, row 4
-      {22, 380, 234},
-      {23, 210, 234},
+      {22, 380, 234}, {23, 210, 234},
   };
   for (const Case& c : cases) {
     const Position at = layout.PileOrigin(game, c.pile);
@@ -157,8 +156,8 @@ TEST_F(LayoutTest, FaceUpCardsSpreadDownOneFaceUpStepEach) {
 TEST_F(LayoutTest, RowPileIsHitOnItsWholeSpread) {
   Arrange(game, {{4, SomeCards(0, 2)}, {5, SomeCards(2, 3)}});  // Player 1, row 1
   const int x = 237;
-  const int first = 339 + 6;          // the face-up pile's bottom card
-  const int last = first + 26 + 79;   // the bottom edge of its top card
+  const int first = 339 + 6;         // the face-up pile's bottom card
+  const int last = first + 26 + 79;  // the bottom edge of its top card
   EXPECT_TRUE(layout.HitPile(game, x, first, 5));
   EXPECT_TRUE(layout.HitPile(game, x + 59, last, 5));
   EXPECT_TRUE(layout.HitPile(game, x + 30, first + 90, 5));  // below the bottom card

@@ -18,7 +18,8 @@ namespace {
 class WidgetTest : public ::testing::Test, public WidgetTable {
  protected:
   WidgetTest() {
-    for (int a = 0; a < kKeyActionCount; ++a) game.settings.KeyBindings[0][a] = static_cast<uint8_t>(0x41 + a);
+    for (int a = 0; a < kKeyActionCount; ++a)
+      game.settings.KeyBindings[0][a] = static_cast<uint8_t>(0x41 + a);
   }
 
   void Deal(int controlMode) {
@@ -159,10 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoomedClick{2, {1466, 744}, false},    // (733, 372)
                       ZoomedClick{2, {662, 534}, false},     // where the pile lies unzoomed
                       ZoomedClick{1.5, {978, 400.5}, true},  // (652, 267)
-                      ZoomedClick{1.5, {976.5, 400.5}, false},  // (651, 267)
-                      ZoomedClick{1.5, {978, 399}, false},      // (652, 266)
-                      ZoomedClick{1.5, {1098, 558}, true},      // (732, 372)
-                      ZoomedClick{1.5, {1099.5, 558}, false})); // (733, 372)
+                      ZoomedClick{1.5, {976.5, 400.5}, false},   // (651, 267)
+                      ZoomedClick{1.5, {978, 399}, false},       // (652, 266)
+                      ZoomedClick{1.5, {1098, 558}, true},       // (732, 372)
+                      ZoomedClick{1.5, {1099.5, 558}, false}));  // (733, 372)
 
 TEST_F(WidgetTest, ZoomedTableShowsItsImagePixelForPixel) {
   widget.resize(1600, 1200);
@@ -186,10 +187,10 @@ TEST_F(WidgetTest, ZoomedTableShowsItsImagePixelForPixel) {
   card.fill(QColor(ColourRed(kTableColour), ColourGreen(kTableColour), ColourBlue(kTableColour)));
   {
     QPainter painter(&card);
-    ASSERT_NE(cdtDraw(&painter, 0, 0,
-                      game.CardOrder[game.PileStart[pile] + game.PileCount(pile) - 1],
-                      cards32::kModeFaceUp, 0xFFFFFF),
-              0);
+    ASSERT_NE(
+        cdtDraw(&painter, 0, 0, game.CardOrder[game.PileStart[pile] + game.PileCount(pile) - 1],
+                cards32::kModeFaceUp, 0xFFFFFF),
+        0);
   }
   card.setDevicePixelRatio(1);
   // The face-up card of Player 1's row 2, which no cursor is on, inside its

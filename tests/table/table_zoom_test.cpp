@@ -24,17 +24,17 @@ TEST_P(ZoomFactorTest, LargestStepWhoseVirtualTableStillHoldsTheSmallestTable) {
 // Each step's threshold is the smallest table times the step, whole pixels up.
 INSTANTIATE_TEST_SUITE_P(
     ClientSizes, ZoomFactorTest,
-    ::testing::Values(ZoomCase{{607, 471}, 1},     // the smallest window: the usual table
-                      ZoomCase{{500, 400}, 1},     // smaller still: the table is cut, not shrunk
-                      ZoomCase{{758, 589}, 1},     // 758.75 wide needed for 1.25
-                      ZoomCase{{759, 589}, 1.25},  // 758.75 x 588.75
-                      ZoomCase{{910, 707}, 1.25},  // 910.5 wide needed for 1.5
-                      ZoomCase{{911, 707}, 1.5},   // 910.5 x 706.5
-                      ZoomCase{{1063, 825}, 1.75}, // 1062.25 x 824.25
-                      ZoomCase{{1214, 942}, 2},    // exactly twice
+    ::testing::Values(ZoomCase{{607, 471}, 1},      // the smallest window: the usual table
+                      ZoomCase{{500, 400}, 1},      // smaller still: the table is cut, not shrunk
+                      ZoomCase{{758, 589}, 1},      // 758.75 wide needed for 1.25
+                      ZoomCase{{759, 589}, 1.25},   // 758.75 x 588.75
+                      ZoomCase{{910, 707}, 1.25},   // 910.5 wide needed for 1.5
+                      ZoomCase{{911, 707}, 1.5},    // 910.5 x 706.5
+                      ZoomCase{{1063, 825}, 1.75},  // 1062.25 x 824.25
+                      ZoomCase{{1214, 942}, 2},     // exactly twice
                       ZoomCase{{1214, 941}, 1.75},
-                      ZoomCase{{1920, 1030}, 2},   // a maximised full-HD window
-                      ZoomCase{{1920, 1177}, 2},   // 1177.5 high needed for 2.5
+                      ZoomCase{{1920, 1030}, 2},  // a maximised full-HD window
+                      ZoomCase{{1920, 1177}, 2},  // 1177.5 high needed for 2.5
                       ZoomCase{{1920, 1178}, 2.5},
                       ZoomCase{{1821, 1413}, 3},   // exactly three times
                       ZoomCase{{3840, 2160}, 3},   // never more than 3
@@ -49,8 +49,8 @@ TEST(ZoomedTable, VirtualTableIsTheClientAreaDividedInWholePixels) {
 }
 
 TEST(ZoomedTable, ClickLandsOnTheNearestVirtualPixelHalvesToEven) {
-  EXPECT_EQ(ZoomedTablePoint(QPointF(301, 199), 2), QPoint(150, 100));  // 150.5, 99.5
-  EXPECT_EQ(ZoomedTablePoint(QPointF(303, 201), 2), QPoint(152, 100));  // 151.5, 100.5
+  EXPECT_EQ(ZoomedTablePoint(QPointF(301, 199), 2), QPoint(150, 100));     // 150.5, 99.5
+  EXPECT_EQ(ZoomedTablePoint(QPointF(303, 201), 2), QPoint(152, 100));     // 151.5, 100.5
   EXPECT_EQ(ZoomedTablePoint(QPointF(100.5, 151), 1.5), QPoint(67, 101));  // 67, 100.67
   EXPECT_EQ(ZoomedTablePoint(QPointF(976.5, 400.5), 1.5), QPoint(651, 267));
   EXPECT_EQ(ZoomedTablePoint(QPointF(10.4, 10.6), 1), QPoint(10, 11));

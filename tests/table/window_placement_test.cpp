@@ -19,8 +19,7 @@ void PrintTo(const OpeningPlacement& p, std::ostream* os) {
     *os << "none";
   }
   *os << ", client " << p.clientSize.width() << "x" << p.clientSize.height() << ", outer "
-      << p.outerSize.width() << "x" << p.outerSize.height() << ", maximized " << p.maximized
-      << "}";
+      << p.outerSize.width() << "x" << p.outerSize.height() << ", maximized " << p.maximized << "}";
 }
 
 namespace {
@@ -55,6 +54,7 @@ TEST_P(OpeningTest, StoredPlacementOpensInsideTheAvailableArea) {
 
 INSTANTIATE_TEST_SUITE_P(
     Placements, OpeningTest,
+    // clang-format off
     ::testing::Values(
         OpeningCase{"FitsAndOpensAsStored", {false, 600, 450, 10500, 8400}, kPlainScreen,
                     {QPoint(40, 30), {700, 560}, {700, 560}, false}},
@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {QPoint(0, 0), {607, 520}, {512, 384}, false}},
         OpeningCase{"MaximizedKeepsAFittingNormalPlacement", {true, 0, 0, 28800, 18000},
                     kDoubledScreen, {QPoint(0, 32), {1280, 768}, {1280, 768}, true}}),
+    // clang-format on
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(WindowPlacement, StoresTheNormalFrameInFormUnits) {
