@@ -1,0 +1,54 @@
+#include "persist/network_settings.h"
+
+#include <QString>
+
+#include "persist/stored_text.h"
+
+namespace tavik {
+namespace {
+
+const std::string kNetwork = "Network";
+
+// Only the characters of a numeric address (IPv4 or IPv6) are kept: a stored
+// name would be looked up on the network before the player asked for
+// anything. The join dialog reads the address itself.
+std::string UsableHost(const std::string& text) {
+  constexpr size_t kLongestAddress = 45;  // IPv6 with an IPv4 tail
+  const bool numeric = text.size() <= kLongestAddress &&
+                       text.find_first_not_of("0123456789abcdefABCDEF.:") == std::string::npos;
+  return numeric ? text : "";
+}
+
+}  // namespace
+
+std::string UsablePlayerName(const std::string& name) {
+  QString kept;
+  for (const QChar c : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))
+    if (c.isPrint()) kept += c;
+  kept = kept.trimmed().left(kMaxPlayerNameLength);
+  // A cut between the halves of a surrogate pair leaves half a character.
+  if (!kept.isEmpty() && kept.back().isHighSurrogate()) kept.chop(1);
+  return kept.trimmed().toStdString();
+}
+
+NetworkSettings LoadNetworkSettings(SettingsStore& store, const std::string& defaultName) {
+  NetworkSettings n;
+  n.LastHost = UsableHost(store.Read(kNetwork, "LastHost", ""));
+  const auto port = WholeFromText<int32_t>(store.Read(kNetwork, "LastPort", ""));
+  if (port && *port >= 1 && *port <= 65535) n.LastPort = static_cast<uint16_t>(*port);
+  n.PlayerName = UsablePlayerName(store.Read(kNetwork, "PlayerName", ""));
+  if (n.PlayerName.empty()) n.PlayerName = UsablePlayerName(defaultName);
+  if (n.PlayerName.empty()) n.PlayerName = "Player";
+  return n;
+}
+
+bool WriteLastHost(SettingsStore& store, const std::string& host, uint16_t port) {
+  return store.Apply(
+      {{}, {{kNetwork, "LastHost", host}, {kNetwork, "LastPort", std::to_string(port)}}});
+}
+
+bool WritePlayerName(SettingsStore& store, const std::string& name) {
+  return store.Write(kNetwork, "PlayerName", name);
+}
+
+}  // namespace tavik

@@ -1,0 +1,80 @@
+// The "Network" section: damaged values read as their defaults, the address
+// and port are one change, the name another.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "persist/network_settings.h"
+#include "tests/persist/memory_store.h"
+
+namespace tavik {
+namespace {
+
+struct StoredNetworkCase {
+  const char* host;
+  const char* port;
+  const char* name;
+  NetworkSettings expected;
+};
+
+class NetworkSettingsReadTest : public ::testing::TestWithParam<StoredNetworkCase> {};
+
+TEST_P(NetworkSettingsReadTest, DamagedValuesGetTheirDefaults) {
+  MemoryStore store;
+  const StoredNetworkCase& c = GetParam();
+  if (c.host) store.values[{"Network", "LastHost"}] = c.host;
+  if (c.port) store.values[{"Network", "LastPort"}] = c.port;
+  if (c.name) store.values[{"Network", "PlayerName"}] = c.name;
+  EXPECT_EQ(LoadNetworkSettings(store, "ann"), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NetworkSettingsReadTest,
+    ::testing::Values(
+        StoredNetworkCase{nullptr, nullptr, nullptr, {"", kDefaultNetworkPort, "ann"}},
+        StoredNetworkCase{"192.168.1.20", "5000", "Bea", {"192.168.1.20", 5000, "Bea"}},
+        StoredNetworkCase{"fe80::1", "65535", " Bea ", {"fe80::1", 65535, "Bea"}},
+        // A name would be looked up on the network; shell text is no address.
+        StoredNetworkCase{"example.net", "0", "", {"", kDefaultNetworkPort, "ann"}},
+        StoredNetworkCase{"1.2.3.4; rm", "65536", "\t\n", {"", kDefaultNetworkPort, "ann"}},
+        StoredNetworkCase{"127.0.0.1", "-1", "x", {"127.0.0.1", kDefaultNetworkPort, "x"}},
+        StoredNetworkCase{"127.0.0.1",
+                          "port",
+                          "A\x01"
+                          "B",
+                          {"127.0.0.1", kDefaultNetworkPort, "AB"}},
+        StoredNetworkCase{
+            "", "80", "abcdefghijklmnopqrstuvwxyz", {"", 80, "abcdefghijklmnopqrstuvwx"}}));
+
+TEST(NetworkSettingsRead, NoUsableNameAnywhereGivesPlayer) {
+  MemoryStore store;
+  EXPECT_EQ(LoadNetworkSettings(store, "").PlayerName, "Player");
+  EXPECT_EQ(LoadNetworkSettings(store, " \x7f ").PlayerName, "Player");
+}
+
+TEST(NetworkSettingsRead, LongNamesAreCutBetweenCharacters) {
+  // 23 ASCII letters then a character outside the basic plane (a surrogate
+  // pair in UTF-16): the cut must not keep half of it.
+  std::string name(23, 'a');
+  name.append("\xF0\x9F\x82\xA1");
+  EXPECT_EQ(UsablePlayerName(name), std::string(23, 'a'));
+  EXPECT_EQ(UsablePlayerName("Zoë"), "Zoë");
+}
+
+TEST(NetworkSettingsWrite, AddressAndPortInOneChangeNameInAnother) {
+  MemoryStore store;
+  ASSERT_TRUE(WriteLastHost(store, "10.0.0.7", 5000));
+  ASSERT_TRUE(WritePlayerName(store, "Bea"));
+  ASSERT_EQ(store.changes.size(), 2u);
+  EXPECT_EQ(store.changes[0].values.size(), 2u);
+  EXPECT_EQ(store.changes[1].values.size(), 1u);
+  EXPECT_EQ(LoadNetworkSettings(store, "ann"), (NetworkSettings{"10.0.0.7", 5000, "Bea"}));
+
+  store.failWrites = true;
+  EXPECT_FALSE(WriteLastHost(store, "10.0.0.8", 6000));
+  EXPECT_EQ(LoadNetworkSettings(store, "ann").LastHost, "10.0.0.7");
+}
+
+}  // namespace
+}  // namespace tavik
