@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QHostAddress>
 
 #include <cstdio>
 
@@ -56,19 +57,26 @@ void Print(std::FILE* stream, const QString& text) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(const QStringList& arguments, QtOptions qtOptions) {
+std::optional<int> AnswerCommandLine(const QStringList& arguments, QtOptions qtOptions,
+                                     StartOptions* options, const QString& listenFromEnvironment) {
   QCommandLineParser parser;
   // Qt's options are words after one dash (-platform), not letters run together.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(
-      QStringLiteral("Tavik Spit, a game of Spit for two players at one computer.\n"
-                     "Started without options it opens the card table."));
+      QStringLiteral("Tavik Spit, a game of Spit for two players at one computer or across\n"
+                     "two machines. Started without options it opens the card table."));
   // Qt's own help option would also offer --help-all, which only its
   // process() answers; this parser must not end the program for Qt's options.
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Displays this help."));
   parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption listen(
+      QStringLiteral("listen"),
+      QStringLiteral("Hosts and announces network games on <address> only (a numeric "
+                     "address of this machine, such as 127.0.0.1), not on all its networks."),
+      QStringLiteral("address"));
+  parser.addOption(listen);
   if (!parser.parse(arguments)) {
     if (qtOptions == QtOptions::NotYetTaken && QtMayTakeThem(parser)) return std::nullopt;
     Print(stderr, QStringLiteral("tavik-spit: %1\nTry 'tavik-spit --help' for more information.\n")
@@ -85,6 +93,15 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QtOptions qtO
     Print(stdout, QStringLiteral("Tavik Spit " TAVIK_VERSION "\n"));
     return 0;
   }
+  const QString address = parser.isSet(listen) ? parser.value(listen) : listenFromEnvironment;
+  // A host name would be looked up: only a number says which network is meant.
+  if (!address.isEmpty() && QHostAddress(address).isNull()) {
+    Print(stderr, QStringLiteral("tavik-spit: '%1' is not a numeric address for --listen\n"
+                                 "Try 'tavik-spit --help' for more information.\n")
+                      .arg(address));
+    return kUsageError;
+  }
+  if (options != nullptr) options->listenAddress = address;
   return std::nullopt;
 }
 

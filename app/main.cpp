@@ -46,10 +46,14 @@ bool TakeInstanceLock(QLockFile& lock) {
 
 int Main(int argc, char** argv) {
   // --help and --version need no display, so they are answered first.
-  if (const auto done = AnswerCommandLine(ArgumentList(argc, argv), QtOptions::NotYetTaken))
+  const QString listenFromEnvironment = qEnvironmentVariable("TAVIK_LISTEN");
+  if (const auto done = AnswerCommandLine(ArgumentList(argc, argv), QtOptions::NotYetTaken,
+                                          nullptr, listenFromEnvironment))
     return *done;
   QApplication app(argc, argv);
-  if (const auto done = AnswerCommandLine(QApplication::arguments(), QtOptions::Taken))
+  StartOptions options;
+  if (const auto done = AnswerCommandLine(QApplication::arguments(), QtOptions::Taken, &options,
+                                          listenFromEnvironment))
     return *done;
   QApplication::setOrganizationName(QStringLiteral("Tavik Software"));
   QApplication::setApplicationName(QStringLiteral("Spit"));

@@ -92,6 +92,10 @@ command_line_cases() {
 --help-all|2||Unknown option 'help-all'
 --version --bogus|2||Unknown option 'bogus'
 -platform offscreen --version|0|^Tavik Spit $version\$|
+--help|0|--listen <address>|
+--listen 127.0.0.1 --version|0|^Tavik Spit $version\$|
+--listen example.net|2||'example.net' is not a numeric address
+--listen|2||Missing value after '--listen'
 CASES
 }
 
@@ -114,7 +118,7 @@ check_command_line() {
   done < <(command_line_cases)
   # Without any display: help, version and an unknown option are answered all
   # the same.
-  for args in "--help 0" "--version 0" "--bogus 2" "-sync --bogus 2"; do
+  for args in "--help 0" "--version 0" "--bogus 2" "-sync --bogus 2" "--listen 1.2.3.4.5 2"; do
     code=0
     # shellcheck disable=SC2086
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" ${args% *} >/dev/null 2>&1 || code=$?
