@@ -1,0 +1,167 @@
+#pragma once
+// The messages two copies of the program exchange in a game across two
+// machines, and their bytes on the wire.
+//
+// Each message is one frame: a 4-byte big-endian length, then that many bytes
+// of CBOR holding one map. Key 0 of the map, written first, is the message's
+// type; the other keys are the message's fields, by number. A reader skips
+// keys it does not know, so a later version may add fields; a field it needs
+// and does not find, a value of the wrong type or out of range, a frame
+// longer than kMaxFrameBytes or bytes left over make the whole message
+// malformed.
+//
+// The host sends the whole game state after each change (about 170 bytes):
+// a guest that applies it is exactly where the host is, whatever it missed,
+// and needs neither the rules nor the host's random numbers.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/message.h"
+#include "engine/piles.h"
+#include "engine/player_actions.h"
+#include "engine/refused_move.h"
+
+namespace tavik::net {
+
+// Bumped whenever a message changes its meaning; both sides must agree.
+constexpr int kProtocolVersion = 1;
+// No message comes near it: a state's frame is at most 174 bytes.
+constexpr uint32_t kMaxFrameBytes = 4096;
+// Names and message texts longer than this are malformed.
+constexpr int kMaxTextBytes = 256;
+
+enum class MessageType : uint8_t {
+  Hello = 1,        // guest to host, first: who joins, and the host's code
+  Welcome = 2,      // host to guest: the join is taken
+  JoinRefused = 3,  // host to guest, then the host closes
+  Action = 4,       // guest to host: one of the guest's seat's actions
+  State = 5,        // host to guest: the whole game state after a change
+  Refusal = 6,      // host to guest: the guest's move was refused
+  Notice = 7,       // host to guest: a message box the host shows (a winner, a draw)
+  Pause = 8,        // either way: the sender's player pressed Pause
+  Bye = 9,          // either way, last: why the sender closes
+};
+
+struct Hello {
+  std::string program;  // the program's version, "1.0.0"
+  int protocol = kProtocolVersion;
+  std::string code;  // the four digits the host shows
+  std::string name;  // the player's name shown to the other side
+  friend bool operator==(const Hello&, const Hello&) = default;
+};
+
+struct Welcome {
+  std::string program;
+  int protocol = kProtocolVersion;
+  int seat = 1;      // the guest's seat: 0 (Player 1, bottom) or 1 (Player 2, top)
+  std::string name;  // the host player's name
+  friend bool operator==(const Welcome&, const Welcome&) = default;
+};
+
+enum class JoinRefusal : uint8_t { WrongCode = 1, OtherVersion = 2, GameTaken = 3 };
+
+struct JoinRefused {
+  JoinRefusal reason = JoinRefusal::WrongCode;
+  std::string program;  // the host's, for the guest's message
+  int protocol = kProtocolVersion;
+  friend bool operator==(const JoinRefused&, const JoinRefused&) = default;
+};
+
+struct ActionMessage {
+  PlayerAction action;
+  friend bool operator==(const ActionMessage&, const ActionMessage&) = default;
+};
+
+// Everything of the Game that the table and the status bar show.
+struct GameState {
+  std::array<int16_t, kCardCount> cardOrder{};  // a permutation of 0..51
+  std::array<int16_t, 26> pileStart{};          // PileStart[-1..24]: 0, never falling, 52
+  std::array<bool, 2> wantsSpit{};
+  std::array<int16_t, 2> selectedRow{-1, -1};  // -1..4
+  std::array<int16_t, 2> cursorPile{-1, -1};   // -1..23
+  bool gameInProgress = false;
+  bool paused = false;
+  bool playEnabled = false;
+  int16_t roundCount = 0;  // >= 0
+  bool roundStarted = false;
+  int16_t spitCountdown = 0;    // 0..3
+  int16_t roundWinner = 0;      // 0..2
+  int16_t lastRoundWinner = 0;  // 0..2
+  friend bool operator==(const GameState&, const GameState&) = default;
+};
+
+struct StateMessage {
+  GameState state;
+  friend bool operator==(const StateMessage&, const StateMessage&) = default;
+};
+
+struct RefusalMessage {
+  RefusedMove move;
+  friend bool operator==(const RefusalMessage& a, const RefusalMessage& b) {
+    return a.move.player == b.move.player && a.move.reason == b.move.reason &&
+           a.move.playPile == b.move.playPile && a.move.card == b.move.card &&
+           a.move.onto == b.move.onto;
+  }
+};
+
+struct NoticeMessage {
+  Message message;  // text, title, icon, buttons (the default answer is not sent)
+  friend bool operator==(const NoticeMessage& a, const NoticeMessage& b) {
+    return a.message.text == b.message.text && a.message.title == b.message.title &&
+           a.message.icon == b.message.icon && a.message.buttons == b.message.buttons;
+  }
+};
+
+struct PauseMessage {
+  friend bool operator==(const PauseMessage&, const PauseMessage&) = default;
+};
+
+enum class ByeReason : uint8_t {
+  Left = 1,       // the player left the network game or closed the program
+  Malformed = 2,  // the other side sent a message that could not be read
+  OutOfTurn = 3,  // a message the receiver does not take at that moment
+  OtherSeat = 4,  // an action for the seat that is not the sender's
+  Oversized = 5,  // a frame longer than kMaxFrameBytes
+};
+
+struct Bye {
+  ByeReason reason = ByeReason::Left;
+  friend bool operator==(const Bye&, const Bye&) = default;
+};
+
+using NetMessage = std::variant<Hello, Welcome, JoinRefused, ActionMessage, StateMessage,
+                                RefusalMessage, NoticeMessage, PauseMessage, Bye>;
+
+// The whole frame: length prefix and CBOR. A text longer than kMaxTextBytes
+// is cut where a character starts.
+std::vector<uint8_t> EncodeFrame(const NetMessage& message);
+
+// What a reader makes of the bytes received so far.
+enum class ReadStatus { NeedMore, Message, Malformed, Oversized };
+
+// Takes bytes as they arrive, in any pieces, and hands out whole messages.
+class FrameReader {
+ public:
+  void Append(const uint8_t* data, size_t size);
+  // Message: `message` holds the next message, and its bytes are consumed.
+  // NeedMore: no whole frame yet. Malformed or Oversized: the stream cannot
+  // be read on; the caller closes the connection (every later call says the
+  // same).
+  ReadStatus Next(NetMessage& message);
+
+ private:
+  std::vector<uint8_t> buffer_;
+  size_t start_ = 0;
+  std::optional<ReadStatus> broken_;
+};
+
+// One CBOR payload, without the length prefix: the message, or nullopt when
+// it is malformed. Exposed for the fuzzer and the tests.
+std::optional<NetMessage> DecodePayload(const uint8_t* data, size_t size);
+
+}  // namespace tavik::net
