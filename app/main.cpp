@@ -47,8 +47,8 @@ bool TakeInstanceLock(QLockFile& lock) {
 int Main(int argc, char** argv) {
   // --help and --version need no display, so they are answered first.
   const QString listenFromEnvironment = qEnvironmentVariable("TAVIK_LISTEN");
-  if (const auto done = AnswerCommandLine(ArgumentList(argc, argv), QtOptions::NotYetTaken,
-                                          nullptr, listenFromEnvironment))
+  if (const auto done = AnswerCommandLine(ArgumentList(argc, argv), QtOptions::NotYetTaken, nullptr,
+                                          listenFromEnvironment))
     return *done;
   QApplication app(argc, argv);
   StartOptions options;
