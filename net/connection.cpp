@@ -1,0 +1,65 @@
+#include "net/connection.h"
+
+namespace tavik::net {
+
+Connection::Connection(QTcpSocket* socket, QObject* parent) : QObject(parent), socket_(socket) {
+  socket_->setParent(this);
+  socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  connect(socket_, &QTcpSocket::readyRead, this, &Connection::ReadAvailable);
+  connect(socket_, &QTcpSocket::disconnected, this, &Connection::Lost);
+  connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+    // A refused or unreachable connection is reported by whoever connects.
+    if (socket_->state() != QAbstractSocket::ConnectedState &&
+        error != QAbstractSocket::RemoteHostClosedError)
+      return;
+    Lost();
+  });
+}
+
+void Connection::Send(const NetMessage& message) {
+  if (!open_) return;
+  const std::vector<uint8_t> frame = EncodeFrame(message);
+  socket_->write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
+  socket_->flush();
+}
+
+void Connection::Close(ByeReason reason) {
+  if (!open_) return;
+  Send(Bye{reason});
+  open_ = false;
+  socket_->disconnectFromHost();
+  emit Closed(reason, false);
+}
+
+void Connection::ReadAvailable() {
+  const QByteArray bytes = socket_->readAll();
+  if (!open_) return;
+  reader_.Append(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                 static_cast<size_t>(bytes.size()));
+  NetMessage message;
+  for (;;) {
+    switch (reader_.Next(message)) {
+      case ReadStatus::NeedMore: return;
+      case ReadStatus::Malformed: Close(ByeReason::Malformed); return;
+      case ReadStatus::Oversized: Close(ByeReason::Oversized); return;
+      case ReadStatus::Message: break;
+    }
+    if (const auto* bye = std::get_if<Bye>(&message)) {
+      byeReceived_ = true;
+      byeReason_ = bye->reason;
+      Lost();
+      return;
+    }
+    emit Received(message);
+    if (!open_) return;  // the message closed the connection
+  }
+}
+
+void Connection::Lost() {
+  if (!open_) return;
+  open_ = false;
+  socket_->abort();
+  emit Closed(byeReceived_ ? byeReason_ : ByeReason::Left, true);
+}
+
+}  // namespace tavik::net

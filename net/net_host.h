@@ -1,0 +1,90 @@
+#pragma once
+// NetHost: this machine holds the game and a player at another machine joins
+// it. The host's game session runs the one game; the guest takes Player 2's
+// seat, sends only that seat's actions, and is sent the whole game state
+// after each change. The host's own keys and mouse act only for Player 1.
+
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTcpServer>
+#include <string>
+
+#include "engine/player_actions.h"
+#include "net/connection.h"
+#include "session/game_screen.h"
+
+namespace tavik {
+class GameSession;
+}
+
+namespace tavik::net {
+
+class NetHost : public QObject, private GameScreen, private PlayerActions {
+  Q_OBJECT
+ public:
+  static constexpr int kHostSeat = 0;
+  static constexpr int kGuestSeat = 1;
+
+  // `program` is this program's version; `name` the host player's name.
+  NetHost(GameSession& session, std::string program, std::string name, QObject* parent = nullptr);
+  ~NetHost() override;
+
+  // Listens on `address` only; port 0 takes any free port. False, with the
+  // reason in `error`, when the address or port cannot be had.
+  bool Listen(const QHostAddress& address, quint16 port, QString* error);
+  QHostAddress Address() const { return server_.serverAddress(); }
+  quint16 Port() const { return server_.serverPort(); }
+  // Four digits the guest must type; a new one for each game.
+  QString Code() const { return code_; }
+  void NewCode();
+  bool HasGuest() const { return guest_ != nullptr && joined_; }
+  QString GuestName() const { return guestName_; }
+  // Ends the network game: the guest is told, and nobody more may join.
+  void Leave();
+
+ signals:
+  void GuestJoined(const QString& name);
+  // The guest is gone: he left, his connection dropped, or this side closed
+  // it for the reason given. A running game is paused.
+  void GuestLeft(tavik::net::ByeReason reason, bool theirs);
+
+ private:
+  void Accept();
+  void Receive(const NetMessage& message);
+  void GuestClosed(ByeReason reason, bool theirs);
+  void Welcome();
+  // The state goes out once the event that changed it is over: a burst of
+  // drawing calls sends one state, and a deal sends one per card shown.
+  void StateChanged();
+  void SendState();
+
+  // GameScreen: every change of the table.
+  void DrawPileCard(int, int) override { StateChanged(); }
+  void EraseTopCard(int) override { StateChanged(); }
+  void ToggleReadyMarker(int) override { StateChanged(); }
+  void DrawSpitDigit() override { StateChanged(); }
+  void DrawPausedPicture() override { StateChanged(); }
+  void PaintTable() override { StateChanged(); }
+  void AnimateTick() override {}
+  void ShowPlayerPointer(bool) override {}
+  void MoveRefused(const RefusedMove& move) override;
+  void MessageShown(const Message& message) override;
+
+  // PlayerActions: this machine's keys and mouse, for the host's seat only.
+  void Act(const PlayerAction& action) override;
+
+  GameSession& session_;
+  std::string program_;
+  std::string name_;
+  QTcpServer server_;
+  QString code_;
+  QPointer<Connection> guest_;
+  bool joined_ = false;
+  QString guestName_;
+  bool sendPending_ = false;
+  std::optional<GameState> lastSent_;
+};
+
+}  // namespace tavik::net

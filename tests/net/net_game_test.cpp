@@ -1,0 +1,344 @@
+// Two game sessions joined through real sockets on 127.0.0.1: one hosts, one
+// joins. Only loopback is ever used.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/invariants.h"
+#include "net/game_copy.h"
+#include "net/net_guest.h"
+#include "net/net_host.h"
+#include "session/game_session.h"
+#include "tests/session/recording_screen.h"
+#include "tests/support/random_player.h"
+
+namespace tavik::testing {
+namespace {
+
+using net::ByeReason;
+using net::JoinFailure;
+
+constexpr char kProgram[] = "1.0.0";
+
+Settings TwoKeyboards(bool spitDelay = false) {
+  Settings settings;
+  settings.ControlMode = 2;
+  settings.ShuffleTimes = 1000;
+  settings.SpitDelay = spitDelay;
+  return settings;
+}
+
+// Runs the event loop until `done` holds, at most `ms` milliseconds. Waits
+// for events rather than sleeping, so a loopback round trip costs what it
+// costs.
+bool RunUntil(const std::function<bool()>& done, int ms = 2000) {
+  const QDeadlineTimer deadline(ms);
+  QTimer wake;
+  wake.start(20);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return true;
+}
+
+class NetGameTest : public ::testing::Test {
+ protected:
+  explicit NetGameTest(bool spitDelay = false)
+      : hostSession(TwoKeyboards(spitDelay), hostRandom),
+        guestSession(TwoKeyboards(spitDelay), guestRandom) {
+    hostSession.AddScreen(hostScreen);
+    hostSession.SetWindow(&hostWindow);
+    guestSession.AddScreen(guestScreen);
+    guestSession.SetWindow(&guestWindow);
+    host = std::make_unique<net::NetHost>(hostSession, kProgram, "Ann");
+    guest = std::make_unique<net::NetGuest>(guestSession, kProgram, "Bob");
+    QObject::connect(host.get(), &net::NetHost::GuestLeft, [this](ByeReason reason, bool theirs) {
+      hostSaw.push_back({reason, theirs});
+    });
+    QObject::connect(guest.get(), &net::NetGuest::Closed, [this](ByeReason reason, bool theirs) {
+      guestSaw.push_back({reason, theirs});
+    });
+    QObject::connect(guest.get(), &net::NetGuest::JoinFailed,
+                     [this](JoinFailure failure) { failures.push_back(failure); });
+  }
+
+  void Listen() {
+    QString error;
+    ASSERT_TRUE(host->Listen(QHostAddress::LocalHost, 0, &error)) << error.toStdString();
+  }
+
+  void Join() {
+    Listen();
+    guest->Join(QHostAddress::LocalHost, host->Port(), host->Code());
+    ASSERT_TRUE(RunUntil([&] { return guest->IsJoined() && host->HasGuest(); }));
+  }
+
+  Game& hostGame() { return hostSession.GameState(); }
+  Game& guestGame() { return guestSession.GameState(); }
+  // The guest's copy, turned back, is the host's game.
+  bool InStep() { return net::TurnedRound(net::StateOf(guestGame())) == net::StateOf(hostGame()); }
+
+  struct Closing {
+    ByeReason reason;
+    bool theirs;
+    bool operator==(const Closing&) const = default;
+  };
+
+  MtRandom hostRandom{4242};
+  MtRandom guestRandom{77};
+  GameSession hostSession;
+  GameSession guestSession;
+  RecordingScreen hostScreen;
+  RecordingScreen guestScreen;
+  RecordingWindow hostWindow;
+  RecordingWindow guestWindow;
+  std::unique_ptr<net::NetHost> host;
+  std::unique_ptr<net::NetGuest> guest;
+  std::vector<Closing> hostSaw;
+  std::vector<Closing> guestSaw;
+  std::vector<JoinFailure> failures;
+};
+
+// A whole seeded game: each side's player acts at his own table, the guest's
+// through the host. After every action the two agree.
+TEST_F(NetGameTest, AWholeGameStaysInStepOnBothSides) {
+  Join();
+  EXPECT_EQ(host->GuestName(), "Bob");
+  EXPECT_EQ(guest->HostName(), "Ann");
+  int statesSeen = 0;
+  // A state may show the host's game in the middle of an operation (a round
+  // won, shown before the next deal), or one the host has already left: the
+  // two agree once each action is answered.
+  guestScreen.onPaint = [&] { ++statesSeen; };
+  hostGame().StartNewGame();
+  ASSERT_TRUE(RunUntil([&] { return InStep(); }));
+
+  std::mt19937 rng(2026);
+  RandomPlayer hostPlayer(rng);
+  RandomPlayer guestPlayer(rng);
+  long steps = 0;
+  while (hostGame().GameInProgress) {
+    ASSERT_LT(++steps, 50000) << "the game does not end";
+    if (std::uniform_int_distribution<int>(0, 1)(rng) == 0) {
+      if (const auto action = hostPlayer.Choose(hostGame(), 0)) hostSession.Act(*action);
+    } else if (const auto action = guestPlayer.Choose(guestGame(), 0)) {
+      guestSession.Act(*action);
+    }
+    ASSERT_TRUE(RunUntil([&] { return InStep(); })) << "step " << steps;
+    ASSERT_EQ(BrokenInvariant(hostGame()), "");
+  }
+  EXPECT_GT(statesSeen, 100);
+  // The end's message reached the guest too, after the last state.
+  ASSERT_TRUE(RunUntil([&] { return !guestWindow.calls.empty(); }));
+  EXPECT_EQ(guestWindow.calls.back(), hostWindow.calls.back());
+  std::cout << steps << " steps, " << statesSeen << " states sent to the guest\n";
+}
+
+// The host's own keys act only for his seat, and the guest's only for his.
+TEST_F(NetGameTest, EachMachineActsOnlyForItsSeat) {
+  Join();
+  hostGame().StartNewGame();
+  ASSERT_TRUE(RunUntil([&] { return InStep(); }));
+  hostSession.Act({1, ActionKind::DrawOrSpit});   // the guest's seat, from the host's keys
+  guestSession.Act({1, ActionKind::DrawOrSpit});  // the host's seat, from the guest's keys
+  QTest::qWait(50);
+  EXPECT_FALSE(hostGame().WantsSpit[0]);
+  EXPECT_FALSE(hostGame().WantsSpit[1]);
+  guestSession.Act({0, ActionKind::DrawOrSpit});  // the guest asks: Player 2 of the host
+  ASSERT_TRUE(RunUntil([&] { return hostGame().WantsSpit[1]; }));
+  EXPECT_TRUE(RunUntil([&] { return guestGame().WantsSpit[0]; }));
+}
+
+TEST_F(NetGameTest, AGuestsMoveTheRulesRefuseIsExplainedOnHisSide) {
+  Join();
+  hostGame().StartNewGame();
+  hostSession.Act({0, ActionKind::DrawOrSpit});
+  guestSession.Act({0, ActionKind::DrawOrSpit});
+  ASSERT_TRUE(RunUntil([&] { return hostGame().PileCount(kPlayPile1) > 0 && InStep(); }));
+  guestSession.Act({0, ActionKind::PlayOnPile, 0});  // nothing selected
+  ASSERT_TRUE(RunUntil([&] { return !guestWindow.refusals.empty(); }));
+  EXPECT_EQ(guestWindow.refusals[0].player, 0);  // himself, on his table
+  EXPECT_EQ(guestWindow.refusals[0].reason, Refusal::NothingSelected);
+  EXPECT_EQ(guestWindow.refusals[0].playPile, kPlayPile1);
+}
+
+TEST_F(NetGameTest, EitherSidesPausePausesBoth) {
+  Join();
+  hostGame().StartNewGame();
+  guest->Pause();
+  ASSERT_TRUE(RunUntil([&] { return hostGame().Paused && guestGame().Paused; }));
+  EXPECT_EQ(guestWindow.calls.back(), "PauseCaption(Un&pause)");
+  hostGame().PauseCommand();
+  ASSERT_TRUE(RunUntil([&] { return !guestGame().Paused; }));
+}
+
+TEST_F(NetGameTest, AWrongCodeIsRefusedAndTheGuestsGameStays) {
+  Listen();
+  guestGame().StartNewGame();
+  const net::GameState before = net::StateOf(guestGame());
+  const QString wrong = host->Code() == "0000" ? "0001" : "0000";
+  guest->Join(QHostAddress::LocalHost, host->Port(), wrong);
+  ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
+  EXPECT_EQ(failures, std::vector<JoinFailure>{JoinFailure::WrongCode});
+  EXPECT_FALSE(host->HasGuest());
+  EXPECT_TRUE(net::StateOf(guestGame()) == before);
+  // The right code then joins.
+  guest->Join(QHostAddress::LocalHost, host->Port(), host->Code());
+  EXPECT_TRUE(RunUntil([&] { return guest->IsJoined(); }));
+  EXPECT_EQ(failures.size(), 1u);
+}
+
+TEST_F(NetGameTest, NobodyListeningIsARefusedConnection) {
+  QTcpServer probe;  // a port that was free a moment ago
+  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+  const quint16 port = probe.serverPort();
+  probe.close();
+  guest->Join(QHostAddress::LocalHost, port, "1234");
+  ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
+  EXPECT_EQ(failures, std::vector<JoinFailure>{JoinFailure::Refused});
+}
+
+TEST_F(NetGameTest, ASecondGuestFindsTheGameTaken) {
+  Join();
+  GameSession otherSession(TwoKeyboards(), guestRandom);
+  net::NetGuest other(otherSession, kProgram, "Cy");
+  std::vector<JoinFailure> otherFailures;
+  QObject::connect(&other, &net::NetGuest::JoinFailed,
+                   [&](JoinFailure failure) { otherFailures.push_back(failure); });
+  other.Join(QHostAddress::LocalHost, host->Port(), host->Code());
+  ASSERT_TRUE(RunUntil([&] { return !otherFailures.empty(); }));
+  EXPECT_EQ(otherFailures, std::vector<JoinFailure>{JoinFailure::GameTaken});
+  EXPECT_TRUE(guest->IsJoined());
+  EXPECT_EQ(host->GuestName(), "Bob");
+}
+
+// A peer that speaks the protocol by hand, as a damaged or hostile copy might.
+class RawPeer {
+ public:
+  explicit RawPeer(quint16 port) {
+    auto* socket = new QTcpSocket;
+    connection = new net::Connection(socket);
+    QObject::connect(connection, &net::Connection::Received,
+                     [this](const net::NetMessage& message) { received.push_back(message); });
+    QObject::connect(connection, &net::Connection::Closed, [this](ByeReason reason, bool theirs) {
+      closed = true;
+      closedBy = {reason, theirs};
+    });
+    socket->connectToHost(QHostAddress::LocalHost, port);
+  }
+  ~RawPeer() { delete connection; }
+  bool Connected() { return connection->Socket().state() == QAbstractSocket::ConnectedState; }
+
+  net::Connection* connection;
+  std::vector<net::NetMessage> received;
+  bool closed = false;
+  std::pair<ByeReason, bool> closedBy{};
+};
+
+TEST_F(NetGameTest, AnotherProtocolVersionIsRefused) {
+  Listen();
+  RawPeer peer(host->Port());
+  ASSERT_TRUE(RunUntil([&] { return peer.Connected(); }));
+  peer.connection->Send(
+      net::Hello{"9.0.0", net::kProtocolVersion + 1, host->Code().toStdString(), "Zed"});
+  ASSERT_TRUE(RunUntil([&] { return peer.closed; }));
+  ASSERT_EQ(peer.received.size(), 1u);
+  const auto* refused = std::get_if<net::JoinRefused>(&peer.received[0]);
+  ASSERT_NE(refused, nullptr);
+  EXPECT_EQ(refused->reason, net::JoinRefusal::OtherVersion);
+  EXPECT_EQ(refused->program, kProgram);
+}
+
+// An action for the host's seat, or a message out of turn, closes the
+// connection with its reason on both sides, and touches nothing of the game.
+TEST_F(NetGameTest, AnActionForTheOtherSeatOrOutOfTurnClosesTheConnection) {
+  struct Case {
+    const char* name;
+    net::NetMessage message;
+    ByeReason reason;
+  };
+  const Case cases[] = {
+      {"the host's seat", net::ActionMessage{{0, ActionKind::DrawOrSpit}}, ByeReason::OtherSeat},
+      {"a state from the guest", net::StateMessage{net::EmptyTableState()}, ByeReason::OutOfTurn},
+      {"a second greeting", net::Hello{kProgram, net::kProtocolVersion, "", ""},
+       ByeReason::OutOfTurn},
+  };
+  Listen();
+  hostGame().StartNewGame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hostSaw.clear();
+    const net::GameState before = net::StateOf(hostGame());
+    RawPeer peer(host->Port());
+    ASSERT_TRUE(RunUntil([&] { return peer.Connected(); }));
+    peer.connection->Send(
+        net::Hello{kProgram, net::kProtocolVersion, host->Code().toStdString(), "Zed"});
+    ASSERT_TRUE(RunUntil([&] { return host->HasGuest(); }));
+    peer.connection->Send(c.message);
+    ASSERT_TRUE(RunUntil([&] { return peer.closed && !host->HasGuest(); }));
+    EXPECT_EQ(peer.closedBy, std::make_pair(c.reason, true));
+    EXPECT_EQ(hostSaw, (std::vector<Closing>{{c.reason, false}}));
+    // The game only paused for the one who left.
+    net::GameState after = net::StateOf(hostGame());
+    after.paused = before.paused;
+    EXPECT_TRUE(after == before);
+    if (hostGame().Paused) hostGame().PauseCommand();
+  }
+}
+
+class NetCountdownTest : public NetGameTest {
+ protected:
+  NetCountdownTest() : NetGameTest(true) {}
+};
+
+// Dropped in the middle of the countdown: the host's game is paused and
+// whole, the countdown waits, and the guest hears the host is gone.
+TEST_F(NetCountdownTest, AConnectionDroppedMidCountdownLeavesBothPausedAndWhole) {
+  Join();
+  hostGame().StartNewGame();
+  hostSession.Act({0, ActionKind::DrawOrSpit});
+  guestSession.Act({0, ActionKind::DrawOrSpit});
+  ASSERT_TRUE(RunUntil([&] { return hostGame().SpitCountdown > 0 && InStep(); }));
+  const int countdown = hostGame().SpitCountdown;
+  guest.reset();  // the guest's program is gone, without a word
+  ASSERT_TRUE(RunUntil([&] { return !hostSaw.empty(); }));
+  EXPECT_EQ(hostSaw, (std::vector<Closing>{{ByeReason::Left, true}}));
+  EXPECT_TRUE(hostGame().Paused);
+  EXPECT_EQ(BrokenInvariant(hostGame()), "");
+  QTest::qWait(1200);  // a spit tick's worth
+  EXPECT_EQ(hostGame().SpitCountdown, countdown);
+}
+
+TEST_F(NetGameTest, AHostThatLeavesEndsTheGuestsNetworkGame) {
+  Join();
+  hostGame().StartNewGame();
+  ASSERT_TRUE(RunUntil([&] { return InStep(); }));
+  const size_t callsBefore = guestScreen.calls.size();
+  host->Leave();
+  ASSERT_TRUE(RunUntil([&] { return !guestSaw.empty(); }));
+  EXPECT_EQ(guestSaw, (std::vector<Closing>{{ByeReason::Left, true}}));
+  EXPECT_FALSE(guest->IsJoined());
+  // His own table, empty.
+  EXPECT_FALSE(guestGame().GameInProgress);
+  EXPECT_EQ(guestGame().PileCount(kDeckPile), kCardCount);
+  EXPECT_NE(std::find(guestScreen.calls.begin() + static_cast<long>(callsBefore),
+                      guestScreen.calls.end(), "PaintTable"),
+            guestScreen.calls.end());
+}
+
+}  // namespace
+}  // namespace tavik::testing

@@ -1,0 +1,11 @@
+// Sockets and the sessions' timers need an event loop: one QCoreApplication
+// for the run.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
