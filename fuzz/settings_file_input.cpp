@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -49,10 +47,5 @@ SettingsFileInput::~SettingsFileInput() {
 ScratchSettingsFile::ScratchSettingsFile() : path_(NewFilePath()) {}
 
 ScratchSettingsFile::~ScratchSettingsFile() { RemoveFile(path_); }
-
-void Fail(const char* condition, const char* file, int line) {
-  std::fprintf(stderr, "%s:%d: check failed: %s\n", file, line, condition);
-  std::abort();
-}
 
 }  // namespace tavik::fuzz

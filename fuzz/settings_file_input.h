@@ -1,13 +1,14 @@
 #pragma once
-// What every fuzz target shares: the fuzzer's bytes become the text of a
-// settings file of their own, opened the way the program opens its store; and
-// a check that stops the run, so that the fuzzer reports the input.
+// What the settings files' fuzz targets share: the fuzzer's bytes become the
+// text of a settings file of their own, opened the way the program opens its
+// store.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "fuzz/fuzz_check.h"
 #include "persist/settings_store.h"
 
 namespace tavik::fuzz {
@@ -40,10 +41,4 @@ class ScratchSettingsFile {
   std::string path_;
 };
 
-[[noreturn]] void Fail(const char* condition, const char* file, int line);
-
 }  // namespace tavik::fuzz
-
-// Unlike assert, never compiled out.
-#define FUZZ_CHECK(condition) \
-  ((condition) ? void(0) : ::tavik::fuzz::Fail(#condition, __FILE__, __LINE__))

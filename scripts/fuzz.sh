@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and libFuzzer in build-fuzz, then runs
 # them two at a time (one per processor of a small machine), each for SECONDS
-# (default 30), starting from its seeds in fuzz/corpus/NAME. New inputs the
-# fuzzer finds go to build-fuzz/corpus/NAME, never into the seeds.
+# (default 30), starting from its seeds in fuzz/corpus/NAME, with the words
+# of fuzz/NAME.dict (the settings file readers without one of their own take
+# fuzz/settings.dict). New inputs the fuzzer finds go to build-fuzz/corpus/NAME,
+# never into the seeds.
 # A crash, a hang, a sanitizer report or a failed check fails the script and
 # leaves the input in build-fuzz/findings/NAME.
 #   scripts/fuzz.sh [SECONDS]
@@ -33,10 +35,12 @@ fuzz_one() { # source
   mkdir -p "$work" "$findings"
   local seeds=()
   [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
+  local dict=fuzz/settings.dict
+  [ -f "fuzz/$name.dict" ] && dict=fuzz/$name.dict
   # The settings reader keeps every file it parsed in a cache, which makes
   # each input look like a leak and a leak check after each one costs most of
   # the run; leaks are still checked when the run ends.
-  if ! "build-fuzz/fuzz/$target" "$work" "${seeds[@]}" -dict=fuzz/settings.dict \
+  if ! "build-fuzz/fuzz/$target" "$work" "${seeds[@]}" -dict="$dict" \
       -detect_leaks=0 \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1; then
