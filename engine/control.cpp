@@ -76,7 +76,7 @@ void Game::SetTimerEnabled(GameTimer timer, bool enabled) {
 // requests and selections are withdrawn, and play stays off until the
 // options dialog has closed.
 void Game::ChangeControlMode(int mode) {
-  if (mode < 0 || mode > 6) return;
+  if (mode < 0 || mode > kTwoMice) return;
   const int oldComputer = ComputerPlayerIndex();
   settings.ControlMode = static_cast<int16_t>(mode);
   if (HallOfFameEligible) {

@@ -19,6 +19,7 @@ GameState StateOf(const Game& game) {
   s.spitCountdown = game.SpitCountdown;
   s.roundWinner = game.RoundWinner;
   s.lastRoundWinner = game.LastRoundWinner;
+  s.controlMode = game.settings.ControlMode;
   return s;
 }
 
@@ -36,10 +37,12 @@ void ApplyState(Game& game, const GameState& s) {
   game.SpitCountdown = s.spitCountdown;
   game.RoundWinner = s.roundWinner;
   game.LastRoundWinner = s.lastRoundWinner;
+  game.settings.ControlMode = s.controlMode;
 }
 
-GameState EmptyTableState() {
+GameState EmptyTableState(int16_t controlMode) {
   GameState s;
+  s.controlMode = controlMode;
   for (int i = 0; i < kCardCount; ++i) s.cardOrder[i] = static_cast<int16_t>(i);
   s.pileStart.fill(kCardCount);
   s.pileStart[0] = 0;
@@ -89,6 +92,7 @@ GameState TurnedRound(const GameState& s) {
   }
   t.roundWinner = TurnedWinner(s.roundWinner);
   t.lastRoundWinner = TurnedWinner(s.lastRoundWinner);
+  t.controlMode = TurnedControlMode(s.controlMode);
   return t;
 }
 

@@ -15,8 +15,9 @@ GameState StateOf(const Game& game);
 // Sets every field the state carries; nothing is drawn.
 void ApplyState(Game& game, const GameState& state);
 
-// A table with no game: every card in the deck, nothing asked, nothing on.
-GameState EmptyTableState();
+// A table with no game, played by `controlMode`: every card in the deck,
+// nothing asked, nothing on.
+GameState EmptyTableState(int16_t controlMode);
 
 int TurnedPile(int pile);  // -1 (the deck or no pile) stays -1
 GameState TurnedRound(const GameState& state);

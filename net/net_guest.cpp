@@ -20,7 +20,8 @@ void NetGuest::Join(const QHostAddress& address, quint16 port, const QString& co
   connect(host_, &Connection::Received, this, &NetGuest::Receive);
   connect(host_, &Connection::Closed, this, &NetGuest::ConnectionClosed);
   connect(socket, &QTcpSocket::connected, this, [this, code] {
-    host_->Send(Hello{program_, kProtocolVersion, code.toStdString(), name_});
+    host_->Send(Hello{program_, kProtocolVersion, code.toStdString(), name_,
+                      OwnControl(session_.GameState().settings.ControlMode)});
   });
   connect(socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
     if (joined_ || host_ == nullptr || host_->Socket().state() == QAbstractSocket::ConnectedState)
@@ -54,6 +55,7 @@ void NetGuest::Receive(const NetMessage& message) {
       return;
     }
     joined_ = true;
+    ownControlMode_ = session_.GameState().settings.ControlMode;
     hostName_ = QString::fromStdString(welcome->name);
     hostProgram_ = QString::fromStdString(welcome->program);
     session_.StopTimers();
@@ -97,7 +99,7 @@ void NetGuest::ConnectionClosed(ByeReason reason, bool theirs) {
     return;
   }
   session_.SetActionSink(nullptr);
-  ShowState(EmptyTableState());
+  ShowState(EmptyTableState(ownControlMode_));
   emit Closed(reason, theirs);
 }
 

@@ -62,6 +62,8 @@ class NetGuest : public QObject, private PlayerActions {
   bool joined_ = false;
   QString hostName_;
   QString hostProgram_;
+  // The guest's own game's control mode, for his own table after the game.
+  int16_t ownControlMode_ = 0;
 };
 
 }  // namespace tavik::net

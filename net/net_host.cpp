@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include "engine/invariants.h"
 #include "net/game_copy.h"
 #include "session/game_session.h"
 
@@ -80,6 +81,8 @@ void NetHost::Receive(const NetMessage& message) {
     if (QString::fromStdString(hello->code) != code_) return refuse(JoinRefusal::WrongCode);
     joined_ = true;
     guestName_ = QString::fromStdString(hello->name);
+    ownControlMode_ = session_.GameState().settings.ControlMode;
+    SeatPlayers(NetworkControlMode(OwnControl(ownControlMode_), hello->control));
     guest_->Send(net::Welcome{program_, kProtocolVersion, kGuestSeat, name_});
     lastSent_.reset();
     SendState();
@@ -110,7 +113,21 @@ void NetHost::GuestClosed(ByeReason reason, bool theirs) {
   if (!wasJoined) return;
   Game& game = session_.GameState();
   if (game.GameInProgress && !game.Paused) game.PauseCommand();
+  SeatPlayers(ownControlMode_);
   emit GuestLeft(reason, theirs);
+}
+
+// As after the options dialog: standing requests and selections are
+// withdrawn, and play goes on where it may.
+void NetHost::SeatPlayers(int16_t controlMode) {
+  Game& game = session_.GameState();
+  if (game.settings.ControlMode == controlMode) return;
+  const GameChange change(game);
+  game.ChangeControlMode(controlMode);
+  if (game.GameInProgress && game.SpitCountdown == 0) game.SetPlayEnabled(true);
+  game.SetTimerEnabled(GameTimer::Computer, game.GameInProgress &&
+                                                game.ComputerPlayerIndex() != kNoPlayer &&
+                                                game.PlayEnabled);
 }
 
 void NetHost::StateChanged() {

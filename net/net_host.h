@@ -54,7 +54,9 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   void Accept();
   void Receive(const NetMessage& message);
   void GuestClosed(ByeReason reason, bool theirs);
-  void Welcome();
+  // Both players humans, each with his own control; or the host's own
+  // choice of players again once the guest is gone.
+  void SeatPlayers(int16_t controlMode);
   // The state goes out once the event that changed it is over: a burst of
   // drawing calls sends one state, and a deal sends one per card shown.
   void StateChanged();
@@ -83,6 +85,8 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   QPointer<Connection> guest_;
   bool joined_ = false;
   QString guestName_;
+  // The host's game's control mode before the guest came.
+  int16_t ownControlMode_ = 0;
   bool sendPending_ = false;
   std::optional<GameState> lastSent_;
 };

@@ -1,5 +1,7 @@
 #include "net/protocol.h"
 
+#include "engine/settings.h"
+
 #include <QByteArray>
 #include <QCborStreamReader>
 #include <QCborStreamWriter>
@@ -16,7 +18,7 @@ namespace {
 // reader. Key 0 is the message's type in every map and comes first. A key
 // keeps its number for good: a new field takes a new number after the last.
 namespace hello {
-enum Key : uint64_t { kProgram = 1, kProtocol, kCode, kName, kEnd };
+enum Key : uint64_t { kProgram = 1, kProtocol, kCode, kName, kControl, kEnd };
 }
 namespace welcome {
 enum Key : uint64_t { kProgram = 1, kProtocol, kSeat, kName, kEnd };
@@ -42,6 +44,7 @@ enum Key : uint64_t {
   kSpitCountdown,
   kRoundWinner,
   kLastRoundWinner,
+  kControlMode,
   kEnd
 };
 }
@@ -203,6 +206,7 @@ QByteArray Encode(const Hello& m) {
   out.Int(hello::kProtocol, m.protocol);
   out.Text(hello::kCode, m.code);
   out.Text(hello::kName, m.name);
+  out.Int(hello::kControl, static_cast<int>(m.control));
   return out.Finish();
 }
 
@@ -247,6 +251,7 @@ QByteArray Encode(const StateMessage& m) {
   out.Int(state::kSpitCountdown, s.spitCountdown);
   out.Int(state::kRoundWinner, s.roundWinner);
   out.Int(state::kLastRoundWinner, s.lastRoundWinner);
+  out.Int(state::kControlMode, s.controlMode);
   return out.Finish();
 }
 
@@ -414,6 +419,9 @@ std::optional<NetMessage> ReadHello(PayloadReader& in) {
       case hello::kProtocol: return in.Int(m.protocol, 0, std::numeric_limits<int>::max());
       case hello::kCode: return in.Text(m.code);
       case hello::kName: return in.Text(m.name);
+      case hello::kControl:
+        return in.Int(m.control, static_cast<int>(PlayerControl::Mouse),
+                      static_cast<int>(PlayerControl::Keys));
     }
     return false;
   });
@@ -490,6 +498,7 @@ std::optional<NetMessage> ReadState(PayloadReader& in) {
       case state::kSpitCountdown: return in.Int(s.spitCountdown, 0, 3);
       case state::kRoundWinner: return in.Int(s.roundWinner, 0, 2);
       case state::kLastRoundWinner: return in.Int(s.lastRoundWinner, 0, 2);
+      case state::kControlMode: return in.Int(s.controlMode, 0, kTwoMice);
     }
     return false;
   });

@@ -10,7 +10,7 @@
 // longer than kMaxFrameBytes or bytes left over make the whole message
 // malformed.
 //
-// The host sends the whole game state after each change (about 170 bytes):
+// The host sends the whole game state after each change (under 200 bytes):
 // a guest that applies it is exactly where the host is, whatever it missed,
 // and needs neither the rules nor the host's random numbers.
 
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/message.h"
+#include "engine/network_control.h"
 #include "engine/piles.h"
 #include "engine/player_actions.h"
 #include "engine/refused_move.h"
@@ -30,7 +31,7 @@ namespace tavik::net {
 
 // Bumped whenever a message changes its meaning; both sides must agree.
 constexpr int kProtocolVersion = 1;
-// No message comes near it: a state's frame is at most 174 bytes.
+// No message comes near it: a state's frame is under 200 bytes.
 constexpr uint32_t kMaxFrameBytes = 4096;
 // Names and message texts longer than this are malformed.
 constexpr int kMaxTextBytes = 256;
@@ -50,8 +51,9 @@ enum class MessageType : uint8_t {
 struct Hello {
   std::string program;  // the program's version, "1.0.0"
   int protocol = kProtocolVersion;
-  std::string code;  // the four digits the host shows
-  std::string name;  // the player's name shown to the other side
+  std::string code;                              // the four digits the host shows
+  std::string name;                              // the player's name shown to the other side
+  PlayerControl control = PlayerControl::Mouse;  // what the guest plays with
   friend bool operator==(const Hello&, const Hello&) = default;
 };
 
@@ -92,6 +94,7 @@ struct GameState {
   int16_t spitCountdown = 0;    // 0..3
   int16_t roundWinner = 0;      // 0..2
   int16_t lastRoundWinner = 0;  // 0..2
+  int16_t controlMode = 0;      // 0, 1, 2 or kTwoMice: both players are humans
   friend bool operator==(const GameState&, const GameState&) = default;
 };
 

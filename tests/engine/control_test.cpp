@@ -1,3 +1,4 @@
+#include "engine/network_control.h"
 #include "tests/engine/game_fixture.h"
 
 namespace tavik::testing {
@@ -25,6 +26,30 @@ TEST_F(ControlTest, ControlModesGiveEachPlayerOneKindOfControl) {
     EXPECT_EQ(game.IsMousePlayer(0), c.mouse0);
     EXPECT_EQ(game.IsMousePlayer(1), c.mouse1);
     EXPECT_EQ(game.ComputerPlayerIndex(), c.computer);
+  }
+}
+
+// Across two machines each player keeps the control his own options give
+// the human he plays, and the host's game makes both players humans.
+TEST_F(ControlTest, ANetworkGameGivesEachPlayerHisOwnControl) {
+  const PlayerControl kOwn[] = {PlayerControl::Mouse, PlayerControl::Keys,  PlayerControl::Keys,
+                                PlayerControl::Mouse, PlayerControl::Mouse, PlayerControl::Keys,
+                                PlayerControl::Keys};
+  for (int16_t stored = 0; stored <= 6; ++stored)
+    EXPECT_EQ(OwnControl(stored), kOwn[stored]) << stored;
+
+  for (const PlayerControl first : {PlayerControl::Mouse, PlayerControl::Keys}) {
+    for (const PlayerControl second : {PlayerControl::Mouse, PlayerControl::Keys}) {
+      const int16_t mode = NetworkControlMode(first, second);
+      SCOPED_TRACE(mode);
+      game.settings.ControlMode = mode;
+      EXPECT_EQ(game.IsMousePlayer(0), first == PlayerControl::Mouse);
+      EXPECT_EQ(game.IsKeyboardPlayer(0), first == PlayerControl::Keys);
+      EXPECT_EQ(game.IsMousePlayer(1), second == PlayerControl::Mouse);
+      EXPECT_EQ(game.IsKeyboardPlayer(1), second == PlayerControl::Keys);
+      EXPECT_EQ(game.ComputerPlayerIndex(), kNoPlayer);
+      EXPECT_EQ(TurnedControlMode(mode), NetworkControlMode(second, first));
+    }
   }
 }
 

@@ -163,6 +163,27 @@ TEST_F(NetGameTest, EachMachineActsOnlyForItsSeat) {
   EXPECT_TRUE(RunUntil([&] { return guestGame().WantsSpit[0]; }));
 }
 
+// Each plays with what his own options give him: the host with the mouse
+// (his options: mouse against the computer), the guest with his keys. The
+// host's own choice comes back when the guest is gone.
+TEST_F(NetGameTest, EachPlayerKeepsHisOwnControl) {
+  hostGame().settings.ControlMode = 3;
+  guestGame().settings.ControlMode = 1;
+  Join();
+  hostGame().StartNewGame();
+  ASSERT_TRUE(RunUntil([&] { return InStep(); }));
+  EXPECT_TRUE(hostGame().IsMousePlayer(0));
+  EXPECT_TRUE(hostGame().IsKeyboardPlayer(1));
+  EXPECT_EQ(hostGame().ComputerPlayerIndex(), kNoPlayer);
+  EXPECT_TRUE(guestGame().IsKeyboardPlayer(0));
+  EXPECT_TRUE(guestGame().IsMousePlayer(1));
+  guest->Leave();
+  ASSERT_TRUE(RunUntil([&] { return !hostSaw.empty() && !guestSaw.empty(); }));
+  EXPECT_EQ(hostGame().settings.ControlMode, 3);
+  EXPECT_EQ(guestGame().settings.ControlMode, 1);
+  EXPECT_EQ(BrokenInvariant(hostGame()), "");
+}
+
 TEST_F(NetGameTest, AGuestsMoveTheRulesRefuseIsExplainedOnHisSide) {
   Join();
   hostGame().StartNewGame();
@@ -273,7 +294,7 @@ TEST_F(NetGameTest, AnActionForTheOtherSeatOrOutOfTurnClosesTheConnection) {
   };
   const Case cases[] = {
       {"the host's seat", net::ActionMessage{{0, ActionKind::DrawOrSpit}}, ByeReason::OtherSeat},
-      {"a state from the guest", net::StateMessage{net::EmptyTableState()}, ByeReason::OutOfTurn},
+      {"a state from the guest", net::StateMessage{net::EmptyTableState(2)}, ByeReason::OutOfTurn},
       {"a second greeting", net::Hello{kProgram, net::kProtocolVersion, "", ""},
        ByeReason::OutOfTurn},
   };

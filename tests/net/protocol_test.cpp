@@ -146,8 +146,8 @@ TEST(ProtocolTest, WritesTheDocumentedBytes) {
       EncodeFrame(ActionMessage{{1, ActionKind::MoveCursor, 23}}),
       (std::vector<uint8_t>{0, 0, 0, 9, 0xA4, 0x00, 0x04, 0x01, 0x01, 0x02, 0x04, 0x03, 0x17}));
   EXPECT_EQ(EncodeFrame(Hello{"1", 1, "07", ""}),
-            (std::vector<uint8_t>{0, 0, 0, 14, 0xA5, 0x00, 0x01, 0x01, 0x61, '1', 0x02, 0x01, 0x03,
-                                  0x62, '0', '7', 0x04, 0x60}));
+            (std::vector<uint8_t>{0,    0,    0,    16,   0xA6, 0x00, 0x01, 0x01, 0x61, '1',
+                                  0x02, 0x01, 0x03, 0x62, '0',  '7',  0x04, 0x60, 0x05, 0x00}));
   EXPECT_EQ(EncodeFrame(PauseMessage{}), (std::vector<uint8_t>{0, 0, 0, 3, 0xA1, 0x00, 0x08}));
 }
 
@@ -202,8 +202,10 @@ TEST(ProtocolTest, TakesOtherWellFormedShapes) {
             {1, Text("1")},
             {2, Int(1)},
             {3, Text("1234")},
-            {4, Text(std::string("\xEF\xBB\xBF\0\xF4\x8F\xBF\xBF", 8))}}),
-       Hello{"1", 1, "1234", std::string("\xEF\xBB\xBF\0\xF4\x8F\xBF\xBF", 8)}},
+            {4, Text(std::string("\xEF\xBB\xBF\0\xF4\x8F\xBF\xBF", 8))},
+            {5, Int(1)}}),
+       Hello{"1", 1, "1234", std::string("\xEF\xBB\xBF\0\xF4\x8F\xBF\xBF", 8),
+             PlayerControl::Keys}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -227,7 +229,8 @@ Entries StateEntries(const GameState& s) {
           {10, Bool(s.roundStarted)},
           {11, Int(s.spitCountdown)},
           {12, Int(s.roundWinner)},
-          {13, Int(s.lastRoundWinner)}};
+          {13, Int(s.lastRoundWinner)},
+          {14, Int(s.controlMode)}};
 }
 
 // The typical state with one change in its card order or pile starts.
@@ -251,8 +254,8 @@ Bytes IntsFrom(int first, int count) {
 
 TEST(ProtocolTest, RefusesMalformedPayloads) {
   const Entries bye = {{0, Int(9)}, {1, Int(1)}};
-  const Entries hello = {
-      {0, Int(1)}, {1, Text("1.0.0")}, {2, Int(1)}, {3, Text("0427")}, {4, Text("Ann")}};
+  const Entries hello = {{0, Int(1)},       {1, Text("1.0.0")}, {2, Int(1)},
+                         {3, Text("0427")}, {4, Text("Ann")},   {5, Int(0)}};
   const Entries action = {{0, Int(4)}, {1, Int(0)}, {2, Int(0)}, {3, Int(2)}};
   const auto actionOf = [&](int kind, Bytes target) {
     return Map(With(With(action, 2, Int(kind)), 3, std::move(target)));
@@ -302,6 +305,8 @@ TEST(ProtocolTest, RefusesMalformedPayloads) {
       {"bye reason -2^64", Map(With(bye, 1, Head(1, UINT64_MAX)))},
       {"hello protocol -1", Map(With(hello, 2, Int(-1)))},
       {"hello protocol beyond int", Map(With(hello, 2, Int(int64_t{1} << 31)))},
+      {"hello control 2", Map(With(hello, 5, Int(2)))},
+      {"state control mode 8", Map(With(state, 14, Int(8)))},
       {"welcome seat 2",
        Map({{0, Int(2)}, {1, Text("1")}, {2, Int(1)}, {3, Int(2)}, {4, Text("B")}})},
       {"join refusal reason 4", Map({{0, Int(3)}, {1, Int(4)}, {2, Text("1")}, {3, Int(1)}})},

@@ -51,6 +51,7 @@ inline GameState HighestState() {
   s.spitCountdown = 3;
   s.roundWinner = 2;
   s.lastRoundWinner = 2;
+  s.controlMode = 7;
   return s;
 }
 
