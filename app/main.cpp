@@ -90,7 +90,7 @@ int Main(int argc, char** argv) {
 
   // The game goes on apart from the window, and outlives it.
   GameSession session(settings, random);
-  FrmMain window(session, layout, *store, nullptr, hallOfFame);
+  FrmMain window(session, layout, *store, nullptr, hallOfFame, options.listenAddress);
   window.LoadAndShow();
   return app.exec();
 }

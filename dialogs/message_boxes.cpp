@@ -122,6 +122,16 @@ Message NewGameSavePrompt() {
           "Save Game?", MessageIcon::Question, MessageButtons::YesNoCancel};
 }
 
+Message JoinGameSavePrompt() {
+  return {"Joining a network game will end the current one.\n"
+          "Do you want to save the current game first?\n"
+          "\n"
+          "Click 'Yes' to save the game then join.\n"
+          "Click 'No' to join without saving.\n"
+          "Click 'Cancel' to continue the current game.",
+          "Save Game?", MessageIcon::Question, MessageButtons::YesNoCancel};
+}
+
 Message LoadGameSavePrompt() {
   return {"Loading a game will end the current one.\n"
           "Do you want to save the current game first?\n"

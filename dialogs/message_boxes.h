@@ -39,6 +39,7 @@ std::string ShowInputBox(QWidget* parent, const InputRequest& request);
 // The save prompts before New Game, Load Game and Exit.
 Message NewGameSavePrompt();
 Message LoadGameSavePrompt();
+Message JoinGameSavePrompt();
 Message ExitSavePrompt();
 
 // The save and load dialog: a save refused while a round winner picks a

@@ -20,6 +20,10 @@ constexpr std::array kCommands = {
     // Mnemonics only: every other key may be a player's.
     CommandEntry{Command::StatusBar, MenuOf::View, "mnuViewStatusBar", "&Status Bar", ""},
     CommandEntry{Command::ZoomCards, MenuOf::View, "mnuViewZoomCards", "&Zoom Cards to Window", ""},
+    CommandEntry{Command::HostGame, MenuOf::Network, "mnuNetworkHost", "&Host Game...", ""},
+    CommandEntry{Command::JoinGame, MenuOf::Network, "mnuNetworkJoin", "&Join Game...", ""},
+    CommandEntry{Command::LeaveNetworkGame, MenuOf::Network, "mnuNetworkLeave",
+                 "&Leave Network Game", ""},
     CommandEntry{Command::Help, MenuOf::Help, "mnuHelpHelp", "&Help...", "F1", false},
     CommandEntry{Command::About, MenuOf::Help, "mnuHelpAbout", "&About...", ""},
 };

@@ -22,11 +22,14 @@ enum class Command {
   Exit,
   StatusBar,
   ZoomCards,
+  HostGame,
+  JoinGame,
+  LeaveNetworkGame,
   Help,
   About,
 };
 
-enum class MenuOf { Game, View, Help };
+enum class MenuOf { Game, View, Network, Help };
 
 struct CommandEntry {
   Command command;

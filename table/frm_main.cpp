@@ -29,6 +29,8 @@
 #include "table/commands.h"
 #include "table/help_window.h"
 #include "table/key_translation.h"
+#include "table/keyboard_return.h"
+#include "table/network_play.h"
 #include "table/status_panel.h"
 #include "table/table_fit.h"
 #include "table/table_layout.h"
@@ -39,24 +41,6 @@ namespace {
 
 // How often a close that came during a deal is tried again.
 constexpr std::chrono::milliseconds kCloseRetry{20};
-
-// Gives the keyboard back, once a dialog has closed, to the window that had
-// it when the dialog opened: not every window system does (none does without
-// a window manager), and the players' keys need it.
-class KeyboardReturn {
- public:
-  explicit KeyboardReturn(QWidget* fallback) : opener_(QApplication::activeWindow()) {
-    if (opener_ == nullptr || !opener_->isVisible()) opener_ = fallback;
-  }
-  ~KeyboardReturn() {
-    if (opener_) opener_->activateWindow();
-  }
-  KeyboardReturn(const KeyboardReturn&) = delete;
-  KeyboardReturn& operator=(const KeyboardReturn&) = delete;
-
- private:
-  QPointer<QWidget> opener_;
-};
 
 }  // namespace
 
@@ -70,7 +54,7 @@ struct FrmMain::MenuItem {
 };
 
 FrmMain::FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store, QWidget* parent,
-                 const HallOfFameTable& hallOfFame)
+                 const HallOfFameTable& hallOfFame, const QString& listenAddress)
     : QMainWindow(parent),
       session_(session),
       game_(session.GameState()),
@@ -84,6 +68,8 @@ FrmMain::FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store
   table_->setFocus();
   status_ = new StatusPanel(game_, statusBar());
   statusBar()->addWidget(status_, 1);
+  network_ = std::make_unique<NetworkPlay>(session_, store_, *this, listenAddress,
+                                           [this] { NetworkChanged(); });
   BuildMenu();
   session_.AddScreen(*table_);
   session_.SetWindow(this);
@@ -94,6 +80,7 @@ FrmMain::FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store
 // The session outlives the window: it lets go of the window and its table
 // before they go.
 FrmMain::~FrmMain() {
+  network_.reset();  // the other side is told while the session still shows the game
   qApp->removeEventFilter(this);
   session_.SetWindow(nullptr);
   session_.RemoveScreen(*table_);
@@ -116,6 +103,12 @@ void FrmMain::BuildMenu() {
   const MenuItem view[] = {
       {nullptr, Command::StatusBar, &FrmMain::StatusBarCommand, true, true},
       {nullptr, Command::ZoomCards, &FrmMain::ZoomCardsCommand, true, true},
+  };
+  const MenuItem network[] = {
+      {nullptr, Command::HostGame, &FrmMain::HostGameCommand},
+      {nullptr, Command::JoinGame, &FrmMain::JoinGameCommand},
+      {"mnuNetworkSeperater"},
+      {nullptr, Command::LeaveNetworkGame, &FrmMain::LeaveNetworkGameCommand, false},
   };
   const MenuItem help[] = {
       {nullptr, Command::Help, &FrmMain::HelpCommand},
@@ -144,6 +137,7 @@ void FrmMain::BuildMenu() {
   };
   addMenu("mnuFile", "&Game", game);
   addMenu("mnuView", "&View", view);
+  addMenu("mnuNetwork", "&Network", network);
   addMenu("mnuHelp", "&Help", help);
   mnuFilePause_ = findChild<QAction*>(QStringLiteral("mnuFilePause"));
   mnuFileSave_ = findChild<QAction*>(QStringLiteral("mnuFileSave"));
@@ -311,7 +305,9 @@ void FrmMain::NewGameCommand() {
   if (OfferSave(NewGameSavePrompt())) game_.StartNewGame();
 }
 
-void FrmMain::PauseCommand() { game_.PauseCommand(); }
+void FrmMain::PauseCommand() {
+  if (!network_->SendPause()) game_.PauseCommand();
+}
 
 // Help is the F1 key, as if typed: it opens the help and also reaches the
 // players, who may have F1 bound.
@@ -322,10 +318,12 @@ void FrmMain::HelpCommand() {
 void FrmMain::ExitCommand() { close(); }
 
 void FrmMain::PauseForDialog() {
-  if (game_.GameInProgress && !game_.Paused) game_.PauseCommand();
+  if (game_.GameInProgress && !game_.Paused) PauseCommand();
 }
 
 bool FrmMain::OfferSave(const Message& prompt) {
+  // The guest's table is the host's game: only the host saves it.
+  if (network_->IsGuest()) return true;
   if (!game_.GameInProgress || !game_.settings.SavePrompts) return true;
   if (!game_.Paused) game_.PauseCommand();
   const KeyboardReturn keyboardReturn(this);
@@ -410,6 +408,30 @@ void FrmMain::StatusBarCommand() { ChangeViewSetting(&WindowPreferences::StatusB
 
 void FrmMain::ZoomCardsCommand() { ChangeViewSetting(&WindowPreferences::ZoomCards); }
 
+void FrmMain::HostGameCommand() { network_->HostCommand(); }
+
+void FrmMain::JoinGameCommand() {
+  if (OfferSave(JoinGameSavePrompt())) network_->JoinCommand();
+}
+
+void FrmMain::LeaveNetworkGameCommand() { network_->LeaveCommand(); }
+
+void FrmMain::NetworkChanged() {
+  const bool free = !network_->IsHosting() && !network_->IsGuest();
+  const bool guest = network_->IsGuest();
+  const auto enable = [this](const char* name, bool enabled) {
+    findChild<QAction*>(QString::fromLatin1(name))->setEnabled(enabled);
+  };
+  enable(CommandOf(Command::HostGame).name, free);
+  enable(CommandOf(Command::JoinGame).name, free);
+  enable(CommandOf(Command::LeaveNetworkGame).name, !free);
+  enable(CommandOf(Command::NewGame).name, !guest);
+  enable(CommandOf(Command::LoadGame).name, !guest);
+  enable(CommandOf(Command::Options).name, !network_->IsConnected());
+  mnuFileSave_->setEnabled(game_.GameInProgress && !guest);
+  status_->SetNote(network_->StatusNote());
+}
+
 // A choice that cannot be stored is not taken: the person is told, and the
 // menu and the window stay as they were.
 void FrmMain::ChangeViewSetting(bool WindowPreferences::*choice) {
@@ -454,7 +476,7 @@ void FrmMain::GameMayHaveChanged() { status_->GameMayHaveChanged(); }
 void FrmMain::MoveRefused(const RefusedMove& move) { status_->MoveRefused(move); }
 
 void FrmMain::SetGameMenuItemsEnabled(bool enabled) {
-  mnuFileSave_->setEnabled(enabled);
+  mnuFileSave_->setEnabled(enabled && !network_->IsGuest());
   mnuFilePause_->setEnabled(enabled);
 }
 

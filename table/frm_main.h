@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QSize>
+#include <memory>
 
 #include "dialogs/frm_save_load.h"
 #include "engine/game.h"
@@ -22,6 +23,7 @@ namespace tavik {
 
 class FrmKeys;
 class HelpWindow;
+class NetworkPlay;
 class SettingsStore;
 class StatusPanel;
 class TableLayout;
@@ -34,8 +36,11 @@ class FrmMain : public QMainWindow, public SessionWindow {
   // loaded one; the window reads its own preferences from `store`, which
   // receives the placement at exit, the View choices and every change of the
   // hall of fame.
+  // `listenAddress` is the one address a hosted game listens on, "" for all
+  // of the machine's.
   FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store,
-          QWidget* parent = nullptr, const HallOfFameTable& hallOfFame = {});
+          QWidget* parent = nullptr, const HallOfFameTable& hallOfFame = {},
+          const QString& listenAddress = {});
   ~FrmMain() override;
 
   // The Load event, then the window is shown.
@@ -56,6 +61,7 @@ class FrmMain : public QMainWindow, public SessionWindow {
   const WindowPreferences& Preferences() const { return preferences_; }
   TableWidget& Table() { return *table_; }
   const StatusPanel& Status() const { return *status_; }
+  NetworkPlay& Network() { return *network_; }
 
   // SessionWindow: the window's part of the game.
   void GameMayHaveChanged() override;
@@ -95,6 +101,13 @@ class FrmMain : public QMainWindow, public SessionWindow {
   void AboutCommand();
   void StatusBarCommand();
   void ZoomCardsCommand();
+  void HostGameCommand();
+  void JoinGameCommand();
+  void LeaveNetworkGameCommand();
+  // The menu and the status bar follow a network game's changes: a guest
+  // neither saves, loads nor starts a game, and nobody changes who plays
+  // while two machines share a game.
+  void NetworkChanged();
   // Turns one choice of the View menu over and stores it.
   void ChangeViewSetting(bool WindowPreferences::*choice);
   // The menu's check marks and the window follow the View choices.
@@ -134,6 +147,7 @@ class FrmMain : public QMainWindow, public SessionWindow {
   QAction* mnuFileSave_ = nullptr;
   QAction* mnuViewStatusBar_ = nullptr;
   QAction* mnuViewZoomCards_ = nullptr;
+  std::unique_ptr<NetworkPlay> network_;
 
   bool ignoreNextResize_ = false;
   QSize requestedClient_;  // the table size asked for with ignoreNextResize_

@@ -75,6 +75,13 @@ void StatusPanel::Refresh() {
   if (!shown_) return;
   if (refusal_ && !game_.RefusalStillHolds(*refusal_)) refusal_.reset();
   Show(GameStatusText(game_, refusal_));
+  if (!note_.isEmpty()) message_->setText(note_);
+}
+
+void StatusPanel::SetNote(const QString& note) {
+  if (note == note_) return;
+  note_ = note;
+  GameMayHaveChanged();
 }
 
 // A label given its own text again does nothing, so an unchanged status

@@ -25,6 +25,9 @@ class StatusPanel : public QWidget {
   void GameMayHaveChanged();
   // A move the rules refused: said until it no longer holds.
   void MoveRefused(const RefusedMove& move);
+  // A note of the window's own ("Waiting for a player to join ...") stands
+  // on the first line in place of the game's message while it is not "".
+  void SetNote(const QString& note);
   // A hidden bar is not written; shown again, it is written at once.
   void SetShown(bool shown);
 
@@ -46,6 +49,7 @@ class StatusPanel : public QWidget {
   std::optional<RefusedMove> refusal_;  // shown while it still holds
   bool pending_ = false;
   bool shown_ = true;
+  QString note_;
   QLabel* message_;
   QLabel* counts_;
 };

@@ -1,0 +1,108 @@
+#include "dialogs/frm_join_game.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+
+#include "dialogs/dialog_form.h"
+#include "persist/network_settings.h"
+
+namespace tavik {
+namespace {
+
+constexpr int kAddressRole = Qt::UserRole;
+constexpr int kPortRole = Qt::UserRole + 1;
+
+// A label whose mnemonic moves the focus to `buddy`.
+void AddLabel(QDialog& dialog, const QString& text, QWidget* buddy, int left, int top, int width) {
+  auto* label = Place(new QLabel(text, &dialog), left, top, width, 17);
+  label->setBuddy(buddy);
+}
+
+}  // namespace
+
+FrmJoinGame::FrmJoinGame(const JoinChoices& choices, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmJoinGame"));
+  SetUpFixedDialog(*this, QStringLiteral("Join Game"), 321, 259);
+
+  lstGames_ = Place(new QListWidget(this), 8, 25, 305, 81);
+  lstGames_->setObjectName(QStringLiteral("lstGames"));
+  lstGames_->setAccessibleName(QStringLiteral("Games found on your network"));
+  AddLabel(*this, QStringLiteral("&Games found on your network:"), lstGames_, 8, 6, 305);
+
+  txtAddress_ = Place(new QLineEdit(choices.address, this), 112, 114, 201, 21);
+  txtAddress_->setObjectName(QStringLiteral("txtAddress"));
+  txtAddress_->setAccessibleName(QStringLiteral("Host's address"));
+  txtAddress_->setMaxLength(45);
+  AddLabel(*this, QStringLiteral("Host's &address:"), txtAddress_, 8, 117, 100);
+
+  txtPort_ = Place(new QSpinBox(this), 112, 141, 73, 21);
+  txtPort_->setObjectName(QStringLiteral("txtPort"));
+  txtPort_->setRange(1, 65535);
+  txtPort_->setValue(choices.port);
+  txtPort_->setAccessibleName(QStringLiteral("Port"));
+  AddLabel(*this, QStringLiteral("&Port:"), txtPort_, 8, 144, 100);
+
+  txtCode_ = Place(new QLineEdit(choices.code, this), 112, 168, 73, 21);
+  txtCode_->setObjectName(QStringLiteral("txtCode"));
+  txtCode_->setAccessibleName(QStringLiteral("Host's code"));
+  txtCode_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), txtCode_));
+  AddLabel(*this, QStringLiteral("Host's &code:"), txtCode_, 8, 171, 100);
+
+  txtName_ = Place(new QLineEdit(choices.name, this), 112, 195, 201, 21);
+  txtName_->setObjectName(QStringLiteral("txtName"));
+  txtName_->setAccessibleName(QStringLiteral("Your name"));
+  txtName_->setMaxLength(kMaxPlayerNameLength);
+  AddLabel(*this, QStringLiteral("Your &name:"), txtName_, 8, 198, 100);
+
+  cmdJoin_ = Place(new QPushButton(QStringLiteral("&Join"), this), 137, 228, 84, 23);
+  cmdJoin_->setObjectName(QStringLiteral("cmdJoin"));
+  cmdJoin_->setDefault(true);
+  auto* cmdCancel = Place(new QPushButton(QStringLiteral("Cancel"), this), 229, 228, 84, 23);
+  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+  connect(lstGames_, &QListWidget::currentRowChanged, this, &FrmJoinGame::UseFoundGame);
+  connect(txtAddress_, &QLineEdit::textChanged, this, &FrmJoinGame::UpdateJoinButton);
+  connect(txtCode_, &QLineEdit::textChanged, this, &FrmJoinGame::UpdateJoinButton);
+  connect(cmdJoin_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  UpdateJoinButton();
+  // The code is what changes from one game to the next.
+  (choices.address.isEmpty() ? static_cast<QWidget*>(lstGames_) : txtCode_)->setFocus();
+}
+
+JoinChoices FrmJoinGame::Choices() const {
+  return {txtAddress_->text().trimmed(), static_cast<uint16_t>(txtPort_->value()), txtCode_->text(),
+          txtName_->text().trimmed()};
+}
+
+void FrmJoinGame::AddFoundGame(const FoundGame& game) {
+  for (int row = 0; row < lstGames_->count(); ++row) {
+    const QListWidgetItem* item = lstGames_->item(row);
+    if (item->data(kAddressRole).toString() == game.address &&
+        item->data(kPortRole).toInt() == game.port)
+      return;
+  }
+  auto* item = new QListWidgetItem(
+      QStringLiteral("%1 (%2, port %3)").arg(game.hostName, game.address).arg(game.port),
+      lstGames_);
+  item->setData(kAddressRole, game.address);
+  item->setData(kPortRole, game.port);
+}
+
+void FrmJoinGame::UseFoundGame(int row) {
+  const QListWidgetItem* item = lstGames_->item(row);
+  if (item == nullptr) return;
+  txtAddress_->setText(item->data(kAddressRole).toString());
+  txtPort_->setValue(item->data(kPortRole).toInt());
+}
+
+void FrmJoinGame::UpdateJoinButton() {
+  cmdJoin_->setEnabled(!txtAddress_->text().trimmed().isEmpty() && txtCode_->text().size() == 4);
+}
+
+}  // namespace tavik

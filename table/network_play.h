@@ -1,0 +1,70 @@
+#pragma once
+// NetworkPlay: the main window's part in a game across two machines. It
+// hosts (this machine holds the game and waits for a player) or joins
+// (this machine shows a game another machine holds), asks for what each
+// needs, tells the player what happened, and keeps the window told of what
+// its menu and status bar may offer.
+
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "net/net_guest.h"
+#include "net/net_host.h"
+
+class QWidget;
+
+namespace tavik {
+
+class GameSession;
+class SettingsStore;
+
+class NetworkPlay : public QObject {
+  Q_OBJECT
+ public:
+  // `listenAddress` is the one address to host on, or "" for all of the
+  // machine's. `changed` is called whenever the network game's state
+  // changes (the window's menu and status bar follow it).
+  NetworkPlay(GameSession& session, SettingsStore& store, QWidget& window, QString listenAddress,
+              std::function<void()> changed);
+  // Ends a network game cleanly: the other side is told.
+  ~NetworkPlay() override;
+
+  void HostCommand();
+  void JoinCommand();
+  void LeaveCommand();
+
+  bool IsHosting() const { return host_ != nullptr; }
+  bool IsGuest() const { return guest_ != nullptr; }
+  // A game is shared with another machine: hosted with a guest, or joined.
+  bool IsConnected() const;
+  // The status bar's first line while a host waits for his guest, or "".
+  QString StatusNote() const;
+  // The guest's Pause reaches the host, whose game pauses both; true when
+  // the pause was sent there.
+  bool SendPause();
+
+ private:
+  void GuestLeft(net::ByeReason reason, bool theirs);
+  void GuestClosed(net::ByeReason reason, bool theirs);
+  void JoinFailed(net::JoinFailure failure);
+  // The address a guest types: the one hosted on, or this machine's first
+  // address on a network when hosting on all of them.
+  QString ShownAddress() const;
+  std::string PlayerName();
+
+  GameSession& session_;
+  SettingsStore& store_;
+  QWidget& window_;
+  QString listenAddress_;
+  std::function<void()> changed_;
+  std::unique_ptr<net::NetHost> host_;
+  std::unique_ptr<net::NetGuest> guest_;
+  // Where the guest asked to join, for the messages.
+  QString joinAddress_;
+  quint16 joinPort_ = 0;
+};
+
+}  // namespace tavik
