@@ -80,9 +80,9 @@ FrmMain::FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store
 // The session outlives the window: it lets go of the window and its table
 // before they go.
 FrmMain::~FrmMain() {
-  network_.reset();  // the other side is told while the session still shows the game
-  qApp->removeEventFilter(this);
   session_.SetWindow(nullptr);
+  network_.reset();  // the other side is told
+  qApp->removeEventFilter(this);
   session_.RemoveScreen(*table_);
 }
 
@@ -429,7 +429,8 @@ void FrmMain::NetworkChanged() {
   enable(CommandOf(Command::LoadGame).name, !guest);
   enable(CommandOf(Command::Options).name, !network_->IsConnected());
   mnuFileSave_->setEnabled(game_.GameInProgress && !guest);
-  status_->SetNote(network_->StatusNote());
+  setWindowTitle(network_->WindowTitle());
+  GameMayHaveChanged();
 }
 
 // A choice that cannot be stored is not taken: the person is told, and the
@@ -471,7 +472,10 @@ void FrmMain::ShowHelp() {
 
 // ---- SessionWindow --------------------------------------------------------
 
-void FrmMain::GameMayHaveChanged() { status_->GameMayHaveChanged(); }
+void FrmMain::GameMayHaveChanged() {
+  status_->SetNote(network_->StatusNote());
+  status_->GameMayHaveChanged();
+}
 
 void FrmMain::MoveRefused(const RefusedMove& move) { status_->MoveRefused(move); }
 

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "table/commands.h"
+
 namespace tavik {
 namespace {
 
@@ -97,6 +99,11 @@ QString WaitingForPlayerText(const QString& address, quint16 port, const QString
       .arg(host)
       .arg(port)
       .arg(code);
+}
+
+QString WaitingForHostText(const QString& host) {
+  return QStringLiteral("Playing with %1 across the network: %1 starts each game (%2)")
+      .arg(host, ShortcutText(Command::NewGame));
 }
 
 }  // namespace tavik

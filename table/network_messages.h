@@ -30,5 +30,7 @@ Message NotAnAddressMessage(const QString& typed);
 
 // The status bar's first line while the host waits.
 QString WaitingForPlayerText(const QString& address, quint16 port, const QString& code);
+// The guest's, between the host's games.
+QString WaitingForHostText(const QString& host);
 
 }  // namespace tavik

@@ -50,8 +50,25 @@ bool NetworkPlay::IsConnected() const {
 }
 
 QString NetworkPlay::StatusNote() const {
-  if (host_ == nullptr || host_->HasGuest()) return {};
-  return WaitingForPlayerText(ShownAddress(), host_->Port(), host_->Code());
+  if (host_ != nullptr && !host_->HasGuest())
+    return WaitingForPlayerText(shownAddress_, host_->Port(), host_->Code());
+  if (guest_ != nullptr && guest_->IsJoined() && !session_.GameState().GameInProgress)
+    return WaitingForHostText(guest_->HostName());
+  return {};
+}
+
+QString NetworkPlay::WindowTitle() const {
+  const QString program = QStringLiteral("Tavik Spit");
+  if (host_ != nullptr && !host_->HasGuest())
+    return QStringLiteral("%1 - Hosting on %2, port %3, code %4")
+        .arg(program, shownAddress_)
+        .arg(host_->Port())
+        .arg(host_->Code());
+  if (host_ != nullptr)
+    return QStringLiteral("%1 - Playing with %2").arg(program, host_->GuestName());
+  if (guest_ != nullptr && guest_->IsJoined())
+    return QStringLiteral("%1 - Playing with %2").arg(program, guest_->HostName());
+  return program;
 }
 
 bool NetworkPlay::SendPause() {
@@ -96,6 +113,7 @@ void NetworkPlay::HostCommand() {
     ShowMessageBox(&window_, CannotHostMessage(choices.port, error));
     return;
   }
+  shownAddress_ = ShownAddress();
   connect(host_.get(), &net::NetHost::GuestJoined, this, [this] {
     if (changed_) changed_();
   });

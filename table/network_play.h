@@ -40,8 +40,12 @@ class NetworkPlay : public QObject {
   bool IsGuest() const { return guest_ != nullptr; }
   // A game is shared with another machine: hosted with a guest, or joined.
   bool IsConnected() const;
-  // The status bar's first line while a host waits for his guest, or "".
+  // The status bar's first line while a host waits for his guest, or while
+  // a guest waits for the host's next game; "" otherwise.
   QString StatusNote() const;
+  // The window's title: the program's name, and where a waiting host is
+  // joined or whom a network game is played with.
+  QString WindowTitle() const;
   // The guest's Pause reaches the host, whose game pauses both; true when
   // the pause was sent there.
   bool SendPause();
@@ -64,6 +68,7 @@ class NetworkPlay : public QObject {
   std::unique_ptr<net::NetGuest> guest_;
   // Where the guest asked to join, for the messages.
   QString joinAddress_;
+  QString shownAddress_;  // where the guest is to join, while hosting
   quint16 joinPort_ = 0;
 };
 

@@ -57,6 +57,10 @@ TEST_F(FrmMainTest, MenuHasEveryCaptionShortcutAndStartState) {
       {"mnuView", "&View", {}, true},
       {"mnuViewStatusBar", "&Status Bar", {}, true},
       {"mnuViewZoomCards", "&Zoom Cards to Window", {}, true},
+      {"mnuNetwork", "&Network", {}, true},
+      {"mnuNetworkHost", "&Host Game...", {}, true},
+      {"mnuNetworkJoin", "&Join Game...", {}, true},
+      {"mnuNetworkLeave", "&Leave Network Game", {}, false},
       {"mnuHelp", "&Help", {}, true},
       {"mnuHelpHelp", "&Help...     F1", {}, true},
       {"mnuHelpAbout", "&About...", {}, true},
@@ -69,12 +73,13 @@ TEST_F(FrmMainTest, MenuHasEveryCaptionShortcutAndStartState) {
     EXPECT_EQ(action->shortcut(), item.shortcut);
     EXPECT_EQ(action->isEnabled(), item.enabled);
   }
-  for (const char* separator : {"mnuFileSeperater1", "mnuFileSeperater2", "mnuHelpSeperater"}) {
+  for (const char* separator :
+       {"mnuFileSeperater1", "mnuFileSeperater2", "mnuNetworkSeperater", "mnuHelpSeperater"}) {
     ASSERT_NE(Item(separator), nullptr) << separator;
     EXPECT_TRUE(Item(separator)->isSeparator()) << separator;
   }
   EXPECT_EQ(window_->windowTitle(), "Tavik Spit");
-  EXPECT_EQ(window_->menuBar()->actions().size(), 3);
+  EXPECT_EQ(window_->menuBar()->actions().size(), 4);
   EXPECT_TRUE(Item("mnuViewStatusBar")->isChecked());
   EXPECT_FALSE(Item("mnuViewZoomCards")->isChecked());
 }
