@@ -32,6 +32,7 @@
 #include "table/status_panel.h"
 #include "table/table_fit.h"
 #include "table/table_layout.h"
+#include "table/table_narration.h"
 #include "table/table_widget.h"
 
 namespace tavik {
@@ -86,6 +87,7 @@ FrmMain::FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store
   statusBar()->addWidget(status_, 1);
   BuildMenu();
   session_.AddScreen(*table_);
+  narration_ = new TableNarration(session_, *table_, this);
   session_.SetWindow(this);
   // The window sees every key before anything in it does.
   qApp->installEventFilter(this);

@@ -25,6 +25,7 @@ class HelpWindow;
 class SettingsStore;
 class StatusPanel;
 class TableLayout;
+class TableNarration;
 class TableWidget;
 
 class FrmMain : public QMainWindow, public SessionWindow {
@@ -127,6 +128,7 @@ class FrmMain : public QMainWindow, public SessionWindow {
   WindowPreferences preferences_;
   HallOfFameTable hallOfFame_;
   TableWidget* table_ = nullptr;
+  TableNarration* narration_ = nullptr;
   HelpWindow* help_ = nullptr;
   StatusPanel* status_ = nullptr;
   FrmKeys* keys_ = nullptr;
