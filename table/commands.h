@@ -22,6 +22,9 @@ enum class Command {
   Exit,
   StatusBar,
   ZoomCards,
+  RepeatAnnouncement,
+  SayTable,
+  SayCardsLeft,
   Help,
   About,
 };

@@ -118,6 +118,10 @@ void FrmMain::BuildMenu() {
   const MenuItem view[] = {
       {nullptr, Command::StatusBar, &FrmMain::StatusBarCommand, true, true},
       {nullptr, Command::ZoomCards, &FrmMain::ZoomCardsCommand, true, true},
+      {"mnuViewSeperater"},
+      {nullptr, Command::RepeatAnnouncement, &FrmMain::RepeatAnnouncementCommand},
+      {nullptr, Command::SayTable, &FrmMain::SayTableCommand},
+      {nullptr, Command::SayCardsLeft, &FrmMain::SayCardsLeftCommand},
   };
   const MenuItem help[] = {
       {nullptr, Command::Help, &FrmMain::HelpCommand},
@@ -411,6 +415,12 @@ void FrmMain::AboutCommand() {
 void FrmMain::StatusBarCommand() { ChangeViewSetting(&WindowPreferences::StatusBar); }
 
 void FrmMain::ZoomCardsCommand() { ChangeViewSetting(&WindowPreferences::ZoomCards); }
+
+void FrmMain::RepeatAnnouncementCommand() { narration_->RepeatLast(); }
+
+void FrmMain::SayTableCommand() { narration_->SayTable(); }
+
+void FrmMain::SayCardsLeftCommand() { narration_->SayCardsLeft(); }
 
 // A choice that cannot be stored is not taken: the person is told, and the
 // menu and the window stay as they were.

@@ -96,6 +96,9 @@ class FrmMain : public QMainWindow, public SessionWindow {
   void AboutCommand();
   void StatusBarCommand();
   void ZoomCardsCommand();
+  void RepeatAnnouncementCommand();
+  void SayTableCommand();
+  void SayCardsLeftCommand();
   // Turns one choice of the View menu over and stores it.
   void ChangeViewSetting(bool WindowPreferences::*choice);
   // The menu's check marks and the window follow the View choices.

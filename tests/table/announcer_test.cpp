@@ -114,8 +114,7 @@ void ComputerPlaysItsLastCard(AnnouncerTest& t) {
 
 // Player 1's last card: he must pick a play pile.
 void YouPlayYourLastCard(AnnouncerTest& t) {
-  t.Running(kKeyboardAndComputer, {{3, {Card(7, kHearts)}}, {22, {Card(8)}}, {23, {Card(2)}}},
-            1);
+  t.Running(kKeyboardAndComputer, {{3, {Card(7, kHearts)}}, {22, {Card(8)}}, {23, {Card(2)}}}, 1);
   t.game.SelectedRow[0] = 0;
   t.game.PlayAction(0, 0);
 }
@@ -123,16 +122,15 @@ void YouPlayYourLastCard(AnnouncerTest& t) {
 const EventCase kEventCases[] = {
     {"TheComputersPlay",
      [](AnnouncerTest& t) {
-       t.Running(kKeyboardAndComputer,
-                 {{13, {Card(7, kSpades)}}, {15, {Card(9)}}, {22, {Card(8)}}}, 0);
+       t.Running(kKeyboardAndComputer, {{13, {Card(7, kSpades)}}, {15, {Card(9)}}, {22, {Card(8)}}},
+                 0);
        t.game.RowAction(1, 0);
        t.game.PlayAction(1, 0);
      },
      "Computer plays 7 of spades on the right pile"},
     {"AnotherPlayersPlay",
      [](AnnouncerTest& t) {
-       t.Running(kTwoKeyboards, {{13, {Card(4)}}, {15, {Card(9, kDiamonds)}}, {23, {Card(10)}}},
-                 0);
+       t.Running(kTwoKeyboards, {{13, {Card(4)}}, {15, {Card(9, kDiamonds)}}, {23, {Card(10)}}}, 0);
        t.game.RowAction(1, 1);
        t.game.PlayAction(1, 1);
      },
@@ -159,13 +157,11 @@ const EventCase kEventCases[] = {
      "Computer asks for a spit"},
     {"BothAskAndTheSpitComesAtOnce",
      [](AnnouncerTest& t) {
-       t.Running(kKeyboardAndComputer, {{0, {Card(5, kDiamonds)}}, {1, {Card(12, kHearts)}}},
-                 22);
+       t.Running(kKeyboardAndComputer, {{0, {Card(5, kDiamonds)}}, {1, {Card(12, kHearts)}}}, 22);
        t.game.DrawAction(1);
        t.game.DrawAction(0);
      },
-     "Spit: 5 of diamonds on the right pile, queen of hearts on the left pile",
-     Importance::Spit},
+     "Spit: 5 of diamonds on the right pile, queen of hearts on the left pile", Importance::Spit},
     {"TheComputerWinsARound", ComputerPlaysItsLastCard,
      "Computer plays 7 of spades on the right pile. Computer wins round 2. Computer takes the "
      "left pile, 1 card. Round 3 dealt. Ask for a spit to start it",
@@ -247,8 +243,7 @@ const EventCase kEventCases[] = {
      "A draw: both draw piles ran out", Importance::GameEnd},
 };
 
-class AnnouncedEventTest : public AnnouncerTest, public ::testing::WithParamInterface<EventCase> {
-};
+class AnnouncedEventTest : public AnnouncerTest, public ::testing::WithParamInterface<EventCase> {};
 
 TEST_P(AnnouncedEventTest, SaysWhatHappened) {
   GetParam().act(*this);

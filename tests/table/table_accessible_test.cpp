@@ -132,8 +132,7 @@ TEST_F(TableAccessibleTest, IsAListOfThePilesAndALiveText) {
     EXPECT_EQ(list->indexOfChild(item), i);
     // Each item lies where its pile is drawn, and is found there.
     const QRect at = item->rect();
-    EXPECT_TRUE(table.rect().contains(QRect(table.mapFromGlobal(at.topLeft()), at.size())))
-        << i;
+    EXPECT_TRUE(table.rect().contains(QRect(table.mapFromGlobal(at.topLeft()), at.size()))) << i;
     EXPECT_EQ(list->childAt(at.center().x(), at.center().y()), item) << i;
   }
   EXPECT_EQ(list->child(kLiveText)->role(), QAccessible::Notification);
@@ -283,10 +282,12 @@ TEST_F(TableAccessibleTest, TheKeysSayTheTableTheCardsLeftAndTheLastAnnouncement
             "rows, 0 in the draw pile.");
   EXPECT_EQ(shown[1].name, "Computer plays 7 of spades on the right pile");
   narration.SayTable();
-  EXPECT_EQ(SeenOf(QAccessible::ObjectShow).back().name.rfind(
-                "Play piles: left, empty; right, 7 of spades, 2 cards. Your draw pile: 49 cards.",
-                0),
-            0u);
+  EXPECT_EQ(
+      SeenOf(QAccessible::ObjectShow)
+          .back()
+          .name.rfind(
+              "Play piles: left, empty; right, 7 of spades, 2 cards. Your draw pile: 49 cards.", 0),
+      0u);
 }
 
 TEST_F(TableAccessibleTest, NothingIsToldWhileNobodyListens) {
