@@ -79,8 +79,7 @@ class Burst {
   // countdown at once is told by the countdown.
   void Asks() {
     for (int p = 0; p < 2; ++p) {
-      if (p == listener_ || before_.wantsSpit[p] || !after_.WantsSpit[p] ||
-          after_.WantsSpit[1 - p])
+      if (p == listener_ || before_.wantsSpit[p] || !after_.WantsSpit[p] || after_.WantsSpit[1 - p])
         continue;
       Say(PlayerDoes(after_, p, "ask") + " for a spit", Importance::Move);
     }
@@ -112,8 +111,8 @@ class Burst {
       Say(PlayerDoes(after_, winner, "win") + round, Importance::Round);
       return;
     }
-    const std::string piles = ": left, " + PileCards(after_, kPlayPile2) + "; right, " +
-                              PileCards(after_, kPlayPile1);
+    const std::string piles =
+        ": left, " + PileCards(after_, kPlayPile2) + "; right, " + PileCards(after_, kPlayPile1);
     if (winner == listener_) {
       Say("You win" + round + ". Pick a play pile, fewer cards are better" + piles,
           Importance::Round);

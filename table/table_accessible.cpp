@@ -18,10 +18,12 @@ constexpr int kLiveTextIndex = kTableItemCount;
 // The top player's rows, the middle row from left to right (Player 2's draw
 // pile, the left and right play piles, Player 1's draw pile), the bottom
 // player's rows: a row by its face-up pile, where the cursor stands.
+// clang-format off
 constexpr std::array<int, kTableItemCount> kItemPiles = {
     RowPile(1, 0, 1), RowPile(1, 1, 1), RowPile(1, 2, 1), RowPile(1, 3, 1), RowPile(1, 4, 1),
-    1,                kPlayPile2,       kPlayPile1,       0,                RowPile(0, 0, 1),
-    RowPile(0, 1, 1), RowPile(0, 2, 1), RowPile(0, 3, 1), RowPile(0, 4, 1)};
+    1, kPlayPile2, kPlayPile1, 0,
+    RowPile(0, 0, 1), RowPile(0, 1, 1), RowPile(0, 2, 1), RowPile(0, 3, 1), RowPile(0, 4, 1)};
+// clang-format on
 
 class ListeningObserver final : public QAccessible::ActivationObserver {
  public:
@@ -92,9 +94,9 @@ class PileAccessible final : public QAccessibleInterface {
     if (table_.isNull()) return {};
     const QRect area = PileArea(table_->GameState(), table_->Layout(), pile_);
     const double zoom = table_->Zoom();
-    const QRect widget = QRectF(area.x() * zoom, area.y() * zoom, area.width() * zoom,
-                                area.height() * zoom)
-                             .toAlignedRect();
+    const QRect widget =
+        QRectF(area.x() * zoom, area.y() * zoom, area.width() * zoom, area.height() * zoom)
+            .toAlignedRect();
     return QRect(table_->mapToGlobal(widget.topLeft()), widget.size());
   }
   QAccessible::State state() const override {
@@ -157,8 +159,7 @@ class LiveTextAccessible final : public QAccessibleInterface {
 
 int TableItemPile(int index) { return kItemPiles.at(static_cast<size_t>(index)); }
 
-TableAccessible::TableAccessible(TableWidget* table)
-    : QAccessibleWidget(table, QAccessible::List) {
+TableAccessible::TableAccessible(TableWidget* table) : QAccessibleWidget(table, QAccessible::List) {
   const Game& game = table->GameState();
   cursor_ = {game.CursorPile[0], game.CursorPile[1]};
   focusPlayer_ = game.IsKeyboardPlayer(0) || !game.IsKeyboardPlayer(1) ? 0 : 1;
@@ -199,10 +200,10 @@ QAccessibleInterface* TableAccessible::Item(int index) const {
   if (index < 0 || index > kLiveTextIndex) return nullptr;
   QAccessible::Id& id = items_[static_cast<size_t>(index)];
   if (id == 0) {
-    QAccessibleInterface* item = index == kLiveTextIndex
-                                     ? static_cast<QAccessibleInterface*>(
-                                           new LiveTextAccessible(Table()))
-                                     : new PileAccessible(Table(), kItemPiles[index]);
+    QAccessibleInterface* item =
+        index == kLiveTextIndex
+            ? static_cast<QAccessibleInterface*>(new LiveTextAccessible(Table()))
+            : new PileAccessible(Table(), kItemPiles[index]);
     id = QAccessible::registerAccessibleInterface(item);
   }
   return QAccessible::accessibleInterface(id);
