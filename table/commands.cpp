@@ -20,6 +20,12 @@ constexpr std::array kCommands = {
     // Mnemonics only: every other key may be a player's.
     CommandEntry{Command::StatusBar, MenuOf::View, "mnuViewStatusBar", "&Status Bar", ""},
     CommandEntry{Command::ZoomCards, MenuOf::View, "mnuViewZoomCards", "&Zoom Cards to Window", ""},
+    // With Alt, which no player's key takes: for a player who listens.
+    CommandEntry{Command::RepeatAnnouncement, MenuOf::View, "mnuViewRepeat",
+                 "&Repeat Last Announcement", "Alt+R"},
+    CommandEntry{Command::SayTable, MenuOf::View, "mnuViewSayTable", "Say the &Table", "Alt+T"},
+    CommandEntry{Command::SayCardsLeft, MenuOf::View, "mnuViewSayCardsLeft", "Say the &Cards Left",
+                 "Alt+C"},
     CommandEntry{Command::HostGame, MenuOf::Network, "mnuNetworkHost", "&Host Game...", ""},
     CommandEntry{Command::JoinGame, MenuOf::Network, "mnuNetworkJoin", "&Join Game...", ""},
     CommandEntry{Command::LeaveNetworkGame, MenuOf::Network, "mnuNetworkLeave",

@@ -34,6 +34,7 @@
 #include "table/status_panel.h"
 #include "table/table_fit.h"
 #include "table/table_layout.h"
+#include "table/table_narration.h"
 #include "table/table_widget.h"
 
 namespace tavik {
@@ -72,6 +73,7 @@ FrmMain::FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store
                                            [this] { NetworkChanged(); });
   BuildMenu();
   session_.AddScreen(*table_);
+  narration_ = new TableNarration(session_, *table_, this);
   session_.SetWindow(this);
   // The window sees every key before anything in it does.
   qApp->installEventFilter(this);
@@ -103,6 +105,10 @@ void FrmMain::BuildMenu() {
   const MenuItem view[] = {
       {nullptr, Command::StatusBar, &FrmMain::StatusBarCommand, true, true},
       {nullptr, Command::ZoomCards, &FrmMain::ZoomCardsCommand, true, true},
+      {"mnuViewSeperater"},
+      {nullptr, Command::RepeatAnnouncement, &FrmMain::RepeatAnnouncementCommand},
+      {nullptr, Command::SayTable, &FrmMain::SayTableCommand},
+      {nullptr, Command::SayCardsLeft, &FrmMain::SayCardsLeftCommand},
   };
   const MenuItem network[] = {
       {nullptr, Command::HostGame, &FrmMain::HostGameCommand},
@@ -432,6 +438,12 @@ void FrmMain::NetworkChanged() {
   setWindowTitle(network_->WindowTitle());
   GameMayHaveChanged();
 }
+
+void FrmMain::RepeatAnnouncementCommand() { narration_->RepeatLast(); }
+
+void FrmMain::SayTableCommand() { narration_->SayTable(); }
+
+void FrmMain::SayCardsLeftCommand() { narration_->SayCardsLeft(); }
 
 // A choice that cannot be stored is not taken: the person is told, and the
 // menu and the window stay as they were.

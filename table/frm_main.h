@@ -27,6 +27,7 @@ class NetworkPlay;
 class SettingsStore;
 class StatusPanel;
 class TableLayout;
+class TableNarration;
 class TableWidget;
 
 class FrmMain : public QMainWindow, public SessionWindow {
@@ -101,6 +102,9 @@ class FrmMain : public QMainWindow, public SessionWindow {
   void AboutCommand();
   void StatusBarCommand();
   void ZoomCardsCommand();
+  void RepeatAnnouncementCommand();
+  void SayTableCommand();
+  void SayCardsLeftCommand();
   void HostGameCommand();
   void JoinGameCommand();
   void LeaveNetworkGameCommand();
@@ -140,6 +144,7 @@ class FrmMain : public QMainWindow, public SessionWindow {
   WindowPreferences preferences_;
   HallOfFameTable hallOfFame_;
   TableWidget* table_ = nullptr;
+  TableNarration* narration_ = nullptr;
   HelpWindow* help_ = nullptr;
   StatusPanel* status_ = nullptr;
   FrmKeys* keys_ = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/game.h"
 #include "resources/pictures.h"
 #include "table/player_input.h"
+#include "table/table_accessible.h"
 #include "table/table_zoom.h"
 
 namespace tavik {
@@ -19,6 +20,7 @@ TableWidget::TableWidget(Game& game, PlayerActions& actions, TableLayout& layout
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   FitImage();
+  InstallTableAccessibility();
 }
 
 // The image always covers the widget at its current pixel ratio, also before

@@ -47,6 +47,8 @@ class TableWidget : public QWidget, public GameScreen {
   // picture at the ratio of the screen the window is on.
   void ShowPlayerPointer(bool custom) override;
   const QImage& Backing() const { return canvas_.Image(); }
+  const Game& GameState() const { return game_; }
+  const TableLayout& Layout() const { return layout_; }
 
   // Draws the layout `zoom` times larger; the caller lays the table out for
   // its new size and repaints it.

@@ -1,0 +1,280 @@
+#include "table/table_accessible.h"
+
+#include <QAccessible>
+#include <QPointer>
+#include <algorithm>
+
+#include "engine/game.h"
+#include "table/table_layout.h"
+#include "table/table_widget.h"
+#include "table/table_words.h"
+
+namespace tavik {
+namespace {
+
+// The live text follows the piles in the list.
+constexpr int kLiveTextIndex = kTableItemCount;
+
+// The top player's rows, the middle row from left to right (Player 2's draw
+// pile, the left and right play piles, Player 1's draw pile), the bottom
+// player's rows: a row by its face-up pile, where the cursor stands.
+// clang-format off
+constexpr std::array<int, kTableItemCount> kItemPiles = {
+    RowPile(1, 0, 1), RowPile(1, 1, 1), RowPile(1, 2, 1), RowPile(1, 3, 1), RowPile(1, 4, 1),
+    1, kPlayPile2, kPlayPile1, 0,
+    RowPile(0, 0, 1), RowPile(0, 1, 1), RowPile(0, 2, 1), RowPile(0, 3, 1), RowPile(0, 4, 1)};
+// clang-format on
+
+class ListeningObserver final : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override { active_ = active; }
+  bool Active() const { return active_; }
+
+ private:
+  bool active_ = QAccessible::isActive();
+};
+
+ListeningObserver& Listening() {
+  static ListeningObserver observer;
+  return observer;
+}
+
+AccessibleEventRecorder recorder = nullptr;
+
+void Notify(QAccessibleEvent& event) {
+  if (recorder != nullptr) recorder(&event);
+  QAccessible::updateAccessibility(&event);
+}
+
+QAccessibleInterface* TableAccessibleFactory(const QString&, QObject* object) {
+  auto* table = qobject_cast<TableWidget*>(object);
+  return table != nullptr ? new TableAccessible(table) : nullptr;
+}
+
+int IndexOfPile(int pile) {
+  if (PileKind(pile) == kKindRow) pile = RowPile(PileOwner(pile), PileRow(pile), 1);
+  const auto found = std::find(kItemPiles.begin(), kItemPiles.end(), pile);
+  return found == kItemPiles.end() ? -1 : static_cast<int>(found - kItemPiles.begin());
+}
+
+// The area a pile covers in the layout's pixels, from its bottom card to its
+// top card; a row's face-down and face-up cards together.
+QRect PileArea(const Game& game, const TableLayout& layout, int pile) {
+  const auto area = [&](int p) {
+    const Position bottom = layout.PileOrigin(game, p);
+    const Position top = layout.CardPos(game, p, -1);
+    return QRect(QPoint(std::min(bottom.x, top.x), std::min(bottom.y, top.y)),
+                 QPoint(std::max(bottom.x, top.x) + layout.CardWidth - 1,
+                        std::max(bottom.y, top.y) + layout.CardHeight - 1));
+  };
+  if (PileKind(pile) != kKindRow) return area(pile);
+  return area(pile - 1) | area(pile);
+}
+
+class PileAccessible final : public QAccessibleInterface {
+ public:
+  PileAccessible(TableWidget* table, int pile) : table_(table), pile_(pile) {}
+
+  bool isValid() const override { return !table_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(table_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || table_.isNull()) return {};
+    return QString::fromStdString(PileName(table_->GameState(), pile_));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (table_.isNull()) return {};
+    const QRect area = PileArea(table_->GameState(), table_->Layout(), pile_);
+    const double zoom = table_->Zoom();
+    const QRect widget =
+        QRectF(area.x() * zoom, area.y() * zoom, area.width() * zoom, area.height() * zoom)
+            .toAlignedRect();
+    return QRect(table_->mapToGlobal(widget.topLeft()), widget.size());
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.focusable = true;
+    if (table_.isNull()) return state;
+    const Game& game = table_->GameState();
+    if (PileKind(pile_) == kKindRow) {
+      state.selectable = true;
+      state.selected = game.SelectedRow[PileOwner(pile_)] == PileRow(pile_);
+    }
+    const TableAccessible* list = TableAccessible::Of(*table_);
+    state.focused = list != nullptr && table_->hasFocus() && list->FocusPile() == pile_;
+    state.invisible = !table_->isVisible();
+    return state;
+  }
+
+ private:
+  QPointer<TableWidget> table_;
+  int pile_;
+};
+
+// The last announcement; its name changes with each new one.
+class LiveTextAccessible final : public QAccessibleInterface {
+ public:
+  explicit LiveTextAccessible(TableWidget* table) : table_(table) {}
+
+  bool isValid() const override { return !table_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(table_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || table_.isNull()) return {};
+    const TableAccessible* list = TableAccessible::Of(*table_);
+    return list != nullptr ? list->LastAnnouncement() : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  // It covers no card: the table's top left corner.
+  QRect rect() const override {
+    if (table_.isNull()) return {};
+    return QRect(table_->mapToGlobal(QPoint(0, 0)), QSize(1, 1));
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = table_.isNull() || !table_->isVisible();
+    return state;
+  }
+
+ private:
+  QPointer<TableWidget> table_;
+};
+
+}  // namespace
+
+int TableItemPile(int index) { return kItemPiles.at(static_cast<size_t>(index)); }
+
+TableAccessible::TableAccessible(TableWidget* table) : QAccessibleWidget(table, QAccessible::List) {
+  const Game& game = table->GameState();
+  cursor_ = {game.CursorPile[0], game.CursorPile[1]};
+  focusPlayer_ = game.IsKeyboardPlayer(0) || !game.IsKeyboardPlayer(1) ? 0 : 1;
+  for (int i = 0; i < kTableItemCount; ++i)
+    names_[static_cast<size_t>(i)] = QString::fromStdString(PileName(game, kItemPiles[i]));
+}
+
+TableAccessible::~TableAccessible() {
+  for (const QAccessible::Id id : items_)
+    if (id != 0) QAccessible::deleteAccessibleInterface(id);
+}
+
+void InstallTableAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(TableAccessibleFactory);
+    QAccessible::installActivationObserver(&Listening());
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
+
+bool AssistiveTechnologyListens() { return QAccessible::isActive() || Listening().Active(); }
+
+void RecordTableEvents(AccessibleEventRecorder eventRecorder) { recorder = eventRecorder; }
+
+TableAccessible* TableAccessible::Of(TableWidget& table) {
+  if (!AssistiveTechnologyListens()) return nullptr;
+  return dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(&table));
+}
+
+TableWidget* TableAccessible::Table() const { return static_cast<TableWidget*>(widget()); }
+
+int TableAccessible::childCount() const { return kTableItemCount + 1; }
+
+QAccessibleInterface* TableAccessible::child(int index) const { return Item(index); }
+
+QAccessibleInterface* TableAccessible::Item(int index) const {
+  if (index < 0 || index > kLiveTextIndex) return nullptr;
+  QAccessible::Id& id = items_[static_cast<size_t>(index)];
+  if (id == 0) {
+    QAccessibleInterface* item =
+        index == kLiveTextIndex
+            ? static_cast<QAccessibleInterface*>(new LiveTextAccessible(Table()))
+            : new PileAccessible(Table(), kItemPiles[index]);
+    id = QAccessible::registerAccessibleInterface(item);
+  }
+  return QAccessible::accessibleInterface(id);
+}
+
+int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  for (int i = 0; i <= kLiveTextIndex; ++i)
+    if (items_[static_cast<size_t>(i)] != 0 && Item(i) == child) return i;
+  return -1;
+}
+
+QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
+  for (int i = 0; i < kTableItemCount; ++i)
+    if (Item(i)->rect().contains(x, y)) return Item(i);
+  return nullptr;
+}
+
+int TableAccessible::FocusPile() const {
+  const int pile = Table()->GameState().CursorPile[focusPlayer_];
+  return pile;
+}
+
+QAccessibleInterface* TableAccessible::focusChild() const {
+  const int index = IndexOfPile(FocusPile());
+  return Table()->hasFocus() && index != -1 ? Item(index) : nullptr;
+}
+
+QString TableAccessible::text(QAccessible::Text t) const {
+  if (t == QAccessible::Name) return QStringLiteral("Card table");
+  return QAccessibleWidget::text(t);
+}
+
+// With two keyboard players the focus goes with the cursor that moved last.
+void TableAccessible::FollowCursor() {
+  const Game& game = Table()->GameState();
+  bool moved = false;
+  for (int p = 0; p < 2; ++p) {
+    const int pile = game.CursorPile[p];
+    if (pile == cursor_[static_cast<size_t>(p)]) continue;
+    cursor_[static_cast<size_t>(p)] = pile;
+    if (pile == -1) continue;
+    focusPlayer_ = p;
+    moved = true;
+  }
+  if (!moved || !Table()->hasFocus()) return;
+  const int index = IndexOfPile(FocusPile());
+  if (index == -1) return;
+  // The pile's words may have changed with the move: said fresh.
+  names_[static_cast<size_t>(index)] = Item(index)->text(QAccessible::Name);
+  QAccessibleEvent focus(Item(index), QAccessible::Focus);
+  Notify(focus);
+}
+
+void TableAccessible::UpdateNames() {
+  const Game& game = Table()->GameState();
+  for (int i = 0; i < kTableItemCount; ++i) {
+    const QString name = QString::fromStdString(PileName(game, kItemPiles[i]));
+    QString& known = names_[static_cast<size_t>(i)];
+    if (name == known) continue;
+    known = name;
+    QAccessibleEvent changed(Item(i), QAccessible::NameChanged);
+    Notify(changed);
+  }
+}
+
+void TableAccessible::Announce(const QString& text) {
+  announcement_ = text;
+  QAccessibleEvent changed(Item(kLiveTextIndex), QAccessible::NameChanged);
+  Notify(changed);
+  QAccessibleEvent shown(Item(kLiveTextIndex), QAccessible::ObjectShow);
+  Notify(shown);
+}
+
+}  // namespace tavik

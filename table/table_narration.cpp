@@ -1,0 +1,127 @@
+#include "table/table_narration.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "session/game_session.h"
+#include "table/table_accessible.h"
+#include "table/table_widget.h"
+#include "table/table_words.h"
+
+namespace tavik {
+namespace {
+
+// Asks the narration to announce the burst that is over; see Changed.
+const QEvent::Type kNarrationFlush = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
+TableNarration::TableNarration(GameSession& session, TableWidget& table, QObject* parent)
+    : QObject(parent), session_(session), table_(table), announcer_(session.GameState()) {
+  session_.AddScreen(*this);
+}
+
+TableNarration::~TableNarration() { session_.RemoveScreen(*this); }
+
+bool TableNarration::Listening() {
+  const bool listening = AssistiveTechnologyListens();
+  if (listening && !listened_) announcer_.Reset();
+  listened_ = listening;
+  return listening;
+}
+
+// At low priority, like a repaint: the table reaches the screen first, and a
+// burst of changes is announced once.
+void TableNarration::Changed() {
+  if (TableAccessible* accessible = TableAccessible::Of(table_)) accessible->FollowCursor();
+  if (flushPosted_) return;
+  flushPosted_ = true;
+  QCoreApplication::postEvent(this, new QEvent(kNarrationFlush), Qt::LowEventPriority);
+}
+
+bool TableNarration::event(QEvent* event) {
+  if (event->type() != kNarrationFlush) return QObject::event(event);
+  flushPosted_ = false;
+  // The cards still going out are announced with the rest of the deal: the
+  // next card's drawing asks again.
+  if (!announcer_.MidDeal()) Flush();
+  return true;
+}
+
+void TableNarration::Flush() {
+  if (TableAccessible* accessible = TableAccessible::Of(table_)) accessible->UpdateNames();
+  if (const auto announcement = announcer_.TakeAnnouncement()) Say(*announcement);
+}
+
+void TableNarration::Say(const Announcement& announcement) {
+  last_ = QString::fromStdString(announcement.text);
+  if (TableAccessible* accessible = TableAccessible::Of(table_)) accessible->Announce(last_);
+}
+
+void TableNarration::RepeatLast() {
+  if (TableAccessible* accessible = TableAccessible::Of(table_)) accessible->Announce(last_);
+}
+
+void TableNarration::SayTable() {
+  if (TableAccessible* accessible = TableAccessible::Of(table_))
+    accessible->Announce(QString::fromStdString(TableInWords(session_.GameState())));
+}
+
+void TableNarration::SayCardsLeft() {
+  if (TableAccessible* accessible = TableAccessible::Of(table_))
+    accessible->Announce(QString::fromStdString(CardsLeftInWords(session_.GameState())));
+}
+
+void TableNarration::DrawPileCard(int pile, int n) {
+  if (!Listening()) return;
+  if (n < 0) announcer_.DrawPileCard(pile);
+  Changed();
+}
+
+void TableNarration::EraseTopCard(int pile) {
+  if (!Listening()) return;
+  announcer_.EraseTopCard(pile);
+  Changed();
+}
+
+void TableNarration::ToggleReadyMarker(int pile) {
+  if (!Listening()) return;
+  announcer_.ToggleReadyMarker(pile);
+  Changed();
+}
+
+void TableNarration::DrawSpitDigit() {
+  if (!Listening()) return;
+  announcer_.DrawSpitDigit();
+  Changed();
+}
+
+void TableNarration::DrawPausedPicture() {
+  if (!Listening()) return;
+  announcer_.DrawPausedPicture();
+  Changed();
+}
+
+void TableNarration::PaintTable() {
+  if (Listening()) Changed();
+}
+
+// Play switched on or off: the end of a deal may come with nothing else drawn.
+void TableNarration::ShowPlayerPointer(bool) {
+  if (Listening()) Changed();
+}
+
+void TableNarration::MoveRefused(const RefusedMove& move) {
+  if (!Listening()) return;
+  announcer_.MoveRefused(move);
+  Changed();
+}
+
+// Said before the message box, which holds the window until it is answered.
+void TableNarration::MessageShown(const Message&) {
+  if (!Listening()) return;
+  announcer_.MessageShown();
+  Flush();
+}
+
+}  // namespace tavik

@@ -1,0 +1,70 @@
+#pragma once
+// The table told in words: a screen of the game session that keeps the
+// table's accessible objects in step with the game (the focus on the
+// keyboard cursor, the piles' names) and announces what happens away from
+// the cursor through the table's live text. While no assistive technology
+// listens it does nothing at all.
+
+#include <QObject>
+#include <QString>
+
+#include "session/game_screen.h"
+#include "table/announcer.h"
+
+namespace tavik {
+
+class GameSession;
+class TableWidget;
+
+class TableNarration final : public QObject, public GameScreen {
+  Q_OBJECT
+ public:
+  // Shows `session` in words from now on, next to `table`; leaves it when it goes.
+  TableNarration(GameSession& session, TableWidget& table, QObject* parent = nullptr);
+  ~TableNarration() override;
+  TableNarration(const TableNarration&) = delete;
+  TableNarration& operator=(const TableNarration&) = delete;
+
+  // The keys for what sight gives at a glance.
+  void RepeatLast();
+  void SayTable();
+  void SayCardsLeft();
+  QString LastAnnouncement() const { return last_; }
+
+  // Announces the burst of changes that is over now; the window's events do
+  // it themselves once the event that changed the game is done.
+  void Flush();
+
+  // GameScreen.
+  void DrawPileCard(int pile, int n) override;
+  void EraseTopCard(int pile) override;
+  void ToggleReadyMarker(int pile) override;
+  void DrawSpitDigit() override;
+  void DrawPausedPicture() override;
+  void PaintTable() override;
+  void AnimateTick() override {}
+  void ShowPlayerPointer(bool custom) override;
+  void MoveRefused(const RefusedMove& move) override;
+  void MessageShown(const Message& message) override;
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  // True when someone listens; a listener who just came finds the
+  // announcer starting from the game as it is.
+  bool Listening();
+  // After every call: the focus follows the cursor, and the burst is
+  // announced once the event loop is free.
+  void Changed();
+  void Say(const Announcement& announcement);
+
+  GameSession& session_;
+  TableWidget& table_;
+  Announcer announcer_;
+  bool listened_ = false;
+  bool flushPosted_ = false;
+  QString last_;
+};
+
+}  // namespace tavik
