@@ -34,6 +34,10 @@ class ListeningKeysTest : public FrmMainTest {
   void SetUp() override {
     FrmMainTest::SetUp();
     RecordTableEvents(RecordSaid);
+    // The table hears of an assistive technology from the moment its
+    // accessibility is installed, as the first table widget does; offscreen,
+    // only that hearing tells, so it comes first.
+    InstallTableAccessibility();
     QAccessible::setActive(true);
     Said().clear();
   }
