@@ -75,7 +75,7 @@ std::optional<Message> NetworkGameEndedMessage(net::ByeReason reason, bool their
 
 Message GuestLeftQuestion(const QString& guest) {
   return {QStringLiteral("%1 is no longer in the game, which is paused.\nPlay on against the "
-                         "computer? No ends the game.")
+                         "computer? No leaves it paused: New Game starts another.")
               .arg(guest)
               .toStdString(),
           kNetworkTitle, MessageIcon::Question, MessageButtons::YesNo};

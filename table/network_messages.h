@@ -22,7 +22,8 @@ Message JoinFailedMessage(net::JoinFailure failure, const QString& address, quin
 std::optional<Message> NetworkGameEndedMessage(net::ByeReason reason, bool theirs,
                                                const QString& other, bool asHost);
 
-// The host's game is paused: go on against the computer (Yes), or end it.
+// The host's game is paused: go on against the computer (Yes), or leave it
+// paused.
 Message GuestLeftQuestion(const QString& guest);
 
 Message CannotHostMessage(quint16 port, const QString& reason);

@@ -183,17 +183,13 @@ void NetworkPlay::GuestLeft(net::ByeReason reason, bool theirs) {
     ShowMessageBox(&window_, *message);
   Game& game = session_.GameState();
   if (!game.GameInProgress) return;
-  if (ShowMessageBox(&window_, GuestLeftQuestion(guest)) == MessageAnswer::Yes) {
-    if (game.ComputerPlayerIndex() == kNoPlayer) {
-      const GameChange change(game);
-      game.ChangeControlMode(AgainstTheComputer(game.settings.ControlMode));
-      if (game.SpitCountdown == 0) game.SetPlayEnabled(true);
-    }
-    if (game.Paused) game.PauseCommand();
-  } else {
+  if (ShowMessageBox(&window_, GuestLeftQuestion(guest)) != MessageAnswer::Yes) return;
+  if (game.ComputerPlayerIndex() == kNoPlayer) {
     const GameChange change(game);
-    game.SetGameInProgress(false);
+    game.ChangeControlMode(AgainstTheComputer(game.settings.ControlMode));
+    if (game.SpitCountdown == 0) game.SetPlayEnabled(true);
   }
+  if (game.Paused) game.PauseCommand();
   if (changed_) changed_();
 }
 
