@@ -33,7 +33,11 @@ fi
 # Paths below the checkout's top are hashed relative to it, and the current
 # folder not at all: another clone of the same files hits the same entries.
 # The sloppiness lets ccache cache files compiled with a precompiled header.
-export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+# The depend mode takes the headers a file read from the compiler's own list
+# (-MD) instead of running the preprocessor once more for every file, which
+# costs most on a file built on a precompiled header: without it, the
+# preprocessor reads all the headers the precompiled one holds.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true CCACHE_DEPEND=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 build=${1:-build}
