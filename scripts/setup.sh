@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  g++ cmake make pkg-config ccache
+  g++ cmake make ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils x11-xkb-utils imagemagick libxtst-dev libxdamage-dev
@@ -33,11 +33,24 @@ fi
 # Paths below the checkout's top are hashed relative to it, and the current
 # folder not at all: another clone of the same files hits the same entries.
 # The sloppiness lets ccache cache files compiled with a precompiled header.
-export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+# The depend mode takes the headers a file read from the compiler's own list
+# (-MD) instead of running the preprocessor once more for every file, which
+# costs most on a file built on a precompiled header: without it, the
+# preprocessor reads all the headers the precompiled one holds.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true CCACHE_DEPEND=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 build=${1:-build}
 shift || true
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache \
-  "$@" >/dev/null
+# Ninja sees the whole build at once: a program's files compile while the
+# libraries it links are still being made, and a build with nothing to do
+# ends at once. A build folder made with another generator is made anew:
+# CMake cannot switch one in place.
+if [ -f "$build/CMakeCache.txt" ] &&
+  ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt"; then
+  echo "$build was made by another generator than Ninja: removing it"
+  rm -rf "$build"
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+  -DCMAKE_C_COMPILER_LAUNCHER=ccache "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"

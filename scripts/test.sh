@@ -20,7 +20,10 @@ phase() { # name command...
 
 phase set-up scripts/setup.sh --packages-only
 phase format scripts/check-format.sh
-phase build scripts/setup.sh build -DTAVIK_WERROR=ON
+# Debug information is most of what the compiler and the linker write: line
+# tables (-g1) are enough for a stack trace with files and lines.
+phase build scripts/setup.sh build -DTAVIK_WERROR=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 phase tests ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -29,8 +32,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # see the file.
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 # The program, its libraries and their tests; no tools and no benchmarks.
+# Optimized less (-O1), which compiles the instrumented code in about half the
+# time; line tables still name each frame's file and line in a report.
 phase asan-build scripts/setup.sh build-asan -DTAVIK_SANITIZE=ON -DTAVIK_BENCHMARKS=OFF \
-  -DTAVIK_TOOLS=OFF -DTAVIK_WERROR=ON
+  -DTAVIK_TOOLS=OFF -DTAVIK_WERROR=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
 phase asan-tests ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 # The monkey's seed, which a failing run also prints: TAVIK_MONKEY_SEED replays it.
 grep -h '^monkey' build-asan/Testing/Temporary/LastTest.log || true
