@@ -96,6 +96,7 @@ class FrmMain : public QMainWindow, public SessionWindow {
   void AboutCommand();
   void StatusBarCommand();
   void ZoomCardsCommand();
+  void SpeakGameCommand();
   void RepeatAnnouncementCommand();
   void SayTableCommand();
   void SayCardsLeftCommand();
@@ -139,6 +140,7 @@ class FrmMain : public QMainWindow, public SessionWindow {
   QAction* mnuFileSave_ = nullptr;
   QAction* mnuViewStatusBar_ = nullptr;
   QAction* mnuViewZoomCards_ = nullptr;
+  QAction* mnuViewSpeakGame_ = nullptr;
 
   bool ignoreNextResize_ = false;
   QSize requestedClient_;  // the table size asked for with ignoreNextResize_
