@@ -36,8 +36,8 @@ class TableAccessible final : public QAccessibleWidget {
   QAccessibleInterface* focusChild() const override;
   QString text(QAccessible::Text t) const override;
 
-  // A keyboard cursor that moved takes the focus with it: checked at every
-  // drawing call, so the pile under the cursor is said at once.
+  // A keyboard cursor that moved takes the focus with it, so the pile under
+  // the cursor is said.
   void FollowCursor();
   // The piles whose words changed tell so; once a burst of changes is over.
   void UpdateNames();

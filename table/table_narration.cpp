@@ -40,11 +40,9 @@ bool TableNarration::Listening() {
   return listening;
 }
 
-// At low priority, like a repaint: the table reaches the screen first, and a
-// burst of changes is announced once.
+// At low priority, like a repaint: the table reaches the screen first, and
+// the focus and a burst of changes are told right after it, once.
 void TableNarration::Changed() {
-  if (TableAccessible* accessible = TableAccessible::Of(table_)) accessible->FollowCursor();
-  if (speaker_ != nullptr && focus_.Follow(session_.GameState())) SpeakFocusedPile();
   if (flushPosted_) return;
   flushPosted_ = true;
   QCoreApplication::postEvent(this, new QEvent(kNarrationFlush), Qt::LowEventPriority);
@@ -55,11 +53,20 @@ bool TableNarration::event(QEvent* event) {
   flushPosted_ = false;
   // The cards still going out are announced with the rest of the deal: the
   // next card's drawing asks again.
-  if (!announcer_.MidDeal()) Flush();
+  if (announcer_.MidDeal())
+    FollowCursor();
+  else
+    Flush();
   return true;
 }
 
+void TableNarration::FollowCursor() {
+  if (TableAccessible* accessible = TableAccessible::Of(table_)) accessible->FollowCursor();
+  if (speaker_ != nullptr && focus_.Follow(session_.GameState())) SpeakFocusedPile();
+}
+
 void TableNarration::Flush() {
+  FollowCursor();
   if (TableAccessible* accessible = TableAccessible::Of(table_)) accessible->UpdateNames();
   if (const auto announcement = announcer_.TakeAnnouncement()) Say(*announcement);
   if (speaker_ != nullptr) SpeakFocusedPile();

@@ -63,9 +63,11 @@ class TableNarration final : public QObject, public GameScreen {
   // True when someone listens; a listener who just came finds the
   // announcer starting from the game as it is.
   bool Listening();
-  // After every call: the focus follows the cursor, and the burst is
-  // announced once the event loop is free.
+  // After every call: once the event loop is free, the focus follows the
+  // cursor and the burst is announced.
   void Changed();
+  // A keyboard cursor that moved takes the focus, and speech, with it.
+  void FollowCursor();
   void Say(const Announcement& announcement);
   void SayAsked(const std::string& text);
   // Speech says the pile the cursor reached, or the new words of the pile

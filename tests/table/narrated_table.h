@@ -48,6 +48,13 @@ class NarratedTable : public ::testing::Test {
 
   Game& game() { return session.GameState(); }
 
+  // A keyboard player's cursor move, as one key press with the window's
+  // events after it.
+  void Move(int player, int pile) {
+    session.Act({player, ActionKind::MoveCursor, pile});
+    QCoreApplication::processEvents();
+  }
+
   // Round 2 in play with these cards laid out and the rest in Player 1's
   // draw pile.
   void Running(const PileLayout& piles) {

@@ -139,8 +139,8 @@ TEST_F(SpokenTableTest, SaysThePileUnderTheCursorAndWhatHappensAwayFromIt) {
   said.clear();
 
   // The cursor moves: each pile it reaches is said, the newer cutting in.
-  session.Act({0, ActionKind::MoveCursor, RowPile(0, 0, 1)});
-  session.Act({0, ActionKind::MoveCursor, kPlayPile1});
+  Move(0, RowPile(0, 0, 1));
+  Move(0, kPlayPile1);
   EXPECT_EQ(said, (std::vector<std::string>{"Your row 1: 4 of clubs",
                                             "Right play pile: 8 of clubs, 1 card"}));
 
@@ -169,8 +169,7 @@ TEST_F(SpokenTableTest, TheKeysAreSpokenAtOnce) {
 TEST_F(SpokenTableTest, SilentOnceSpeechIsOff) {
   narration.SetSpeaker(nullptr);
   game().StartNewGame();
-  session.Act({0, ActionKind::MoveCursor, RowPile(0, 0, 1)});
-  QApplication::processEvents();
+  Move(0, RowPile(0, 0, 1));
   EXPECT_TRUE(said.empty());
 }
 

@@ -164,7 +164,10 @@ TEST_F(TableAccessibleTest, TheFocusGoesWithTheKeyboardCursor) {
   EXPECT_TRUE(drawPile->state().focused);
   Seen().clear();
 
+  // Told once the table has been drawn.
   session.Act({0, ActionKind::MoveCursor, RowPile(0, 2, 1)});
+  EXPECT_TRUE(SeenOf(QAccessible::Focus).empty());
+  QApplication::processEvents();
   const std::vector<SeenEvent> focus = SeenOf(QAccessible::Focus);
   ASSERT_EQ(focus.size(), 1u);
   EXPECT_EQ(focus[0].index, 11);
@@ -174,8 +177,8 @@ TEST_F(TableAccessibleTest, TheFocusGoesWithTheKeyboardCursor) {
   EXPECT_FALSE(drawPile->state().focused);
 
   // Onto a play pile and back to the same row: each move is said.
-  session.Act({0, ActionKind::MoveCursor, kPlayPile2});
-  session.Act({0, ActionKind::MoveCursor, RowPile(0, 2, 1)});
+  Move(0, kPlayPile2);
+  Move(0, RowPile(0, 2, 1));
   const std::vector<SeenEvent> moves = SeenOf(QAccessible::Focus);
   ASSERT_EQ(moves.size(), 3u);
   EXPECT_EQ(moves[1].index, 6);
@@ -189,9 +192,9 @@ class TwoKeyboardsAccessibleTest : public TableAccessibleTest {
 
 TEST_F(TwoKeyboardsAccessibleTest, TheFocusIsTheCursorThatMovedLast) {
   game().StartNewGame();
-  session.Act({1, ActionKind::MoveCursor, RowPile(1, 4, 1)});
+  Move(1, RowPile(1, 4, 1));
   EXPECT_EQ(List()->focusChild(), List()->child(4));
-  session.Act({0, ActionKind::MoveCursor, kPlayPile1});
+  Move(0, kPlayPile1);
   EXPECT_EQ(List()->focusChild(), List()->child(7));
 }
 
@@ -245,8 +248,7 @@ TEST_F(TableAccessibleTest, TheKeysSayTheTableTheCardsLeftAndTheLastAnnouncement
 TEST_F(TableAccessibleTest, NothingIsToldWhileNobodyListens) {
   QAccessible::setActive(false);
   game().StartNewGame();
-  session.Act({0, ActionKind::MoveCursor, RowPile(0, 2, 1)});
-  QApplication::processEvents();
+  Move(0, RowPile(0, 2, 1));
   EXPECT_TRUE(Seen().empty());
   EXPECT_EQ(narration.LastAnnouncement(), "");
 }
