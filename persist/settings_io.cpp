@@ -102,6 +102,7 @@ WindowPreferences LoadWindowPreferences(SettingsStore& store) {
   w.Height = ReadWhole<int32_t>(store, kWindow, "Height", "0");
   w.StatusBar = ReadViewFlag(store, "StatusBar", true);
   w.ZoomCards = ReadViewFlag(store, "ZoomCards", false);
+  w.SpeakGame = ReadViewFlag(store, "SpeakGame", false);
   return w;
 }
 
@@ -149,7 +150,8 @@ bool WriteHelpWindowSize(SettingsStore& store, HelpWindowSize size) {
 bool WriteViewChoices(SettingsStore& store, const WindowPreferences& preferences) {
   return store.Apply({{},
                       {{kView, "StatusBar", FlagText(preferences.StatusBar)},
-                       {kView, "ZoomCards", FlagText(preferences.ZoomCards)}}});
+                       {kView, "ZoomCards", FlagText(preferences.ZoomCards)},
+                       {kView, "SpeakGame", FlagText(preferences.SpeakGame)}}});
 }
 
 }  // namespace tavik

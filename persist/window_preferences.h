@@ -12,10 +12,11 @@ struct WindowPreferences {
   int32_t Top = 0;
   int32_t Width = 0;
   int32_t Height = 0;
-  // The status bar under the table, and cards drawn larger when the window
-  // has room for them.
+  // The status bar under the table, cards drawn larger when the window has
+  // room for them, and the game spoken aloud.
   bool StatusBar = true;
   bool ZoomCards = false;
+  bool SpeakGame = false;
 };
 
 }  // namespace tavik

@@ -16,6 +16,8 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   clang-14 libclang-rt-14-dev clang-format
   qt6-svg-dev desktop-file-utils appstream man-db dpkg-dev
+  # Speak the Game; the speech headers need the QML integration's.
+  qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -28,6 +28,7 @@ enum class Importance : uint8_t {
   Spit,     // the countdown and the spit
   Round,    // a round won, a pile picked, a new deal
   GameEnd,  // the game won or drawn
+  Asked,    // what the player asked for with a key
 };
 
 struct Announcement {

@@ -22,6 +22,7 @@ enum class Command {
   Exit,
   StatusBar,
   ZoomCards,
+  SpeakGame,
   RepeatAnnouncement,
   SayTable,
   SayCardsLeft,

@@ -31,6 +31,7 @@
 #include "table/key_translation.h"
 #include "table/keyboard_return.h"
 #include "table/network_play.h"
+#include "table/speak_game.h"
 #include "table/status_panel.h"
 #include "table/table_fit.h"
 #include "table/table_layout.h"
@@ -105,6 +106,7 @@ void FrmMain::BuildMenu() {
   const MenuItem view[] = {
       {nullptr, Command::StatusBar, &FrmMain::StatusBarCommand, true, true},
       {nullptr, Command::ZoomCards, &FrmMain::ZoomCardsCommand, true, true},
+      {nullptr, Command::SpeakGame, &FrmMain::SpeakGameCommand, true, true},
       {"mnuViewSeperater"},
       {nullptr, Command::RepeatAnnouncement, &FrmMain::RepeatAnnouncementCommand},
       {nullptr, Command::SayTable, &FrmMain::SayTableCommand},
@@ -149,6 +151,10 @@ void FrmMain::BuildMenu() {
   mnuFileSave_ = findChild<QAction*>(QStringLiteral("mnuFileSave"));
   mnuViewStatusBar_ = findChild<QAction*>(QStringLiteral("mnuViewStatusBar"));
   mnuViewZoomCards_ = findChild<QAction*>(QStringLiteral("mnuViewZoomCards"));
+  mnuViewSpeakGame_ = findChild<QAction*>(QStringLiteral("mnuViewSpeakGame"));
+  QMenu* viewMenu = findChild<QAction*>(QStringLiteral("mnuView"))->menu();
+  viewMenu->setToolTipsVisible(true);
+  connect(viewMenu, &QMenu::aboutToShow, this, [this] { OfferSpeakGame(*mnuViewSpeakGame_); });
 }
 
 // ---- Load and Unload ------------------------------------------------------
@@ -414,6 +420,8 @@ void FrmMain::StatusBarCommand() { ChangeViewSetting(&WindowPreferences::StatusB
 
 void FrmMain::ZoomCardsCommand() { ChangeViewSetting(&WindowPreferences::ZoomCards); }
 
+void FrmMain::SpeakGameCommand() { ChangeViewSetting(&WindowPreferences::SpeakGame); }
+
 void FrmMain::HostGameCommand() { network_->HostCommand(); }
 
 void FrmMain::JoinGameCommand() {
@@ -463,6 +471,7 @@ void FrmMain::ChangeViewSetting(bool WindowPreferences::*choice) {
 void FrmMain::ApplyViewSettings() {
   mnuViewStatusBar_->setChecked(preferences_.StatusBar);
   mnuViewZoomCards_->setChecked(preferences_.ZoomCards);
+  ApplySpeakGame(preferences_.SpeakGame, *narration_, *mnuViewSpeakGame_);
   ShowStatusBar(preferences_.StatusBar);
   status_->SetShown(preferences_.StatusBar);
 }

@@ -102,6 +102,7 @@ class FrmMain : public QMainWindow, public SessionWindow {
   void AboutCommand();
   void StatusBarCommand();
   void ZoomCardsCommand();
+  void SpeakGameCommand();
   void RepeatAnnouncementCommand();
   void SayTableCommand();
   void SayCardsLeftCommand();
@@ -152,6 +153,7 @@ class FrmMain : public QMainWindow, public SessionWindow {
   QAction* mnuFileSave_ = nullptr;
   QAction* mnuViewStatusBar_ = nullptr;
   QAction* mnuViewZoomCards_ = nullptr;
+  QAction* mnuViewSpeakGame_ = nullptr;
   std::unique_ptr<NetworkPlay> network_;
 
   bool ignoreNextResize_ = false;

@@ -157,12 +157,9 @@ class LiveTextAccessible final : public QAccessibleInterface {
 
 }  // namespace
 
-int TableItemPile(int index) { return kItemPiles.at(static_cast<size_t>(index)); }
-
-TableAccessible::TableAccessible(TableWidget* table) : QAccessibleWidget(table, QAccessible::List) {
+TableAccessible::TableAccessible(TableWidget* table)
+    : QAccessibleWidget(table, QAccessible::List), focus_(table->GameState()) {
   const Game& game = table->GameState();
-  cursor_ = {game.CursorPile[0], game.CursorPile[1]};
-  focusPlayer_ = game.IsKeyboardPlayer(0) || !game.IsKeyboardPlayer(1) ? 0 : 1;
   for (int i = 0; i < kTableItemCount; ++i)
     names_[static_cast<size_t>(i)] = QString::fromStdString(PileName(game, kItemPiles[i]));
 }
@@ -221,10 +218,7 @@ QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
   return nullptr;
 }
 
-int TableAccessible::FocusPile() const {
-  const int pile = Table()->GameState().CursorPile[focusPlayer_];
-  return pile;
-}
+int TableAccessible::FocusPile() const { return focus_.Pile(Table()->GameState()); }
 
 QAccessibleInterface* TableAccessible::focusChild() const {
   const int index = IndexOfPile(FocusPile());
@@ -236,18 +230,8 @@ QString TableAccessible::text(QAccessible::Text t) const {
   return QAccessibleWidget::text(t);
 }
 
-// With two keyboard players the focus goes with the cursor that moved last.
 void TableAccessible::FollowCursor() {
-  const Game& game = Table()->GameState();
-  bool moved = false;
-  for (int p = 0; p < 2; ++p) {
-    const int pile = game.CursorPile[p];
-    if (pile == cursor_[static_cast<size_t>(p)]) continue;
-    cursor_[static_cast<size_t>(p)] = pile;
-    if (pile == -1) continue;
-    focusPlayer_ = p;
-    moved = true;
-  }
+  const bool moved = focus_.Follow(Table()->GameState());
   if (!moved || !Table()->hasFocus()) return;
   const int index = IndexOfPile(FocusPile());
   if (index == -1) return;

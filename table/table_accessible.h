@@ -10,13 +10,14 @@
 #include <QString>
 #include <array>
 
+#include "table/keyboard_focus.h"
+
 namespace tavik {
 
 class TableWidget;
 
-// The piles in the list's order.
+// The piles in the list.
 constexpr int kTableItemCount = 14;
-int TableItemPile(int index);
 
 class TableAccessible final : public QAccessibleWidget {
  public:
@@ -35,8 +36,8 @@ class TableAccessible final : public QAccessibleWidget {
   QAccessibleInterface* focusChild() const override;
   QString text(QAccessible::Text t) const override;
 
-  // A keyboard cursor that moved takes the focus with it: checked at every
-  // drawing call, so the pile under the cursor is said at once.
+  // A keyboard cursor that moved takes the focus with it, so the pile under
+  // the cursor is said.
   void FollowCursor();
   // The piles whose words changed tell so; once a burst of changes is over.
   void UpdateNames();
@@ -52,8 +53,7 @@ class TableAccessible final : public QAccessibleWidget {
   QAccessibleInterface* Item(int index) const;
 
   mutable std::array<QAccessible::Id, kTableItemCount + 1> items_{};
-  std::array<int, 2> cursor_{-1, -1};
-  int focusPlayer_ = 0;
+  KeyboardFocus focus_;
   std::array<QString, kTableItemCount> names_;
   QString announcement_;
 };

@@ -2,14 +2,19 @@
 // The table told in words: a screen of the game session that keeps the
 // table's accessible objects in step with the game (the focus on the
 // keyboard cursor, the piles' names) and announces what happens away from
-// the cursor through the table's live text. While no assistive technology
-// listens it does nothing at all.
+// the cursor through the table's live text and, with Speak the Game on,
+// aloud. While no assistive technology listens and nobody wants speech it
+// does nothing at all.
 
 #include <QObject>
 #include <QString>
+#include <memory>
+#include <string>
 
 #include "session/game_screen.h"
 #include "table/announcer.h"
+#include "table/keyboard_focus.h"
+#include "table/speaker.h"
 
 namespace tavik {
 
@@ -24,6 +29,10 @@ class TableNarration final : public QObject, public GameScreen {
   ~TableNarration() override;
   TableNarration(const TableNarration&) = delete;
   TableNarration& operator=(const TableNarration&) = delete;
+
+  // Speaks the announcements and the pile under the cursor; nullptr: silent.
+  void SetSpeaker(std::unique_ptr<Speaker> speaker);
+  bool Speaking() const { return speaker_ != nullptr; }
 
   // The keys for what sight gives at a glance.
   void RepeatLast();
@@ -54,14 +63,23 @@ class TableNarration final : public QObject, public GameScreen {
   // True when someone listens; a listener who just came finds the
   // announcer starting from the game as it is.
   bool Listening();
-  // After every call: the focus follows the cursor, and the burst is
-  // announced once the event loop is free.
+  // After every call: once the event loop is free, the focus follows the
+  // cursor and the burst is announced.
   void Changed();
+  // A keyboard cursor that moved takes the focus, and speech, with it.
+  void FollowCursor();
   void Say(const Announcement& announcement);
+  void SayAsked(const std::string& text);
+  // Speech says the pile the cursor reached, or the new words of the pile
+  // under it.
+  void SpeakFocusedPile();
 
   GameSession& session_;
   TableWidget& table_;
   Announcer announcer_;
+  std::unique_ptr<Speaker> speaker_;
+  KeyboardFocus focus_;
+  std::string spokenPile_;
   bool listened_ = false;
   bool flushPosted_ = false;
   QString last_;

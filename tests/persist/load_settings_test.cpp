@@ -54,6 +54,7 @@ TEST(LoadSettings, EmptyStoreGivesTheDefaults) {
   EXPECT_EQ(w.Height, 0);
   EXPECT_TRUE(w.StatusBar);
   EXPECT_FALSE(w.ZoomCards);
+  EXPECT_FALSE(w.SpeakGame);
 }
 
 TEST(LoadSettings, ReadsEveryValueOnceWithItsDefaultTextAndChangesNothing) {
@@ -70,9 +71,9 @@ TEST(LoadSettings, ReadsEveryValueOnceWithItsDefaultTextAndChangesNothing) {
   for (const char* section : {"Player1Keys", "Player2Keys"})
     for (const char* name : names) expected.emplace_back(section, name, "0");
   const std::vector<Read> window = {
-      {"Window", "Maximized", "No"}, {"Window", "Left", "-1"},  {"Window", "Top", "-1"},
-      {"Window", "Width", "0"},      {"Window", "Height", "0"}, {"View", "StatusBar", "Yes"},
-      {"View", "ZoomCards", "No"},
+      {"Window", "Maximized", "No"}, {"Window", "Left", "-1"},    {"Window", "Top", "-1"},
+      {"Window", "Width", "0"},      {"Window", "Height", "0"},   {"View", "StatusBar", "Yes"},
+      {"View", "ZoomCards", "No"},   {"View", "SpeakGame", "No"},
   };
   expected.insert(expected.end(), window.begin(), window.end());
 
@@ -108,6 +109,7 @@ double Top(const Loaded& l) { return l.window.Top; }
 double Width(const Loaded& l) { return l.window.Width; }
 double StatusBar(const Loaded& l) { return l.window.StatusBar; }
 double ZoomCards(const Loaded& l) { return l.window.ZoomCards; }
+double SpeakGame(const Loaded& l) { return l.window.SpeakGame; }
 double P1Row3(const Loaded& l) { return l.game.KeyBindings[0][kRow3]; }
 double P1Select(const Loaded& l) { return l.game.KeyBindings[0][kSelect]; }
 double P2Left(const Loaded& l) { return l.game.KeyBindings[1][kLeft]; }
@@ -179,6 +181,8 @@ TEST(LoadSettings, RepairsDamagedAndHandEditedValues) {
       {"View", "ZoomCards", "1", ZoomCards, 0},
       {"View", "ZoomCards", "junk", ZoomCards, 0},
       {"View", "ZoomCards", std::nullopt, ZoomCards, 0},
+      {"View", "SpeakGame", "Yes", SpeakGame, 1},
+      {"View", "SpeakGame", "1", SpeakGame, 0},
       {"Player2Keys", "Left", "65", P2Left, 65},
       {"Player2Keys", "Left", "7", P2Left, 37},
       {"Player2Keys", "Left", "300", P2Left, 37},

@@ -103,15 +103,18 @@ TEST_F(SettingsFile, ViewChoicesRoundTrip) {
   WindowPreferences chosen;
   chosen.StatusBar = false;
   chosen.ZoomCards = true;
+  chosen.SpeakGame = true;
   {
     auto store = OpenSettingsFile(Path());
     ASSERT_TRUE(WriteViewChoices(*store, chosen));
     EXPECT_EQ(store->Read("View", "StatusBar", ""), "No");
     EXPECT_EQ(store->Read("View", "ZoomCards", ""), "Yes");
+    EXPECT_EQ(store->Read("View", "SpeakGame", ""), "Yes");
   }
   const WindowPreferences w = LoadWindowPreferences(*OpenSettingsFile(Path()));
   EXPECT_FALSE(w.StatusBar);
   EXPECT_TRUE(w.ZoomCards);
+  EXPECT_TRUE(w.SpeakGame);
 }
 
 // A copy killed while it made the file's lock leaves it empty; the next

@@ -7,29 +7,19 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QTest>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
-#include "persist/key_tables.h"
-#include "session/game_session.h"
 #include "table/table_accessible.h"
-#include "table/table_narration.h"
-#include "table/table_widget.h"
 #include "tests/support/card_codes.h"
-#include "tests/support/card_layout.h"
-#include "tests/support/sequence_random.h"
-#include "tests/table/table_fixture.h"
+#include "tests/table/narrated_table.h"
 
 namespace tavik::testing {
 namespace {
 
 constexpr int kHearts = 2;
 constexpr int kSpades = 3;
-constexpr int kTwoKeyboards = 2;
-constexpr int kKeyboardAndComputer = 5;  // Player 1 keys, Player 2 the computer
 constexpr int kLiveText = kTableItemCount;
 
 struct SeenEvent {
@@ -52,50 +42,18 @@ void RecordEvent(QAccessibleEvent* event) {
                     item->text(QAccessible::Name).toStdString()});
 }
 
-Settings SessionSettings(int controlMode) {
-  Settings settings;
-  settings.ControlMode = static_cast<int16_t>(controlMode);
-  settings.KeyBindings = DefaultKeyBindings;
-  settings.FaceDownGap = 1.0f / 24;
-  settings.FaceUpGap = 1.0f / 6;
-  return settings;
-}
-
-// A session shown on a table widget and told in words, as the main window
-// shows it, with an assistive technology listening.
-class TableAccessibleTest : public ::testing::Test {
+// The narrated table with an assistive technology listening.
+class TableAccessibleTest : public NarratedTable {
  protected:
   explicit TableAccessibleTest(int controlMode = kKeyboardAndComputer)
-      : session(SessionSettings(controlMode), random) {
-    table.SetDealPause(std::chrono::microseconds(0));
-    table.resize(800, 600);
-    layout.ColumnGap = static_cast<int16_t>(layout.NewColumnGap(800));
-    layout.RowGap = static_cast<int16_t>(layout.NewRowGap(game(), 600));
-    session.AddScreen(table);
+      : NarratedTable(controlMode) {
     RecordTableEvents(RecordEvent);
     QAccessible::setActive(true);
-    table.show();
-    table.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&table));
-    table.setFocus();
     Seen().clear();
   }
   ~TableAccessibleTest() override {
     QAccessible::setActive(false);
     RecordTableEvents(nullptr);
-    session.RemoveScreen(table);
-  }
-
-  Game& game() { return session.GameState(); }
-
-  // Round 2 in play with these cards laid out and the rest in Player 1's
-  // draw pile.
-  void Running(const PileLayout& piles) {
-    ArrangePiles(game(), piles, 0);
-    game().SetGameInProgress(true);
-    game().SetPlayEnabled(true);
-    game().RoundStarted = true;
-    game().RoundCount = 2;
   }
 
   QAccessibleInterface* List() { return QAccessible::queryAccessibleInterface(&table); }
@@ -111,12 +69,6 @@ class TableAccessibleTest : public ::testing::Test {
       if (e.type == type) seen.push_back(e);
     return seen;
   }
-
-  SequenceRandom random{{0.5}};
-  GameSession session;
-  TableLayout layout = LibraryLayout();
-  TableWidget table{session.GameState(), session, layout};
-  TableNarration narration{session, table};
 };
 
 TEST_F(TableAccessibleTest, IsAListOfThePilesAndALiveText) {
@@ -212,7 +164,10 @@ TEST_F(TableAccessibleTest, TheFocusGoesWithTheKeyboardCursor) {
   EXPECT_TRUE(drawPile->state().focused);
   Seen().clear();
 
+  // Told once the table has been drawn.
   session.Act({0, ActionKind::MoveCursor, RowPile(0, 2, 1)});
+  EXPECT_TRUE(SeenOf(QAccessible::Focus).empty());
+  QApplication::processEvents();
   const std::vector<SeenEvent> focus = SeenOf(QAccessible::Focus);
   ASSERT_EQ(focus.size(), 1u);
   EXPECT_EQ(focus[0].index, 11);
@@ -222,8 +177,8 @@ TEST_F(TableAccessibleTest, TheFocusGoesWithTheKeyboardCursor) {
   EXPECT_FALSE(drawPile->state().focused);
 
   // Onto a play pile and back to the same row: each move is said.
-  session.Act({0, ActionKind::MoveCursor, kPlayPile2});
-  session.Act({0, ActionKind::MoveCursor, RowPile(0, 2, 1)});
+  Move(0, kPlayPile2);
+  Move(0, RowPile(0, 2, 1));
   const std::vector<SeenEvent> moves = SeenOf(QAccessible::Focus);
   ASSERT_EQ(moves.size(), 3u);
   EXPECT_EQ(moves[1].index, 6);
@@ -237,9 +192,9 @@ class TwoKeyboardsAccessibleTest : public TableAccessibleTest {
 
 TEST_F(TwoKeyboardsAccessibleTest, TheFocusIsTheCursorThatMovedLast) {
   game().StartNewGame();
-  session.Act({1, ActionKind::MoveCursor, RowPile(1, 4, 1)});
+  Move(1, RowPile(1, 4, 1));
   EXPECT_EQ(List()->focusChild(), List()->child(4));
-  session.Act({0, ActionKind::MoveCursor, kPlayPile1});
+  Move(0, kPlayPile1);
   EXPECT_EQ(List()->focusChild(), List()->child(7));
 }
 
@@ -293,8 +248,7 @@ TEST_F(TableAccessibleTest, TheKeysSayTheTableTheCardsLeftAndTheLastAnnouncement
 TEST_F(TableAccessibleTest, NothingIsToldWhileNobodyListens) {
   QAccessible::setActive(false);
   game().StartNewGame();
-  session.Act({0, ActionKind::MoveCursor, RowPile(0, 2, 1)});
-  QApplication::processEvents();
+  Move(0, RowPile(0, 2, 1));
   EXPECT_TRUE(Seen().empty());
   EXPECT_EQ(narration.LastAnnouncement(), "");
 }

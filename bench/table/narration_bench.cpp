@@ -1,0 +1,120 @@
+// The table told in words costs a sighted player nothing, and a listener
+// little: a cursor move with a key and a full redraw of the table, timed from
+// the key (or the redraw) until the window has painted what changed, with
+// nobody listening, with an assistive technology listening, and with Speak
+// the Game on (a voice that says nothing). The words, the focus and the
+// announcements come after the paint: timed apart as rest_us.
+// Offscreen Qt hands its accessibility events to no bridge, so the time an
+// assistive technology takes to fetch them is not in here:
+// bench/latency/run.sh under an AT-SPI bus measures that.
+#include <benchmark/benchmark.h>
+
+#include <QAccessible>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "cards32/cards32.h"
+#include "engine/random.h"
+#include "persist/settings_io.h"
+#include "persist/settings_store.h"
+#include "session/game_session.h"
+#include "table/frm_main.h"
+#include "table/speaker.h"
+#include "table/table_layout.h"
+#include "table/table_narration.h"
+#include "table/table_widget.h"
+
+namespace tavik {
+namespace {
+
+enum Listener { kNobody, kAssistiveTechnology, kSpeech };
+
+class SilentVoice final : public SpeechVoice {
+ public:
+  void Say(const std::string&) override { Finished(); }
+};
+
+using Clock = std::chrono::steady_clock;
+
+// Player 1 on the keyboard against the computer, dealt, in the main window;
+// `step` is timed until the table is painted, the rest apart.
+void TimeNarrated(benchmark::State& state, const std::function<void(FrmMain&)>& step) {
+  const auto listener = static_cast<Listener>(state.range(0));
+  QTemporaryDir dir;
+  const std::unique_ptr<SettingsStore> store =
+      OpenSettingsFile(dir.filePath(QStringLiteral("Spit.conf")).toStdString());
+  if (!store->Write("Settings", "Controls", "5")) state.SkipWithError("no settings");
+  Settings settings;
+  LoadSettings(*store, settings);
+  int cardWidth = 0;
+  int cardHeight = 0;
+  if (cdtInit(&cardWidth, &cardHeight) == 0) std::abort();
+  TableLayout layout(cardWidth, cardHeight);
+  MtRandom random(7);
+  GameSession session(settings, random);
+  FrmMain window(session, layout, *store);
+  if (listener == kAssistiveTechnology) QAccessible::setActive(true);
+  if (listener == kSpeech)
+    window.findChild<TableNarration*>()->SetSpeaker(
+        std::make_unique<Speaker>(std::make_unique<SilentVoice>()));
+  window.LoadAndShow();
+  if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
+  window.Table().SetDealPause(std::chrono::microseconds(0));
+  QTest::keyClick(&window, Qt::Key_F2);
+  QCoreApplication::processEvents();
+
+  Clock::duration afterTable{};
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    step(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    const Clock::time_point tableShown = Clock::now();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    afterTable += Clock::now() - tableShown;
+    state.SetIterationTime(std::chrono::duration<double>(tableShown - start).count());
+  }
+  state.counters["rest_us"] =
+      benchmark::Counter(std::chrono::duration<double, std::micro>(afterTable).count(),
+                         benchmark::Counter::kAvgIterations);
+  window.close();
+  QAccessible::setActive(false);
+}
+
+// Player 1's Right key: round the middle row, his draw pile and both play piles.
+void BM_CursorKey(benchmark::State& state) {
+  TimeNarrated(state, [](FrmMain& window) {
+    QTest::keyClick(&window.Table(), Qt::Key_6, Qt::KeypadModifier);
+  });
+}
+
+void BM_FullRedraw(benchmark::State& state) {
+  TimeNarrated(state, [](FrmMain& window) { window.Session().RedrawTable(); });
+}
+
+BENCHMARK(BM_CursorKey)
+    ->ArgName("listener")
+    ->Arg(kNobody)
+    ->Arg(kAssistiveTechnology)
+    ->Arg(kSpeech)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullRedraw)
+    ->ArgName("listener")
+    ->Arg(kNobody)
+    ->Arg(kAssistiveTechnology)
+    ->Arg(kSpeech)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace tavik

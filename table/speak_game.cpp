@@ -1,0 +1,36 @@
+#include "table/speak_game.h"
+
+#include <QAction>
+
+#include "table/system_voice.h"
+#include "table/table_narration.h"
+
+namespace tavik {
+namespace {
+
+void Grey(QAction& item, const QString& reason) {
+  item.setEnabled(reason.isEmpty());
+  item.setToolTip(reason);
+}
+
+}  // namespace
+
+// A voice that did not answer keeps its reason.
+void OfferSpeakGame(QAction& item) {
+  if (item.isEnabled()) Grey(item, SpeechEngineMissing());
+}
+
+void ApplySpeakGame(bool on, TableNarration& narration, QAction& item) {
+  item.setChecked(on);
+  if (on == narration.Speaking()) return;
+  if (!on) {
+    narration.SetSpeaker(nullptr);
+    return;
+  }
+  QString problem;
+  std::unique_ptr<SpeechVoice> voice = OpenSystemVoice(problem);
+  Grey(item, problem);
+  if (voice) narration.SetSpeaker(std::make_unique<Speaker>(std::move(voice)));
+}
+
+}  // namespace tavik
