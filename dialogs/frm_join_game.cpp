@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kAddressRole = Qt::UserRole;
 constexpr int kPortRole = Qt::UserRole + 1;
+// Anything on the network may announce a game: a flood of them fills the
+// list no further.
+constexpr int kMostGamesListed = 50;
 
 // A label whose mnemonic moves the focus to `buddy`.
 void AddLabel(QDialog& dialog, const QString& text, QWidget* buddy, int left, int top, int width) {
@@ -81,6 +84,7 @@ JoinChoices FrmJoinGame::Choices() const {
 }
 
 void FrmJoinGame::AddFoundGame(const FoundGame& game) {
+  if (lstGames_->count() >= kMostGamesListed) return;
   for (int row = 0; row < lstGames_->count(); ++row) {
     const QListWidgetItem* item = lstGames_->item(row);
     if (item->data(kAddressRole).toString() == game.address &&

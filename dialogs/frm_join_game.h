@@ -33,7 +33,8 @@ class FrmJoinGame : public QDialog {
  public:
   FrmJoinGame(const JoinChoices& choices, QWidget* parent = nullptr);
   JoinChoices Choices() const;
-  // A game announced on the network; one already listed is not listed again.
+  // A game announced on the network; one already listed is not listed
+  // again, and the list holds 50 at most.
   void AddFoundGame(const FoundGame& game);
 
  private:

@@ -1,8 +1,9 @@
 // The network messages as another machine might send them. The bytes are a
 // stream of frames, read once in one piece and once byte by byte: both
 // readings hand out the same messages and end the same way. The bytes after
-// the first four (a frame's length) are also read as one payload. Every
-// message read is written again, fits a frame and reads back the same.
+// the first four (a frame's length) are also read as one payload, and all of
+// them as a host's announcement datagram. Every message and announcement
+// read is written again and reads back the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -61,5 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size >= 4)
     if (const std::optional<NetMessage> message = tavik::net::DecodePayload(data + 4, size - 4))
       CheckWrittenAgain(*message);
+
+  if (const auto announcement = tavik::net::DecodeAnnouncement(data, size)) {
+    const std::vector<uint8_t> datagram = tavik::net::EncodeAnnouncement(*announcement);
+    FUZZ_CHECK(datagram.size() <= tavik::net::kMaxDatagramBytes);
+    FUZZ_CHECK(tavik::net::DecodeAnnouncement(datagram.data(), datagram.size()) == announcement);
+  }
   return 0;
 }

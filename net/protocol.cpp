@@ -60,6 +60,9 @@ enum Key : uint64_t { kEnd = 1 };
 namespace bye {
 enum Key : uint64_t { kReason = 1, kEnd };
 }
+namespace announcement {
+enum Key : uint64_t { kProgram = 1, kProtocol, kName, kPort, kEnd };
+}
 constexpr uint64_t kTypeKey = 0;
 constexpr uint64_t kLongestKeyEnd = state::kEnd;
 
@@ -296,8 +299,8 @@ class PayloadReader {
   bool OpenMap(MessageType& type) {
     if (!reader_.isMap() || !reader_.enterContainer()) return false;
     if (!reader_.isUnsignedInteger() || reader_.toUnsignedInteger() != kTypeKey) return false;
-    return reader_.next() &&
-           Int(type, static_cast<int>(MessageType::Hello), static_cast<int>(MessageType::Bye));
+    return reader_.next() && Int(type, static_cast<int>(MessageType::Hello),
+                                 static_cast<int>(MessageType::Announcement));
   }
 
   // Reads the rest of the map: `readField(key)` reads the value of each key
@@ -555,6 +558,21 @@ std::optional<NetMessage> ReadBye(PayloadReader& in) {
   return m;
 }
 
+std::optional<Announcement> ReadAnnouncement(PayloadReader& in) {
+  Announcement m;
+  const bool ok = in.Fields(announcement::kEnd, [&](uint64_t key) {
+    switch (key) {
+      case announcement::kProgram: return in.Text(m.program);
+      case announcement::kProtocol: return in.Int(m.protocol, 0, std::numeric_limits<int>::max());
+      case announcement::kName: return in.Text(m.name);
+      case announcement::kPort: return in.Int(m.port, 1, std::numeric_limits<uint16_t>::max());
+    }
+    return false;
+  });
+  if (!ok) return std::nullopt;
+  return m;
+}
+
 uint32_t ReadLength(const uint8_t* bytes) {
   return static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
          static_cast<uint32_t>(bytes[2]) << 8 | static_cast<uint32_t>(bytes[3]);
@@ -589,9 +607,30 @@ std::optional<NetMessage> DecodePayload(const uint8_t* data, size_t size) {
     case MessageType::Notice: message = ReadNotice(in); break;
     case MessageType::Pause: message = ReadPause(in); break;
     case MessageType::Bye: message = ReadBye(in); break;
+    case MessageType::Announcement: break;  // a datagram's, never a connection's
   }
   if (!message || !in.AtEnd()) return std::nullopt;
   return message;
+}
+
+std::vector<uint8_t> EncodeAnnouncement(const Announcement& m) {
+  PayloadWriter out(MessageType::Announcement, announcement::kEnd);
+  out.Text(announcement::kProgram, m.program);
+  out.Int(announcement::kProtocol, m.protocol);
+  out.Text(announcement::kName, m.name);
+  out.Int(announcement::kPort, m.port);
+  const QByteArray payload = out.Finish();
+  return {payload.begin(), payload.end()};
+}
+
+std::optional<Announcement> DecodeAnnouncement(const uint8_t* data, size_t size) {
+  if (size > kMaxDatagramBytes) return std::nullopt;
+  PayloadReader in(data, size);
+  MessageType type{};
+  if (!in.OpenMap(type) || type != MessageType::Announcement) return std::nullopt;
+  std::optional<Announcement> announcement = ReadAnnouncement(in);
+  if (!announcement || !in.AtEnd()) return std::nullopt;
+  return announcement;
 }
 
 void FrameReader::Append(const uint8_t* data, size_t size) {

@@ -46,6 +46,8 @@ enum class MessageType : uint8_t {
   Notice = 7,       // host to guest: a message box the host shows (a winner, a draw)
   Pause = 8,        // either way: the sender's player pressed Pause
   Bye = 9,          // either way, last: why the sender closes
+  // Not on a connection: one UDP datagram a host sends every second.
+  Announcement = 10,
 };
 
 struct Hello {
@@ -166,5 +168,25 @@ class FrameReader {
 // One CBOR payload, without the length prefix: the message, or nullopt when
 // it is malformed. Exposed for the fuzzer and the tests.
 std::optional<NetMessage> DecodePayload(const uint8_t* data, size_t size);
+
+// A hosted game as a host tells its network of it. The datagram is one CBOR
+// map like a message's payload, with no length prefix; the address is the
+// datagram's sender.
+struct Announcement {
+  std::string program;
+  int protocol = kProtocolVersion;
+  std::string name;   // the host player's
+  uint16_t port = 0;  // where the host listens for a guest, 1..65535
+  friend bool operator==(const Announcement&, const Announcement&) = default;
+};
+
+// The port the finders listen on and the hosts announce to.
+constexpr uint16_t kDiscoveryPort = 47475;
+// A larger datagram is no announcement; it is not read at all.
+constexpr int kMaxDatagramBytes = 1024;
+
+std::vector<uint8_t> EncodeAnnouncement(const Announcement& announcement);
+// The announcement, or nullopt for any other datagram.
+std::optional<Announcement> DecodeAnnouncement(const uint8_t* data, size_t size);
 
 }  // namespace tavik::net

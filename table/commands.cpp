@@ -20,7 +20,7 @@ constexpr std::array kCommands = {
     // Mnemonics only: every other key may be a player's.
     CommandEntry{Command::StatusBar, MenuOf::View, "mnuViewStatusBar", "&Status Bar", ""},
     CommandEntry{Command::ZoomCards, MenuOf::View, "mnuViewZoomCards", "&Zoom Cards to Window", ""},
-    CommandEntry{Command::SpeakGame, MenuOf::View, "mnuViewSpeakGame", "&Speak the Game", ""},
+    CommandEntry{Command::SpeakGame, MenuOf::View, "mnuViewSpeakGame", "Spea&k the Game", ""},
     // With Alt, which no player's key takes: for a player who listens.
     CommandEntry{Command::RepeatAnnouncement, MenuOf::View, "mnuViewRepeat",
                  "&Repeat Last Announcement", "Alt+R"},

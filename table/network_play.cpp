@@ -9,6 +9,7 @@
 #include "dialogs/message_boxes.h"
 #include "engine/invariants.h"
 #include "engine/network_control.h"
+#include "net/game_finder.h"
 #include "persist/network_settings.h"
 #include "session/game_session.h"
 #include "table/keyboard_return.h"
@@ -114,7 +115,11 @@ void NetworkPlay::HostCommand() {
     return;
   }
   shownAddress_ = ShownAddress();
+  announcer_ = std::make_unique<net::GameAnnouncer>(
+      net::Announcement{ProgramVersion(), net::kProtocolVersion, name, host_->Port()},
+      host_->Address());
   connect(host_.get(), &net::NetHost::GuestJoined, this, [this] {
+    announcer_.reset();  // the game is taken
     if (changed_) changed_();
   });
   connect(host_.get(), &net::NetHost::GuestLeft, this, &NetworkPlay::GuestLeft);
@@ -129,6 +134,12 @@ void NetworkPlay::JoinCommand() {
   {
     const KeyboardReturn keyboardReturn(&window_);
     FrmJoinGame dialog(choices, &window_);
+    net::GameFinder finder;
+    connect(&finder, &net::GameFinder::Found, &dialog,
+            [&dialog](const QString& name, const QHostAddress& address, quint16 port) {
+              dialog.AddFoundGame({name, address.toString(), port});
+            });
+    finder.Listen();  // without it, the address is typed
     if (dialog.exec() != QDialog::Accepted) return;
     choices = dialog.Choices();
   }
@@ -160,6 +171,7 @@ void NetworkPlay::JoinCommand() {
 }
 
 void NetworkPlay::LeaveCommand() {
+  announcer_.reset();
   if (host_ != nullptr) {
     host_->disconnect(this);
     host_->Leave();
@@ -176,6 +188,7 @@ void NetworkPlay::LeaveCommand() {
 // The host stops hosting; his game waits, paused, for his word.
 void NetworkPlay::GuestLeft(net::ByeReason reason, bool theirs) {
   const QString guest = host_->GuestName();
+  announcer_.reset();
   host_.release()->deleteLater();  // it is the sender
   if (changed_) changed_();
   const KeyboardReturn keyboardReturn(&window_);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "net/game_announcer.h"
 #include "net/net_guest.h"
 #include "net/net_host.h"
 
@@ -65,6 +66,8 @@ class NetworkPlay : public QObject {
   QString listenAddress_;
   std::function<void()> changed_;
   std::unique_ptr<net::NetHost> host_;
+  // Tells the network of the game while the host waits for his guest.
+  std::unique_ptr<net::GameAnnouncer> announcer_;
   std::unique_ptr<net::NetGuest> guest_;
   // Where the guest asked to join, for the messages.
   QString joinAddress_;

@@ -5,6 +5,8 @@
 // starts the program in a private X server on a known table.
 //   key_latency WINDOW keys GAMES RECTS_FILE    keyboard players (Controls=2)
 //   key_latency WINDOW mouse GAMES RECTS_FILE   player 1 with the mouse (Controls=0)
+//   key_latency WINDOW cursor PRESSES           player 1's cursor keys on a dealt
+//                                               table; in a network game the guest's
 // The keys run learns where player 1's piles are from his cursor and writes
 // them to RECTS_FILE; the mouse run clicks there.
 #include <X11/Xlib.h>
@@ -280,11 +282,28 @@ void MouseRun(Probe& probe, int games, const char* rectsFile) {
   samples.Print();
 }
 
+// Player 1 walks his cursor over his rows, his play piles and his draw pile,
+// on a table someone else dealt: every press moves it and so changes pixels.
+// In a network game the guest's press goes to the host, whose game moves the
+// cursor and sends the state back, which the guest draws.
+void CursorRun(Probe& probe, int presses) {
+  const KeySym walk[] = {XK_1, XK_2, XK_3, XK_4, XK_5, XK_q, XK_e, XK_Tab};
+  Samples samples;
+  for (int i = 0; i < presses; ++i) samples.Add("key: cursor move", probe.Key(walk[i % 8]));
+  samples.Print();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[2]) == "cursor") {
+    Probe probe(static_cast<Window>(std::strtoul(argv[1], nullptr, 0)));
+    CursorRun(probe, std::atoi(argv[3]));
+    return 0;
+  }
   if (argc != 5) {
-    std::fprintf(stderr, "usage: key_latency WINDOW keys|mouse GAMES RECTS_FILE\n");
+    std::fprintf(stderr, "usage: key_latency WINDOW keys|mouse GAMES RECTS_FILE\n"
+                         "       key_latency WINDOW cursor PRESSES\n");
     return 2;
   }
   Probe probe(static_cast<Window>(std::strtoul(argv[1], nullptr, 0)));

@@ -49,6 +49,8 @@ e2e_start_x() {
   export DISPLAY=":$(head -n1 "$tmp/display")"
   export QT_QPA_PLATFORM=xcb HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" \
     XDG_RUNTIME_DIR="$tmp/run"
+  # A game hosted in a test is hosted, and announced, on loopback only.
+  export TAVIK_LISTEN=127.0.0.1
   unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
     QT_ENABLE_HIGHDPI_SCALING
   mkdir -p "$HOME" -m 700 "$XDG_RUNTIME_DIR"

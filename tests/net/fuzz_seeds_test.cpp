@@ -1,6 +1,6 @@
-// The fuzz target's seeds in fuzz/corpus/protocol are frames as the program
-// writes them today. After a change of the wire form, run this program with
-// TAVIK_WRITE_REFERENCES=1: it writes them anew instead of comparing.
+// The fuzz target's seeds in fuzz/corpus/protocol are frames, and one
+// announcement datagram, as the program writes them today. After a change of the wire form, run
+// this program with TAVIK_WRITE_REFERENCES=1: it writes them anew instead of comparing.
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,17 @@ namespace {
 
 struct Seed {
   const char* file;
-  std::vector<NetMessage> messages;
+  std::vector<uint8_t> bytes;
 };
+
+std::vector<uint8_t> Frames(const std::vector<NetMessage>& messages) {
+  std::vector<uint8_t> frames;
+  for (const NetMessage& message : messages) {
+    const std::vector<uint8_t> frame = EncodeFrame(message);
+    frames.insert(frames.end(), frame.begin(), frame.end());
+  }
+  return frames;
+}
 
 std::vector<Seed> Seeds() {
   const Hello hello{"1.0.0", 1, "0427", "Ann"};
@@ -27,18 +36,20 @@ std::vector<Seed> Seeds() {
   const Message winner{"Player 1 (Bottom) is the winner after 2 rounds!", "Congratulations",
                        MessageIcon::Exclamation, MessageButtons::Ok};
   return {
-      {"hello.frame", {hello}},
-      {"welcome.frame", {welcome}},
-      {"join_refused.frame", {JoinRefused{JoinRefusal::OtherVersion, "1.1.0", 2}}},
-      {"action.frame", {ActionMessage{{1, ActionKind::SelectRow, 3}}}},
-      {"state.frame", {StateMessage{TypicalState()}}},
-      {"refusal.frame", {RefusalMessage{{1, Refusal::NotNeighbours, 22, 17, 40}}}},
-      {"notice.frame", {NoticeMessage{winner}}},
-      {"pause.frame", {PauseMessage{}}},
-      {"bye.frame", {Bye{ByeReason::Left}}},
+      {"hello.frame", Frames({hello})},
+      {"welcome.frame", Frames({welcome})},
+      {"join_refused.frame", Frames({JoinRefused{JoinRefusal::OtherVersion, "1.1.0", 2}})},
+      {"action.frame", Frames({ActionMessage{{1, ActionKind::SelectRow, 3}}})},
+      {"state.frame", Frames({StateMessage{TypicalState()}})},
+      {"refusal.frame", Frames({RefusalMessage{{1, Refusal::NotNeighbours, 22, 17, 40}}})},
+      {"notice.frame", Frames({NoticeMessage{winner}})},
+      {"pause.frame", Frames({PauseMessage{}})},
+      {"bye.frame", Frames({Bye{ByeReason::Left}})},
       {"game.frames",
-       {hello, welcome, StateMessage{FreshState()}, ActionMessage{{1, ActionKind::DrawOrSpit, 0}},
-        StateMessage{TypicalState()}, PauseMessage{}, NoticeMessage{winner}, Bye{ByeReason::Left}}},
+       Frames({hello, welcome, StateMessage{FreshState()},
+               ActionMessage{{1, ActionKind::DrawOrSpit, 0}}, StateMessage{TypicalState()},
+               PauseMessage{}, NoticeMessage{winner}, Bye{ByeReason::Left}})},
+      {"announcement.datagram", EncodeAnnouncement({"1.0.0", 1, "Ann", 47474})},
   };
 }
 
@@ -46,11 +57,7 @@ TEST(FuzzSeedsTest, SeedsAreFramesOfToday) {
   const bool writing = std::getenv("TAVIK_WRITE_REFERENCES") != nullptr;
   for (const Seed& seed : Seeds()) {
     SCOPED_TRACE(seed.file);
-    std::vector<uint8_t> frames;
-    for (const NetMessage& message : seed.messages) {
-      const std::vector<uint8_t> frame = EncodeFrame(message);
-      frames.insert(frames.end(), frame.begin(), frame.end());
-    }
+    const std::vector<uint8_t>& frames = seed.bytes;
     const std::filesystem::path path = std::filesystem::path(TAVIK_PROTOCOL_SEEDS) / seed.file;
     if (writing) {
       std::ofstream out(path, std::ios::binary);

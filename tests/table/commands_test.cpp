@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <map>
+#include <utility>
 
 #include "table/commands.h"
 #include "table/help_window.h"
@@ -36,6 +38,20 @@ TEST_F(CommandTable, TheMenuTakesEachCaptionAndShortcutFromTheTable) {
   }
   EXPECT_EQ(Item("mnuFileOptions")->shortcut().toString(), "Ctrl+O");
   EXPECT_EQ(Item("mnuHelpHelp")->text(), "&Help...     F1");
+}
+
+// Two items of one menu with the same mnemonic take turns at the letter:
+// neither is chosen by it.
+TEST(CommandTableMnemonics, NoTwoItemsOfAMenuShareTheirLetter) {
+  std::map<std::pair<MenuOf, QChar>, const char*> taken;
+  for (const CommandEntry& entry : Commands()) {
+    const QString caption = QString::fromUtf8(entry.caption);
+    const qsizetype amp = caption.indexOf(u'&');
+    ASSERT_GE(amp, 0) << entry.name << " has no mnemonic";
+    const auto [at, added] =
+        taken.emplace(std::pair(entry.menu, caption[amp + 1].toLower()), entry.name);
+    EXPECT_TRUE(added) << entry.name << " and " << at->second << " share their letter";
+  }
 }
 
 TEST(CommandTableStatus, TheStatusBarNamesTheTablesShortcuts) {

@@ -1,10 +1,11 @@
 // The Network menu in two main windows of one process, one hosting on
 // 127.0.0.1 and one joining it through the dialogs: what each window offers
-// while they share a game, and both tables after the guest leaves. Only
-// loopback is ever used.
+// while they share a game, and both tables after the guest leaves. The guest
+// finds the host's game by its announcement. Only loopback is ever used.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -85,12 +86,24 @@ TEST_F(NetworkMenuTest, AHostAndAGuestShareAGameUntilTheGuestLeaves) {
   EXPECT_TRUE(host.Enabled("mnuNetworkLeave"));
 
   {
-    ModalScript script({{"Join Game", [&](QWidget& dialog) {
-                           dialog.findChild<QLineEdit*>("txtAddress")->setText("127.0.0.1");
-                           dialog.findChild<QSpinBox*>("txtPort")->setValue(port);
-                           dialog.findChild<QLineEdit*>("txtCode")->setText(waiting.captured(2));
-                           static_cast<QDialog&>(dialog).accept();
-                         }}});
+    // The host's game is found on the network (it is announced every
+    // second), and choosing it fills in its address and port.
+    ModalScript script(
+        {{"Join Game", [&](QWidget& dialog) {
+            auto* games = dialog.findChild<QListWidget*>("lstGames");
+            const QString hosted = QStringLiteral("Ann (127.0.0.1, port %1)").arg(port);
+            const auto row = [&] {
+              for (int i = 0; i < games->count(); ++i)
+                if (games->item(i)->text() == hosted) return i;
+              return -1;
+            };
+            ASSERT_TRUE(WaitFor([&] { return row() >= 0; }));
+            games->setCurrentRow(row());
+            EXPECT_EQ(dialog.findChild<QLineEdit*>("txtAddress")->text(), "127.0.0.1");
+            EXPECT_EQ(dialog.findChild<QSpinBox*>("txtPort")->value(), port);
+            dialog.findChild<QLineEdit*>("txtCode")->setText(waiting.captured(2));
+            static_cast<QDialog&>(dialog).accept();
+          }}});
     guest.Item("mnuNetworkJoin")->trigger();
     ASSERT_TRUE(script.AllDone());
   }
