@@ -65,8 +65,9 @@ class FrmMainTest : public ::testing::Test {
     const HallOfFameTable hallOfFame = LoadHallOfFame(*store_);
     window_.reset();
     session_ = std::make_unique<GameSession>(settings, random_);
+    // A game hosted from a test is hosted, and announced, on loopback only.
     window_ = std::make_unique<FrmMain>(*session_, layout ? *layout : layout_, *store_, nullptr,
-                                        hallOfFame);
+                                        hallOfFame, QStringLiteral("127.0.0.1"));
     window_->LoadAndShow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();
