@@ -9,7 +9,7 @@
 # player meets come from the computer playing on a pile between his hearing
 # it and his card landing there.
 # usage: reader_e2e.sh PATH/TO/tavik-spit      (exit 77: a tool missing, skipped; 1 when CI is set)
-#   READER_SECONDS=N  gives the game up after N seconds (default 150).
+#   READER_SECONDS=N  gives the game up after N seconds (default 180).
 set -euo pipefail
 
 exe=$(realpath "$1")
@@ -30,8 +30,11 @@ e2e_require xdotool
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || e2e_skip "python3-pyatspi is not installed"
 e2e_start_x
 
-# Player 1 at the keyboard (Enter selects), the computer as Player 2 with a
-# move every 3 s; the unshuffled deal, the same game every time.
+# Player 1 at the keyboard (Enter selects), the computer as Player 2 with one
+# action a second (a card takes it two: its row, then the pile), slow beside
+# the reader; the unshuffled deal and no countdown before a spit. The game
+# still varies with the moments the computer acts: usually three rounds,
+# about 75 s, sometimes four, up to 150 s.
 cat >"$conf" <<'CONF'
 [Settings]
 Controls=5
@@ -59,7 +62,7 @@ main=$(find_window '^Tavik Spit$')
 xdotool windowfocus --sync "$main"
 
 started=$(date +%s)
-/usr/bin/python3 "$here/reader_player.py" "$app" "${READER_SECONDS:-150}" | tee "$tmp/reader.log" ||
+/usr/bin/python3 "$here/reader_player.py" "$app" "${READER_SECONDS:-180}" | tee "$tmp/reader.log" ||
   fail "the game did not reach its end (the reader's program log: $(tail -n 5 "$tmp/app.log"))"
 echo "time: $(($(date +%s) - started)) s"
 
