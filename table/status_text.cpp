@@ -171,8 +171,9 @@ std::string NotNeighboursReason(const Game& game, const RefusedMove& move) {
   return reason + " (only on " + kRankNames[below] + " or " + kRankNames[above] + ")";
 }
 
-std::string RefusalMessage(const Game& game, const RefusedMove& move) {
-  const std::string who = Who(move.player);
+}  // namespace
+
+std::string RefusalText(const Game& game, const RefusedMove& move, const std::string& who) {
   switch (move.reason) {
     case Refusal::AskedForSpit:
       return who + " asked for a spit: take it back on the draw pile to play on";
@@ -186,6 +187,8 @@ std::string RefusalMessage(const Game& game, const RefusedMove& move) {
   }
   return {};
 }
+
+namespace {
 
 // The round as the save and load dialog counts it: a round begins with its
 // first spit. Its result stays until the next one begins, so a round the
@@ -217,8 +220,9 @@ std::string Counts(const Game& game) {
 
 StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal) {
   StatusText text;
-  text.message = refusal && game.RefusalStillHolds(*refusal) ? RefusalMessage(game, *refusal)
-                                                             : PhaseMessage(game, game.Phase());
+  text.message = refusal && game.RefusalStillHolds(*refusal)
+                     ? RefusalText(game, *refusal, Who(refusal->player))
+                     : PhaseMessage(game, game.Phase());
   text.counts = Counts(game);
   return text;
 }

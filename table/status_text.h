@@ -21,4 +21,8 @@ struct StatusText {
 // (Game::RefusalStillHolds); one that no longer holds is not shown again.
 StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal = {});
 
+// Why `move` was refused, naming its player `who` ("Player 1 (Bottom)" on the
+// status bar, "You" to a player who listens): "who: 7 does not go on J".
+std::string RefusalText(const Game& game, const RefusedMove& move, const std::string& who);
+
 }  // namespace tavik

@@ -12,14 +12,16 @@ Select to it), Alt+T to hear the table.
 A move is one Select meant to change the game: a row selected or turned up, a
 stack moved, a card played, a spit asked for, a play pile picked. It is legal
 when what it should change is heard changing; refused when the live text
-says why not (the status bar's refusal, which names the player); neither
-when nothing is heard at all.
+says why not ("You: 7 does not go on J (only on 6 or 8)", "You asked for a
+spit: ..."); unheard when nothing is heard at all. Once the game is over it
+reads and answers (Enter) the windows its end opens.
 
 usage: reader_player.py PROGRAM_PID [MAX_SECONDS]
-Prints a line per round and ends with
+Prints each Select, each announcement but the table's words and each window
+with the seconds since it began, then
   moves N legal N refused N unheard N
   game WINNER ROUNDS       (WINNER: you, computer or draw; ROUNDS: the
-                            rounds the game's end announced)
+                            rounds the game's end announced, 0 for a draw)
 and exits 0 when the game reached its end, 1 otherwise.
 """
 
@@ -165,7 +167,8 @@ class Reader:
         start, before = len(self.heard), self.focus
         self.say("Select on " + before)
         self.key("Return")
-        refusal = r"^Player 1 \(Bottom\)[: ]"
+        # A refusal of his own names him as the table does, with the reason.
+        refusal = r"^(You: |You asked for a spit: |That is )"
         # The move that ends the game takes the cursor away: its sign is the end.
         if self.pump(ANSWER_SECONDS, lambda: changed(before, self.focus) or self.heard_since(
                 start, refusal) or self.ended is not None):
