@@ -95,6 +95,7 @@ class Reader:
         self.heard = []  # every announcement, in order
         self.moves = self.legal = self.refused = self.unheard = 0
         self.play_keys = {}  # "left"/"right" -> the key that reaches that pile
+        self.picking = None  # the announcement of a round he won, until he picks
         self.ended = None  # the game's end as announced
         self.began = time.monotonic()
         registry = pyatspi.Registry
@@ -129,6 +130,11 @@ class Reader:
         self.heard.append(words)
         if not words.startswith("Play piles: "):
             self.say("heard: " + words)
+        # A round of his own won: the pick waits for him, whatever is said next.
+        if "You win round" in words and "Pick a play pile" in words:
+            self.picking = words
+        elif "You take the" in words:
+            self.picking = None
         end = re.search(r"(You|Computer) wins? the game after (\d+) rounds?", words)
         if end:
             self.ended = ("you" if end.group(1) == "You" else "computer", int(end.group(2)))
@@ -162,7 +168,8 @@ class Reader:
         return self.pump(ANSWER_SECONDS, lambda: self.focus.startswith(name_start))
 
     def select(self, changed):
-        """Presses Select: one move, legal when `changed(focus)` is heard."""
+        """Presses Select: one move, legal when `changed(before, now)` holds
+        for the focused pile's words before it and as they are now."""
         self.moves += 1
         start, before = len(self.heard), self.focus
         self.say("Select on " + before)
@@ -172,9 +179,10 @@ class Reader:
         # The move that ends the game takes the cursor away: its sign is the end.
         if self.pump(ANSWER_SECONDS, lambda: changed(before, self.focus) or self.heard_since(
                 start, refusal) or self.ended is not None):
-            if self.heard_since(start, refusal):
+            reasons = [w for w in self.heard[start:] if re.search(refusal, w)]
+            if reasons:
                 self.refused += 1
-                self.say("refused: " + self.heard[-1])
+                self.say("refused: " + reasons[0])
                 return False
             self.legal += 1
             return True
@@ -277,10 +285,8 @@ class Reader:
 
     def step(self):
         """One decision from the table as heard, and its keys."""
-        last = self.heard[-1] if self.heard else ""
-        if "Pick a play pile" in last and "You win round" in last:
-            self.pick(last)
-            return
+        if self.picking:
+            return self.pick(self.picking)
         table = self.read_table()
         if table is None:
             return
