@@ -39,8 +39,11 @@ void RecordEvent(QAccessibleEvent* event) {
   if (item == nullptr) return;
   QAccessibleInterface* parent = item->parent();
   const bool onTable = parent != nullptr && dynamic_cast<TableAccessible*>(parent) != nullptr;
-  SeenEvent seen{event->type(), onTable ? parent->indexOfChild(item) : -1,
-                 item->text(QAccessible::Name).toStdString()};
+  SeenEvent seen{event->type(),
+                 onTable ? parent->indexOfChild(item) : -1,
+                 item->text(QAccessible::Name).toStdString(),
+                 {},
+                 {}};
   if (event->type() == QAccessible::TextUpdated) {
     const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
     seen.removed = update->textRemoved().toStdString();
