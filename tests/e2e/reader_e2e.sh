@@ -63,7 +63,7 @@ xdotool windowfocus --sync "$main"
 
 started=$(date +%s)
 /usr/bin/python3 "$here/reader_player.py" "$app" "${READER_SECONDS:-180}" | tee "$tmp/reader.log" ||
-  fail "the game did not reach its end (the reader's program log: $(tail -n 5 "$tmp/app.log"))"
+  fail "the game did not reach its end (the program's last errors: $(tail -n 5 "$tmp/app.log"))"
 echo "time: $(($(date +%s) - started)) s"
 
 read -r moves legal < <(awk '/^moves /{print $2, $4}' "$tmp/reader.log")
