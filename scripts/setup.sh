@@ -18,6 +18,9 @@ packages=(
   qt6-svg-dev desktop-file-utils appstream man-db dpkg-dev
   # Speak the Game; the speech headers need the QML integration's.
   qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev
+  # The player who reads the table through AT-SPI (tests/e2e/reader_e2e.sh)
+  # and the benchmark with an assistive technology listening.
+  dbus at-spi2-core python3 python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do

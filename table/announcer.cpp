@@ -48,11 +48,17 @@ class Burst {
                        [kind](const TableEvent& e) { return e.kind == kind; });
   }
 
-  // A human's move the rules refused, in the status bar's words.
+  // A human's move the rules refused, in the status bar's words but for his
+  // name, the one the table's words give him ("You" against the computer),
+  // not the side of the screen he sits on, and for the ranks, said as words.
   void Refusals() {
     for (const TableEvent& e : events_) {
       if (e.kind != Kind::Refused || e.refusal.player == after_.ComputerPlayerIndex()) continue;
-      Say(GameStatusText(after_, e.refusal).message, Importance::Refusal);
+      Say(after_.RefusalStillHolds(e.refusal)
+              ? RefusalText(after_, e.refusal, PlayerName(after_, e.refusal.player),
+                            RankStyle::Words)
+              : GameStatusText(after_).message,
+          Importance::Refusal);
     }
   }
 

@@ -8,6 +8,7 @@
 #include "persist/key_tables.h"
 #include "table/commands.h"
 #include "table/table_layout.h"
+#include "table/table_words.h"
 
 namespace tavik {
 
@@ -15,7 +16,10 @@ namespace {
 
 const char* const kRankNames[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 
-std::string RankName(int card) { return kRankNames[Rank(card)]; }
+// A rank as the status bar shows it, or as the table's words say it.
+std::string RankName(int rank, RankStyle style) {
+  return style == RankStyle::Words ? SpokenRank(rank) : kRankNames[rank];
+}
 
 std::string Who(int player) { return player == 0 ? "Player 1 (Bottom)" : "Player 2 (Top)"; }
 
@@ -160,32 +164,37 @@ std::string PhaseMessage(const Game& game, GamePhase phase) {
 
 // "7 does not go on J or 3 (only on 6 or 8)": the other play pile is named
 // too when the card does not go there either.
-std::string NotNeighboursReason(const Game& game, const RefusedMove& move) {
+std::string NotNeighboursReason(const Game& game, const RefusedMove& move, RankStyle style) {
   const int rank = Rank(move.card);
-  std::string reason = RankName(move.card) + " does not go on " + RankName(move.onto);
+  std::string reason =
+      RankName(rank, style) + " does not go on " + RankName(Rank(move.onto), style);
   const int other = game.TopCard(kPlayPile1 + kPlayPile2 - move.playPile);
   if (other != kNoCard && Rank(other) != Rank(move.onto) && !AreNeighbours(Rank(other), rank))
-    reason += " or " + RankName(other);
+    reason += " or " + RankName(Rank(other), style);
   const int below = (rank + 12) % 13;
   const int above = (rank + 1) % 13;
-  return reason + " (only on " + kRankNames[below] + " or " + kRankNames[above] + ")";
+  return reason + " (only on " + RankName(below, style) + " or " + RankName(above, style) + ")";
 }
 
-std::string RefusalMessage(const Game& game, const RefusedMove& move) {
-  const std::string who = Who(move.player);
+}  // namespace
+
+std::string RefusalText(const Game& game, const RefusedMove& move, const std::string& who,
+                        RankStyle style) {
   switch (move.reason) {
     case Refusal::AskedForSpit:
       return who + " asked for a spit: take it back on the draw pile to play on";
     case Refusal::NothingSelected:
       return who + ": choose a card of your rows first, then the play pile";
     case Refusal::EmptyPlayPile: return who + ": that play pile is empty until a spit";
-    case Refusal::NotNeighbours: return who + ": " + NotNeighboursReason(game, move);
+    case Refusal::NotNeighbours: return who + ": " + NotNeighboursReason(game, move, style);
     case Refusal::OthersDrawPile:
       return "That is Player " + std::to_string(2 - move.player) +
              "'s draw pile: yours is on the " + DrawPileSide(move.player);
   }
   return {};
 }
+
+namespace {
 
 // The round as the save and load dialog counts it: a round begins with its
 // first spit. Its result stays until the next one begins, so a round the
@@ -217,8 +226,9 @@ std::string Counts(const Game& game) {
 
 StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal) {
   StatusText text;
-  text.message = refusal && game.RefusalStillHolds(*refusal) ? RefusalMessage(game, *refusal)
-                                                             : PhaseMessage(game, game.Phase());
+  text.message = refusal && game.RefusalStillHolds(*refusal)
+                     ? RefusalText(game, *refusal, Who(refusal->player), RankStyle::Letters)
+                     : PhaseMessage(game, game.Phase());
   text.counts = Counts(game);
   return text;
 }

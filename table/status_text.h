@@ -21,4 +21,13 @@ struct StatusText {
 // (Game::RefusalStillHolds); one that no longer holds is not shown again.
 StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal = {});
 
+// Ranks as the status bar shows them ("A", "J") or as a voice says them
+// ("ace", "jack"): a screen reader reads a lone "A" as the article.
+enum class RankStyle { Letters, Words };
+
+// Why `move` was refused, naming its player `who` ("Player 1 (Bottom)" on the
+// status bar, "You" to a player who listens): "who: 7 does not go on J".
+std::string RefusalText(const Game& game, const RefusedMove& move, const std::string& who,
+                        RankStyle style);
+
 }  // namespace tavik

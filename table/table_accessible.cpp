@@ -119,8 +119,12 @@ class PileAccessible final : public QAccessibleInterface {
   int pile_;
 };
 
-// The last announcement; its name changes with each new one.
-class LiveTextAccessible final : public QAccessibleInterface {
+// The last announcement: its name and its text. Qt's bridge tells a
+// changed name without the name, so an assistive technology that asks for it
+// afterwards may find the next announcement there already and miss this one;
+// a changed text carries its words, so each announcement is also told as
+// this text replaced.
+class LiveTextAccessible final : public QAccessibleInterface, public QAccessibleTextInterface {
  public:
   explicit LiveTextAccessible(TableWidget* table) : table_(table) {}
 
@@ -135,9 +139,7 @@ class LiveTextAccessible final : public QAccessibleInterface {
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name || table_.isNull()) return {};
-    const TableAccessible* list = TableAccessible::Of(*table_);
-    return list != nullptr ? list->LastAnnouncement() : QString();
+    return t == QAccessible::Name ? Words() : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   // It covers no card: the table's top left corner.
@@ -148,10 +150,44 @@ class LiveTextAccessible final : public QAccessibleInterface {
   QAccessible::State state() const override {
     QAccessible::State state;
     state.invisible = table_.isNull() || !table_->isVisible();
+    state.readOnly = true;
     return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                              : nullptr;
+  }
+
+  // QAccessibleTextInterface: the words, read only, with no caret and no selection.
+  QString text(int startOffset, int endOffset) const override {
+    return Words().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(Words().size()); }
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return rect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
   }
 
  private:
+  QString Words() const {
+    if (table_.isNull()) return {};
+    const TableAccessible* list = TableAccessible::Of(*table_);
+    return list != nullptr ? list->LastAnnouncement() : QString();
+  }
+
   QPointer<TableWidget> table_;
 };
 
@@ -254,9 +290,12 @@ void TableAccessible::UpdateNames() {
 }
 
 void TableAccessible::Announce(const QString& text) {
+  const QString before = announcement_;
   announcement_ = text;
   QAccessibleEvent changed(Item(kLiveTextIndex), QAccessible::NameChanged);
   Notify(changed);
+  QAccessibleTextUpdateEvent replaced(Item(kLiveTextIndex), 0, before, text);
+  Notify(replaced);
   QAccessibleEvent shown(Item(kLiveTextIndex), QAccessible::ObjectShow);
   Notify(shown);
 }

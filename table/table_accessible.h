@@ -41,7 +41,8 @@ class TableAccessible final : public QAccessibleWidget {
   void FollowCursor();
   // The piles whose words changed tell so; once a burst of changes is over.
   void UpdateNames();
-  // The live text says `text`, also when it said the same before.
+  // The live text says `text`, also when it said the same before: its name
+  // changes, and its text is replaced by an event that carries the words.
   void Announce(const QString& text);
   QString LastAnnouncement() const { return announcement_; }
 

@@ -79,7 +79,12 @@ std::array<int, 2> PlayersInOrder(const Game& game) {
 
 std::string CardName(int card) {
   if (card < 0 || card >= kCardCount) return "no card";
-  return std::string(kRanks[Rank(card)]) + " of " + kSuits[card % 4];
+  return SpokenRank(Rank(card)) + " of " + kSuits[card % 4];
+}
+
+std::string SpokenRank(int rank) {
+  if (rank < 0 || rank >= static_cast<int>(kRanks.size())) return {};
+  return kRanks[static_cast<size_t>(rank)];
 }
 
 std::string RankWord(int card, bool plural) {

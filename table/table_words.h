@@ -15,6 +15,8 @@ class Game;
 
 // "7 of hearts", "queen of spades", "ace of clubs".
 std::string CardName(int card);
+// "ace", "7", "jack": a rank (0 for the ace) as a card's name says it.
+std::string SpokenRank(int rank);
 // "seven", "queens", "aces": a rank as a word, for joined cards.
 std::string RankWord(int card, bool plural);
 

@@ -6,7 +6,7 @@
 // announcements come after the paint: timed apart as rest_us.
 // Offscreen Qt hands its accessibility events to no bridge, so the time an
 // assistive technology takes to fetch them is not in here:
-// bench/latency/run.sh under an AT-SPI bus measures that.
+// bench/latency/a11y_run.sh under an AT-SPI bus measures that.
 #include <benchmark/benchmark.h>
 
 #include <QAccessible>

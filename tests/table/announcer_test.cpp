@@ -224,7 +224,22 @@ const EventCase kEventCases[] = {
        t.game.SelectedRow[0] = 0;
        t.game.PlayAction(0, 0);
      },
-     "Player 1 (Bottom): 7 does not go on J or 3 (only on 6 or 8)", Importance::Refusal},
+     "You: 7 does not go on jack or 3 (only on 6 or 8)", Importance::Refusal},
+    {"YourAceRefused",
+     [](AnnouncerTest& t) {
+       t.Running(kKeyboardAndComputer,
+                 {{3, {Card(1)}}, {22, {Card(11)}}, {23, {Card(11, kDiamonds)}}}, 1);
+       t.game.SelectedRow[0] = 0;
+       t.game.PlayAction(0, 1);
+     },
+     "You: ace does not go on jack (only on king or 2)", Importance::Refusal},
+    {"YourRowWhileYouAskForASpit",
+     [](AnnouncerTest& t) {
+       t.Running(kKeyboardAndComputer, {{3, {Card(7)}}, {22, {Card(11)}}, {23, {Card(3)}}}, 1);
+       t.game.WantsSpit[0] = true;
+       t.game.RowAction(0, 0);
+     },
+     "You asked for a spit: take it back on the draw pile to play on", Importance::Refusal},
     {"TheComputerWinsTheGame",
      [](AnnouncerTest& t) {
        t.Running(kKeyboardAndComputer, {{1, {}}, {13, {Card(7, kSpades)}}, {22, {Card(8)}}}, 0);

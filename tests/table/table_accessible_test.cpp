@@ -1,8 +1,8 @@
 // The table as assistive technology sees it through QAccessible: its piles as
 // named items for a table of game states, the focus going with the keyboard
 // player's cursor, names that tell when they change, and the live text that
-// announces what happens away from the cursor; and nothing of it while no
-// assistive technology listens.
+// announces what happens away from the cursor, each announcement with its own
+// words; and nothing of it while no assistive technology listens.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -26,6 +26,7 @@ struct SeenEvent {
   QAccessible::Event type;
   int index;  // in the table's list; -1 for anything else
   std::string name;
+  std::string removed, inserted;  // a replaced text's words
 };
 
 std::vector<SeenEvent>& Seen() {
@@ -38,8 +39,17 @@ void RecordEvent(QAccessibleEvent* event) {
   if (item == nullptr) return;
   QAccessibleInterface* parent = item->parent();
   const bool onTable = parent != nullptr && dynamic_cast<TableAccessible*>(parent) != nullptr;
-  Seen().push_back({event->type(), onTable ? parent->indexOfChild(item) : -1,
-                    item->text(QAccessible::Name).toStdString()});
+  SeenEvent seen{event->type(),
+                 onTable ? parent->indexOfChild(item) : -1,
+                 item->text(QAccessible::Name).toStdString(),
+                 {},
+                 {}};
+  if (event->type() == QAccessible::TextUpdated) {
+    const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+    seen.removed = update->textRemoved().toStdString();
+    seen.inserted = update->textInserted().toStdString();
+  }
+  Seen().push_back(seen);
 }
 
 // The narrated table with an assistive technology listening.
@@ -243,6 +253,38 @@ TEST_F(TableAccessibleTest, TheKeysSayTheTableTheCardsLeftAndTheLastAnnouncement
           .name.rfind(
               "Play piles: left, empty; right, 7 of spades, 2 cards. Your draw pile: 49 cards.", 0),
       0u);
+}
+
+// An assistive technology hears of a changed name without the name and asks
+// for it afterwards; two announcements in a row would then both read as the
+// second. The replaced text carries each one's own words.
+TEST_F(TableAccessibleTest, EachAnnouncementCarriesItsOwnWords) {
+  Running({{13, {Card(7, kSpades)}}, {15, {Card(2)}}, {22, {Card(8)}}});
+  session.Act({1, ActionKind::SelectRow, 0});
+  session.Act({1, ActionKind::PlayOnPile, 0});
+  QApplication::processEvents();
+  Seen().clear();
+
+  narration.SayCardsLeft();
+  narration.RepeatLast();
+  const std::vector<SeenEvent> replaced = SeenOf(QAccessible::TextUpdated);
+  ASSERT_EQ(replaced.size(), 2u);
+  const std::string cardsLeft =
+      "Round 2. You: 0 cards in the rows, 49 in the draw pile; Computer: 1 card in the rows, 0 in "
+      "the draw pile.";
+  const std::string play = "Computer plays 7 of spades on the right pile";
+  EXPECT_EQ(replaced[0].index, kLiveText);
+  EXPECT_EQ(replaced[0].removed, play);
+  EXPECT_EQ(replaced[0].inserted, cardsLeft);
+  EXPECT_EQ(replaced[1].removed, cardsLeft);
+  EXPECT_EQ(replaced[1].inserted, play);
+
+  // The text reads as the name does: the last announcement.
+  QAccessibleTextInterface* text = List()->child(kLiveText)->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), static_cast<int>(play.size()));
+  EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), play);
+  EXPECT_EQ(text->text(9, 14), "plays");
 }
 
 TEST_F(TableAccessibleTest, NothingIsToldWhileNobodyListens) {
