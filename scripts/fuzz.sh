@@ -16,7 +16,13 @@ at_once=2
 CC=clang-14 CXX=clang++-14 scripts/setup.sh build-fuzz -DTAVIK_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# A damaged settings value may ask Qt's reader to make room for a list of
+# billions of items (fuzz/corpus/settings/huge-list-variant.conf). On a real
+# machine that allocation fails, or succeeds without the memory ever being
+# touched, and either way the value reads as no value. Under the sanitizer
+# its shadow memory alone would pass the memory limit, so allocations beyond
+# 2 GB fail here, as on a machine without that much memory.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:max_allocation_size_mb=2048
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 # Each input is written to a file of its own: on a memory file system when
