@@ -296,21 +296,20 @@ void CursorRun(Probe& probe, int presses) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[2]) == "cursor") {
-    Probe probe(static_cast<Window>(std::strtoul(argv[1], nullptr, 0)));
-    CursorRun(probe, std::atoi(argv[3]));
-    return 0;
-  }
-  if (argc != 5) {
+  const std::string mode = argc > 2 ? argv[2] : "";
+  const bool cursor = mode == "cursor" && argc == 4;
+  if (!cursor && !((mode == "keys" || mode == "mouse") && argc == 5)) {
     std::fprintf(stderr, "usage: key_latency WINDOW keys|mouse GAMES RECTS_FILE\n"
                          "       key_latency WINDOW cursor PRESSES\n");
     return 2;
   }
   Probe probe(static_cast<Window>(std::strtoul(argv[1], nullptr, 0)));
-  const int games = std::atoi(argv[3]);
-  if (std::string(argv[2]) == "keys")
-    KeysRun(probe, games, argv[4]);
+  const int count = std::atoi(argv[3]);
+  if (cursor)
+    CursorRun(probe, count);
+  else if (mode == "keys")
+    KeysRun(probe, count, argv[4]);
   else
-    MouseRun(probe, games, argv[4]);
+    MouseRun(probe, count, argv[4]);
   return 0;
 }

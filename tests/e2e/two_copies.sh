@@ -71,16 +71,20 @@ join_game() {
   local dialog
   dialog=$(find_window '^Join Game$')
   # The list of games found has the focus; the host's game appears in it
-  # within a second, with its announcement.
-  import -window "$dialog" "$tmp/join-empty.png"
-  local _
-  for _ in $(seq 30); do
-    sleep 0.1
-    import -window "$dialog" "$tmp/join-found.png"
-    [ "$(differing join-empty join-found)" != 0 ] && break
+  # within a second, with its announcement. Down chooses it once it is there
+  # (the row is marked and the address filled in); before, Down changes
+  # nothing.
+  steady_shot join-open  # the dialog drawn whole, so that only Down changes it
+  local _ chosen=""
+  for _ in $(seq 20); do
+    import -window "$dialog" "$tmp/join-before.png"
+    xdotool key Down
+    sleep 0.2
+    import -window "$dialog" "$tmp/join-after.png"
+    [ "$(differing join-before join-after)" != 0 ] && { chosen=1; break; }
   done
-  [ "$(differing join-empty join-found)" != 0 ] || fail "the guest found no game on the network"
-  xdotool key --delay 40 Down alt+c
+  [ -n "$chosen" ] || fail "the guest found no game on the network"
+  xdotool key alt+c
   xdotool type --delay 40 "$code"
   xdotool key Return
   title_of guest '^Tavik Spit - Playing with ' >/dev/null

@@ -22,12 +22,14 @@ std::vector<QString> Texts(const std::vector<QHostAddress>& addresses) {
   return texts;
 }
 
+// A pure function over addresses written as data: nothing is sent or bound.
+// The networks are ranges set aside for documentation and tests.
 TEST(DiscoveryTest, AnnouncesOnlyToTheNetworksListenedOn) {
   // A machine on two networks; a second address on one of them; IPv6.
   const std::vector<LocalAddress> local = {
-      {At("127.0.0.1"), QHostAddress()},        {At("192.168.1.5"), At("192.168.1.255")},
-      {At("192.168.1.6"), At("192.168.1.255")}, {At("10.0.0.7"), At("10.255.255.255")},
-      {At("fe80::1"), QHostAddress()},          {At("::1"), QHostAddress()},
+      {At("127.0.0.1"), QHostAddress()},        {At("203.0.113.5"), At("203.0.113.255")},
+      {At("203.0.113.6"), At("203.0.113.255")}, {At("198.51.100.7"), At("198.51.100.255")},
+      {At("2001:db8::1"), QHostAddress()},      {At("::1"), QHostAddress()},
   };
   struct Case {
     QHostAddress listen;
@@ -36,14 +38,14 @@ TEST(DiscoveryTest, AnnouncesOnlyToTheNetworksListenedOn) {
   const Case cases[] = {
       {At("127.0.0.1"), {"127.255.255.255"}},
       {At("127.0.0.2"), {"127.255.255.255"}},
-      {QHostAddress(QHostAddress::Any), {"192.168.1.255", "10.255.255.255"}},
-      {QHostAddress(QHostAddress::AnyIPv4), {"192.168.1.255", "10.255.255.255"}},
-      {At("10.0.0.7"), {"10.255.255.255"}},
-      {At("192.168.1.6"), {"192.168.1.255"}},
-      {At("172.16.0.1"), {}},  // not this machine's
+      {QHostAddress(QHostAddress::Any), {"203.0.113.255", "198.51.100.255"}},
+      {QHostAddress(QHostAddress::AnyIPv4), {"203.0.113.255", "198.51.100.255"}},
+      {At("198.51.100.7"), {"198.51.100.255"}},
+      {At("203.0.113.6"), {"203.0.113.255"}},
+      {At("198.18.0.1"), {}},  // not this machine's
       {At("::1"), {}},
       {QHostAddress(QHostAddress::AnyIPv6), {}},
-      {At("fe80::1"), {}},
+      {At("2001:db8::1"), {}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Texts(AnnouncementTargets(c.listen, local)), c.targets)
