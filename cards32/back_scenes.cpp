@@ -10,8 +10,6 @@
 namespace cards32 {
 namespace {
 
-const QRectF kArea(0, 0, kDesignWidth, kDesignHeight);
-
 void paintCloud(QPainter& p, QPointF at, double size) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xff, 0xff, 0xff, 230));

@@ -30,6 +30,11 @@ function(tavik_precompile_headers target)
   endforeach()
   list(REMOVE_DUPLICATES headers)
   target_precompile_headers(${target} PRIVATE ${headers})
+  # Clang writes the time into a precompiled header, which would make every
+  # file that includes it a miss in the compiler cache.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
   if(arg_PLAIN)
     set_source_files_properties(${arg_PLAIN} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()

@@ -49,11 +49,17 @@ build=${1:-build}
 shift || true
 # Ninja sees the whole build at once: a program's files compile while the
 # libraries it links are still being made, and a build with nothing to do
-# ends at once. A build folder made with another generator is made anew:
-# CMake cannot switch one in place.
+# ends at once. A build folder made with another generator, or another
+# compiler than CXX names, is made anew: CMake cannot switch one in place.
 if [ -f "$build/CMakeCache.txt" ] &&
   ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt"; then
   echo "$build was made by another generator than Ninja: removing it"
+  rm -rf "$build"
+fi
+compiler=$(command -v "${CXX:-c++}" || true)
+if [ -f "$build/CMakeCache.txt" ] && [ -n "$compiler" ] &&
+  ! grep -qx "CMAKE_CXX_COMPILER:FILEPATH=$compiler" "$build/CMakeCache.txt"; then
+  echo "$build was made with another compiler than $compiler: removing it"
   rm -rf "$build"
 fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, checks that the C++ files follow .clang-format (scripts/check-format.sh),
-# then builds and runs every test twice: a normal build, then a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run.
+# then builds and runs every test twice: a normal build (GCC), then a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer (clang), where any report
+# fails the run.
 # Then the fuzz targets run for half a minute each on the stored readers.
 # Both builds treat warnings as errors. Each phase's time is printed when it
 # ends, and all of them again at the close.
@@ -32,10 +33,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # see the file.
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 # The program, its libraries and their tests; no tools and no benchmarks.
+# Built with clang, which compiles the instrumented code in a third of GCC's
+# time and warns of its own things, so the code is held to both compilers.
 # Optimized less (-O1), which compiles the instrumented code in about half the
 # time; line tables still name each frame's file and line in a report.
-phase asan-build scripts/setup.sh build-asan -DTAVIK_SANITIZE=ON -DTAVIK_BENCHMARKS=OFF \
-  -DTAVIK_TOOLS=OFF -DTAVIK_WERROR=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
+phase asan-build env CC=clang-14 CXX=clang++-14 scripts/setup.sh build-asan \
+  -DTAVIK_SANITIZE=ON -DTAVIK_BENCHMARKS=OFF -DTAVIK_TOOLS=OFF -DTAVIK_WERROR=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
 phase asan-tests ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 # The monkey's seed, which a failing run also prints: TAVIK_MONKEY_SEED replays it.
 grep -h '^monkey' build-asan/Testing/Temporary/LastTest.log || true

@@ -78,7 +78,10 @@ const NothingCase kCases[] = {
 class DrawsNothing : public ::testing::TestWithParam<std::tuple<NothingCase, double>> {};
 
 TEST_P(DrawsNothing, AnswersZeroAndLeavesTheSurface) {
-  const auto& [c, ratio] = GetParam();
+  // Named apart, not as a structured binding, which lambdas cannot capture in
+  // every compiler this builds with.
+  const NothingCase& c = std::get<0>(GetParam());
+  const double ratio = std::get<1>(GetParam());
   Surface surface(QSize(180, 240), ratio);
   // A frame is drawn over its back: the back is there first.
   const bool overABack = c.call == Call::Animate && c.code >= cards32::kFirstBack &&
