@@ -9,7 +9,7 @@
 # player meets come from the computer playing on a pile between his hearing
 # it and his card landing there.
 # usage: reader_e2e.sh PATH/TO/tavik-spit      (exit 77: a tool missing, skipped; 1 when CI is set)
-#   READER_SECONDS=N  gives the game up after N seconds (default 180).
+#   READER_SECONDS=N  gives the game up after N seconds (default 360).
 set -euo pipefail
 
 exe=$(realpath "$1")
@@ -34,7 +34,8 @@ e2e_start_x
 # action a second (a card takes it two: its row, then the pile), slow beside
 # the reader; the unshuffled deal and no countdown before a spit. The game
 # still varies with the moments the computer acts: usually three rounds,
-# about 75 s, sometimes four, up to 150 s.
+# about 75 s, sometimes four, up to 150 s, and once at least six, still going
+# after 180 s when the computer won two rounds.
 cat >"$conf" <<'CONF'
 [Settings]
 Controls=5
@@ -62,7 +63,7 @@ main=$(find_window '^Tavik Spit$')
 xdotool windowfocus --sync "$main"
 
 started=$(date +%s)
-/usr/bin/python3 "$here/reader_player.py" "$app" "${READER_SECONDS:-180}" | tee "$tmp/reader.log" ||
+/usr/bin/python3 "$here/reader_player.py" "$app" "${READER_SECONDS:-360}" | tee "$tmp/reader.log" ||
   fail "the game did not reach its end (the program's last errors: $(tail -n 5 "$tmp/app.log"))"
 echo "time: $(($(date +%s) - started)) s"
 
