@@ -29,7 +29,7 @@ e2e_require xdotool
 e2e_start_x
 
 # run.sh's table: no shuffling, no countdown, a fixed window.
-cat >"$conf" <<CONF
+e2e_settings <<CONF
 [Settings]
 Controls=2
 ShuffleTimes=0
@@ -38,12 +38,6 @@ SavePrompts=No
 
 [Player1Keys]
 Select=13
-
-[Window]
-Left=150
-Top=300
-Width=12000
-Height=9000
 CONF
 
 measure() { # label, then env(1)'s arguments for the program

@@ -19,7 +19,7 @@ e2e_start_x
 
 # The same table every game: no shuffling, no countdown, a fixed window.
 settings() { # controls
-  cat >"$conf" <<CONF
+  e2e_settings <<CONF
 [Settings]
 Controls=$1
 ShuffleTimes=0
@@ -31,12 +31,6 @@ Select=13
 
 [View]
 StatusBar=$status_bar
-
-[Window]
-Left=150
-Top=300
-Width=12000
-Height=9000
 CONF
 }
 

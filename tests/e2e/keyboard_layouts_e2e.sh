@@ -20,19 +20,13 @@ e2e_require xdotool import convert compare setxkbmap
 # never resets (see e2e_start_x).
 e2e_start_x
 
-cat >"$conf" <<'CONF'
+e2e_settings <<'CONF'
 [Settings]
 Controls=2
 Cursor1=2
 Cursor2=2
 ShuffleTimes=0
 SpitDelay=Yes
-
-[Window]
-Left=150
-Top=300
-Width=12000
-Height=9000
 CONF
 win_x=10 win_y=20 win_w=800 win_h=600
 

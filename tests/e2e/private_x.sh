@@ -58,6 +58,13 @@ e2e_start_x() {
   mkdir -p "$(dirname "$conf")"
 }
 
+# Writes the program's settings file: the sections given on standard input,
+# then the window's place and size that the scripts start from (in twips:
+# 10, 20 pixels from the corner, 800 x 600 pixels).
+e2e_settings() {
+  { cat; printf '\n[Window]\nLeft=150\nTop=300\nWidth=12000\nHeight=9000\n'; } >"$conf"
+}
+
 # A screenshot of the whole screen as $tmp/NAME.png (also kept in $E2E_SHOTS).
 shot() { # name
   import -window root "$tmp/$1.png"

@@ -36,7 +36,7 @@ e2e_start_x
 # still varies with the moments the computer acts: usually three rounds,
 # about 75 s, sometimes four, up to 150 s, and once at least six, still going
 # after 180 s when the computer won two rounds.
-cat >"$conf" <<'CONF'
+e2e_settings <<'CONF'
 [Settings]
 Controls=5
 Speed=900
@@ -46,12 +46,6 @@ SavePrompts=No
 
 [Player1Keys]
 Select=13
-
-[Window]
-Left=150
-Top=300
-Width=12000
-Height=9000
 CONF
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$tmp/bus.log" &

@@ -13,17 +13,11 @@ e2e_require xdotool import convert compare
 e2e_start_x
 
 # Two keyboard players, shuffled deals, no save prompts.
-cat >"$conf" <<'CONF'
+e2e_settings <<'CONF'
 [Settings]
 Controls=2
 ShuffleTimes=7
 SavePrompts=No
-
-[Window]
-Left=150
-Top=300
-Width=12000
-Height=9000
 CONF
 
 press() { xdotool key --delay 40 "$@"; }

@@ -18,7 +18,7 @@ e2e_require xdotool import convert
 e2e_start_x
 
 # ---- the stored settings: two keyboard players, no shuffling ------------------
-cat >"$conf" <<'EOF'
+e2e_settings <<'EOF'
 [Settings]
 Controls=2
 ShuffleTimes=0
@@ -26,12 +26,6 @@ SpitDelay=Yes
 
 [Player1Keys]
 Select=13
-
-[Window]
-Left=150
-Top=300
-Width=12000
-Height=9000
 EOF
 # Window at (10, 20), 800 x 600 pixels.
 win_x=10 win_y=20 win_w=800 win_h=600
