@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
@@ -70,6 +71,12 @@ FrmMain::FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store
   table_->setFocus();
   status_ = new StatusPanel(game_, statusBar());
   statusBar()->addWidget(status_, 1);
+  // The bar's size grip is for the mouse, but a screen reader meets it beside
+  // the status: named, it is not a nameless unknown object.
+  if (auto* grip = statusBar()->findChild<QSizeGrip*>()) {
+    grip->setAccessibleName(QStringLiteral("Size grip"));
+    grip->setAccessibleDescription(QStringLiteral("Drag to change the size of the window"));
+  }
   network_ = std::make_unique<NetworkPlay>(session_, store_, *this, listenAddress,
                                            [this] { NetworkChanged(); });
   BuildMenu();

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTest>
 
@@ -175,6 +176,13 @@ TEST_F(StatusBarTest, ScreenReadersReadTheStatus) {
     EXPECT_FALSE(label->text().isEmpty());
     EXPECT_FALSE(read->text(QAccessible::Description).isEmpty());
   }
+  // The one other thing a reader meets in the bar.
+  auto* grip = Bar()->findChild<QSizeGrip*>();
+  ASSERT_NE(grip, nullptr);
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(grip);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->text(QAccessible::Name), "Size grip");
+  EXPECT_FALSE(read->text(QAccessible::Description).isEmpty());
 }
 
 }  // namespace
