@@ -3,49 +3,40 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
-#include <QPointer>
 
 #include <array>
 
 #include "dialogs/deck_grid.h"
 #include "dialogs/frm_deck.h"
+#include "dialogs/leaf_accessible.h"
 
 namespace tavik {
 namespace {
 
 QString BackItemName(int back) { return QStringLiteral("Back %1").arg(back + 1); }
 
-class BackItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class BackItemAccessible final : public LeafAccessible<BackGrid>,
+                                 public QAccessibleActionInterface {
  public:
-  BackItemAccessible(BackGrid* grid, int back) : grid_(grid), back_(back) {}
+  BackItemAccessible(BackGrid* grid, int back) : LeafAccessible(grid), back_(back) {}
 
-  bool isValid() const override { return !grid_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(grid_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? BackItemName(back_) : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    if (grid_.isNull()) return {};
-    return QRect(grid_->mapToGlobal(BackCell(back_, grid_->Columns(), grid_->CardSize())),
-                 grid_->CardSize());
+    if (widget_.isNull()) return {};
+    return QRect(widget_->mapToGlobal(BackCell(back_, widget_->Columns(), widget_->CardSize())),
+                 widget_->CardSize());
   }
   QAccessible::State state() const override {
     QAccessible::State state;
     state.selectable = true;
     state.focusable = true;
-    if (grid_.isNull()) return state;
-    state.selected = grid_->SelectedBack() == back_;
-    state.focused = state.selected && grid_->hasFocus();
-    state.invisible = !grid_->isVisible();
+    if (widget_.isNull()) return state;
+    state.selected = widget_->SelectedBack() == back_;
+    state.focused = state.selected && widget_->hasFocus();
+    state.invisible = !widget_->isVisible();
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -55,12 +46,11 @@ class BackItemAccessible final : public QAccessibleInterface, public QAccessible
 
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& action) override {
-    if (action == pressAction() && !grid_.isNull()) grid_->HighlightBack(back_);
+    if (action == pressAction() && !widget_.isNull()) widget_->HighlightBack(back_);
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
-  QPointer<BackGrid> grid_;
   int back_;
 };
 

@@ -1,9 +1,9 @@
 #include "table/table_accessible.h"
 
 #include <QAccessible>
-#include <QPointer>
 #include <algorithm>
 
+#include "dialogs/leaf_accessible.h"
 #include "engine/game.h"
 #include "table/table_layout.h"
 #include "table/table_widget.h"
@@ -71,51 +71,40 @@ QRect PileArea(const Game& game, const TableLayout& layout, int pile) {
   return area(pile - 1) | area(pile);
 }
 
-class PileAccessible final : public QAccessibleInterface {
+class PileAccessible final : public LeafAccessible<TableWidget> {
  public:
-  PileAccessible(TableWidget* table, int pile) : table_(table), pile_(pile) {}
+  PileAccessible(TableWidget* table, int pile) : LeafAccessible(table), pile_(pile) {}
 
-  bool isValid() const override { return !table_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(table_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name || table_.isNull()) return {};
-    return QString::fromStdString(PileName(table_->GameState(), pile_));
+    if (t != QAccessible::Name || widget_.isNull()) return {};
+    return QString::fromStdString(PileName(widget_->GameState(), pile_));
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    if (table_.isNull()) return {};
-    const QRect area = PileArea(table_->GameState(), table_->Layout(), pile_);
-    const double zoom = table_->Zoom();
-    const QRect widget =
+    if (widget_.isNull()) return {};
+    const QRect area = PileArea(widget_->GameState(), widget_->Layout(), pile_);
+    const double zoom = widget_->Zoom();
+    const QRect inWidget =
         QRectF(area.x() * zoom, area.y() * zoom, area.width() * zoom, area.height() * zoom)
             .toAlignedRect();
-    return QRect(table_->mapToGlobal(widget.topLeft()), widget.size());
+    return QRect(widget_->mapToGlobal(inWidget.topLeft()), inWidget.size());
   }
   QAccessible::State state() const override {
     QAccessible::State state;
     state.focusable = true;
-    if (table_.isNull()) return state;
-    const Game& game = table_->GameState();
+    if (widget_.isNull()) return state;
+    const Game& game = widget_->GameState();
     if (PileKind(pile_) == kKindRow) {
       state.selectable = true;
       state.selected = game.SelectedRow[PileOwner(pile_)] == PileRow(pile_);
     }
-    const TableAccessible* list = TableAccessible::Of(*table_);
-    state.focused = list != nullptr && table_->hasFocus() && list->FocusPile() == pile_;
-    state.invisible = !table_->isVisible();
+    const TableAccessible* list = TableAccessible::Of(*widget_);
+    state.focused = list != nullptr && widget_->hasFocus() && list->FocusPile() == pile_;
+    state.invisible = !widget_->isVisible();
     return state;
   }
 
  private:
-  QPointer<TableWidget> table_;
   int pile_;
 };
 
@@ -124,32 +113,23 @@ class PileAccessible final : public QAccessibleInterface {
 // afterwards may find the next announcement there already and miss this one;
 // a changed text carries its words, so each announcement is also told as
 // this text replaced.
-class LiveTextAccessible final : public QAccessibleInterface, public QAccessibleTextInterface {
+class LiveTextAccessible final : public LeafAccessible<TableWidget>,
+                                 public QAccessibleTextInterface {
  public:
-  explicit LiveTextAccessible(TableWidget* table) : table_(table) {}
+  explicit LiveTextAccessible(TableWidget* table) : LeafAccessible(table) {}
 
-  bool isValid() const override { return !table_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(table_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? Words() : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   // It covers no card: the table's top left corner.
   QRect rect() const override {
-    if (table_.isNull()) return {};
-    return QRect(table_->mapToGlobal(QPoint(0, 0)), QSize(1, 1));
+    if (widget_.isNull()) return {};
+    return QRect(widget_->mapToGlobal(QPoint(0, 0)), QSize(1, 1));
   }
   QAccessible::State state() const override {
     QAccessible::State state;
-    state.invisible = table_.isNull() || !table_->isVisible();
+    state.invisible = widget_.isNull() || !widget_->isVisible();
     state.readOnly = true;
     return state;
   }
@@ -183,12 +163,10 @@ class LiveTextAccessible final : public QAccessibleInterface, public QAccessible
 
  private:
   QString Words() const {
-    if (table_.isNull()) return {};
-    const TableAccessible* list = TableAccessible::Of(*table_);
+    if (widget_.isNull()) return {};
+    const TableAccessible* list = TableAccessible::Of(*widget_);
     return list != nullptr ? list->LastAnnouncement() : QString();
   }
-
-  QPointer<TableWidget> table_;
 };
 
 }  // namespace
