@@ -33,6 +33,12 @@ std::vector<QHostAddress> AnnouncementTargets(const QHostAddress& listen,
   return targets;
 }
 
+QHostAddress HearingAddress(const QHostAddress& listen, const std::vector<LocalAddress>& local) {
+  if (IsAll(listen)) return QHostAddress(QHostAddress::AnyIPv4);
+  const std::vector<QHostAddress> targets = AnnouncementTargets(listen, local);
+  return targets.empty() ? listen : targets.front();
+}
+
 std::vector<LocalAddress> LocalAddresses() {
   std::vector<LocalAddress> local;
   for (const QNetworkInterface& network : QNetworkInterface::allInterfaces()) {

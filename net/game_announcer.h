@@ -31,6 +31,12 @@ struct LocalAddress {
 std::vector<QHostAddress> AnnouncementTargets(const QHostAddress& listen,
                                               const std::vector<LocalAddress>& local);
 
+// Where a finder listens to hear the games announced on the networks that
+// `listen` reaches, by the rule above: every IPv4 address when `listen` is
+// all of them; else the one broadcast address its network is announced on;
+// else `listen` itself.
+QHostAddress HearingAddress(const QHostAddress& listen, const std::vector<LocalAddress>& local);
+
 // This machine's addresses on the networks that are up.
 std::vector<LocalAddress> LocalAddresses();
 

@@ -2,15 +2,21 @@
 
 #include <QNetworkDatagram>
 
+#include "net/game_announcer.h"
+
 namespace tavik::net {
 
 GameFinder::GameFinder(QObject* parent) : QObject(parent) {
   connect(&socket_, &QUdpSocket::readyRead, this, &GameFinder::Read);
 }
 
-bool GameFinder::Listen(quint16 port) {
-  return socket_.bind(QHostAddress(QHostAddress::AnyIPv4), port,
-                      QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+bool GameFinder::Listen(const QHostAddress& listen, quint16 port) {
+  const auto mode = QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint;
+  const QHostAddress hearing = HearingAddress(listen, LocalAddresses());
+  // A system that binds no socket to a broadcast address hands a network's
+  // broadcasts to the sockets on the machine's own address in it.
+  return socket_.bind(hearing, port, mode) ||
+         (hearing != listen && socket_.bind(listen, port, mode));
 }
 
 void GameFinder::Read() {

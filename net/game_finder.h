@@ -16,11 +16,12 @@ class GameFinder : public QObject {
   Q_OBJECT
  public:
   explicit GameFinder(QObject* parent = nullptr);
-  // Starts listening on `port` of every IPv4 address, beside any other
-  // program listening there (another copy on this machine). False when the
-  // port cannot be had: nothing is found then, and a game is joined by its
-  // address.
-  bool Listen(quint16 port = kDiscoveryPort);
+  // Starts listening on `port` for the games announced on the networks that
+  // `listen` reaches (the address this copy would host on, or all of the
+  // machine's), beside any other program listening there (another copy on
+  // this machine). False when the port cannot be had: nothing is found then,
+  // and a game is joined by its address.
+  bool Listen(const QHostAddress& listen, quint16 port = kDiscoveryPort);
   quint16 Port() const { return socket_.localPort(); }
 
  signals:

@@ -82,6 +82,10 @@ std::string NetworkPlay::PlayerName() {
   return LoadNetworkSettings(store_, LoginName()).PlayerName;
 }
 
+QHostAddress NetworkPlay::ListenAddress() const {
+  return listenAddress_.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(listenAddress_);
+}
+
 QString NetworkPlay::ShownAddress() const {
   if (!listenAddress_.isEmpty()) return listenAddress_;
   for (const QHostAddress& address : QNetworkInterface::allAddresses())
@@ -106,10 +110,8 @@ void NetworkPlay::HostCommand() {
     ShowMessageBox(&window_, SettingsNotStoredMessage());
 
   host_ = std::make_unique<net::NetHost>(session_, ProgramVersion(), name);
-  const QHostAddress address =
-      listenAddress_.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(listenAddress_);
   QString error;
-  if (!host_->Listen(address, choices.port, &error)) {
+  if (!host_->Listen(ListenAddress(), choices.port, &error)) {
     host_.reset();
     ShowMessageBox(&window_, CannotHostMessage(choices.port, error));
     return;
@@ -139,7 +141,7 @@ void NetworkPlay::JoinCommand() {
             [&dialog](const QString& name, const QHostAddress& address, quint16 port) {
               dialog.AddFoundGame({name, address.toString(), port});
             });
-    finder.Listen();  // without it, the address is typed
+    finder.Listen(ListenAddress());  // without it, the address is typed
     if (dialog.exec() != QDialog::Accepted) return;
     choices = dialog.Choices();
   }

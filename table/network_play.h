@@ -58,6 +58,9 @@ class NetworkPlay : public QObject {
   // The address a guest types: the one hosted on, or this machine's first
   // address on a network when hosting on all of them.
   QString ShownAddress() const;
+  // The address hosted on and the networks a game is looked for on: all of
+  // the machine's unless the program was told one.
+  QHostAddress ListenAddress() const;
   std::string PlayerName();
 
   GameSession& session_;

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QUdpSocket>
+#include <utility>
 #include <vector>
 
 #include "net/game_announcer.h"
@@ -22,15 +23,16 @@ std::vector<QString> Texts(const std::vector<QHostAddress>& addresses) {
   return texts;
 }
 
-// A pure function over addresses written as data: nothing is sent or bound.
-// The networks are ranges set aside for documentation and tests.
+// A machine on two networks; a second address on one of them; IPv6. The
+// networks are ranges set aside for documentation and tests: the tests of
+// the pure functions below take them as data, and nothing is sent or bound.
+const std::vector<LocalAddress> kTwoNetworks = {
+    {At("127.0.0.1"), QHostAddress()},        {At("203.0.113.5"), At("203.0.113.255")},
+    {At("203.0.113.6"), At("203.0.113.255")}, {At("198.51.100.7"), At("198.51.100.255")},
+    {At("2001:db8::1"), QHostAddress()},      {At("::1"), QHostAddress()},
+};
+
 TEST(DiscoveryTest, AnnouncesOnlyToTheNetworksListenedOn) {
-  // A machine on two networks; a second address on one of them; IPv6.
-  const std::vector<LocalAddress> local = {
-      {At("127.0.0.1"), QHostAddress()},        {At("203.0.113.5"), At("203.0.113.255")},
-      {At("203.0.113.6"), At("203.0.113.255")}, {At("198.51.100.7"), At("198.51.100.255")},
-      {At("2001:db8::1"), QHostAddress()},      {At("::1"), QHostAddress()},
-  };
   struct Case {
     QHostAddress listen;
     std::vector<QString> targets;
@@ -48,13 +50,29 @@ TEST(DiscoveryTest, AnnouncesOnlyToTheNetworksListenedOn) {
       {At("2001:db8::1"), {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Texts(AnnouncementTargets(c.listen, local)), c.targets)
+    EXPECT_EQ(Texts(AnnouncementTargets(c.listen, kTwoNetworks)), c.targets)
         << c.listen.toString().toStdString();
+}
+
+// A finder hears the networks a host on the same address announces to, and
+// nothing else: a copy kept to loopback hears only the loopback network.
+TEST(DiscoveryTest, HearsOnlyTheNetworksListenedOn) {
+  const std::pair<QHostAddress, QString> cases[] = {
+      {At("127.0.0.1"), "127.255.255.255"},
+      {QHostAddress(QHostAddress::Any), "0.0.0.0"},
+      {QHostAddress(QHostAddress::AnyIPv4), "0.0.0.0"},
+      {At("203.0.113.6"), "203.0.113.255"},
+      {At("198.18.0.1"), "198.18.0.1"},  // not this machine's: binding it fails
+      {At("::1"), "::1"},                // no broadcast in IPv6
+  };
+  for (const auto& [listen, hearing] : cases)
+    EXPECT_EQ(HearingAddress(listen, kTwoNetworks).toString(), hearing)
+        << listen.toString().toStdString();
 }
 
 class FinderTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(finder_.Listen(0)); }
+  void SetUp() override { ASSERT_TRUE(finder_.Listen(At("127.0.0.1"), 0)); }
 
   // The games found until `count` are, or two announcements' time.
   bool WaitForFound(QSignalSpy& spy, int count) {
@@ -81,7 +99,7 @@ TEST_F(FinderTest, DropsWhatIsNoAnnouncement) {
   QSignalSpy found(&finder_, &GameFinder::Found);
   QUdpSocket sender;
   const auto send = [&](const QByteArray& datagram) {
-    sender.writeDatagram(datagram, At("127.0.0.1"), finder_.Port());
+    sender.writeDatagram(datagram, At("127.255.255.255"), finder_.Port());
   };
   const std::vector<uint8_t> good = EncodeAnnouncement({"1.0.0", 1, "Bo", 40000});
   const QByteArray announcement(reinterpret_cast<const char*>(good.data()),
