@@ -25,6 +25,7 @@ probe=$build/bench/latency/key_latency
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "at-spi2-core is missing"; exit 1; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is missing"; exit 1; }
 source "$top/tests/e2e/private_x.sh"
+source "$here/probe_program.sh"
 e2e_require xdotool
 e2e_start_x
 
@@ -41,19 +42,9 @@ Select=13
 CONF
 
 measure() { # label, then env(1)'s arguments for the program
-  local label=$1
+  echo "== $1"
   shift
-  env "$@" "$exe" 2>>"$tmp/app.log" &
-  local pid=$!
-  pids+=("$pid")
-  local window
-  window=$(find_window "Tavik Spit")
-  sleep 1
-  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-  echo "== $label"
-  "$probe" "$window" keys "$games" "$tmp/piles"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  probe_program keys "$@"
 }
 
 # Plain: no accessibility bus at all, as on most desktops.

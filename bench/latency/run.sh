@@ -14,6 +14,7 @@ exe=$build/tavik-spit
 probe=$build/bench/latency/key_latency
 [ -x "$probe" ] || { echo "build key_latency first (libxtst-dev, libxdamage-dev)"; exit 1; }
 source tests/e2e/private_x.sh
+source bench/latency/probe_program.sh
 e2e_require xdotool
 e2e_start_x
 
@@ -36,16 +37,7 @@ CONF
 
 run() { # controls keys|mouse
   settings "$1"
-  "$exe" &
-  local pid=$!
-  pids+=("$pid")
-  local window
-  window=$(find_window "Tavik Spit")
-  sleep 1
-  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-  "$probe" "$window" "$2" "$games" "$tmp/piles"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  probe_program "$2"
 }
 
 run 2 keys

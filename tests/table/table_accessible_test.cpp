@@ -79,6 +79,15 @@ class TableAccessibleTest : public NarratedTable {
       if (e.type == type) seen.push_back(e);
     return seen;
   }
+  // The computer has played his 7 of spades on the right pile, and what was
+  // heard of it is forgotten.
+  void AfterTheComputersSevenOfSpades() {
+    Running({{13, {Card(7, kSpades)}}, {15, {Card(2)}}, {22, {Card(8)}}});
+    session.Act({1, ActionKind::SelectRow, 0});
+    session.Act({1, ActionKind::PlayOnPile, 0});
+    QApplication::processEvents();
+    Seen().clear();
+  }
 };
 
 TEST_F(TableAccessibleTest, IsAListOfThePilesAndALiveText) {
@@ -232,11 +241,7 @@ TEST_F(TableAccessibleTest, APlayChangesTheNamesOfItsPilesAndIsAnnounced) {
 }
 
 TEST_F(TableAccessibleTest, TheKeysSayTheTableTheCardsLeftAndTheLastAnnouncementAgain) {
-  Running({{13, {Card(7, kSpades)}}, {15, {Card(2)}}, {22, {Card(8)}}});
-  session.Act({1, ActionKind::SelectRow, 0});
-  session.Act({1, ActionKind::PlayOnPile, 0});
-  QApplication::processEvents();
-  Seen().clear();
+  AfterTheComputersSevenOfSpades();
 
   narration.SayCardsLeft();
   narration.RepeatLast();
@@ -259,11 +264,7 @@ TEST_F(TableAccessibleTest, TheKeysSayTheTableTheCardsLeftAndTheLastAnnouncement
 // for it afterwards; two announcements in a row would then both read as the
 // second. The replaced text carries each one's own words.
 TEST_F(TableAccessibleTest, EachAnnouncementCarriesItsOwnWords) {
-  Running({{13, {Card(7, kSpades)}}, {15, {Card(2)}}, {22, {Card(8)}}});
-  session.Act({1, ActionKind::SelectRow, 0});
-  session.Act({1, ActionKind::PlayOnPile, 0});
-  QApplication::processEvents();
-  Seen().clear();
+  AfterTheComputersSevenOfSpades();
 
   narration.SayCardsLeft();
   narration.RepeatLast();
