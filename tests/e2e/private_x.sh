@@ -25,14 +25,24 @@ e2e_require() {
   done
 }
 
-fail() { echo "FAIL: $*"; exit 1; }
+# On standard error: a failure inside $(...) or behind >/dev/null still says why.
+fail() { echo "FAIL: $*" >&2; exit 1; }
 
 tmp=$(mktemp -d)
 pids=()
+# A failed script also shows the last lines of every log of its work folder:
+# the programs' and the X server's error output.
 e2e_cleanup() {
-  local pid
+  local status=$? pid log
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  if [ "$status" != 0 ] && [ "$status" != 77 ]; then
+    for log in "$tmp"/*.log; do
+      [ -s "$log" ] || continue
+      echo "---- the last lines of ${log##*/}" >&2
+      tail -n 20 "$log" >&2
+    done
+  fi
   [ -n "${E2E_KEEP:-}" ] || rm -rf "$tmp"
 }
 trap e2e_cleanup EXIT

@@ -6,8 +6,10 @@
 #                                        the settings lines given; sets
 #                                        NAME_pid and NAME_window
 #   as_copy NAME                         focuses copy NAME's window
-#   host_game PORT                       the host waits: its code in $code
-#   join_game                            the guest joins the game it finds
+#   host_game PORT                       the host waits as "HostPORT": its
+#                                        code in $code
+#   join_game                            the guest joins that game, among
+#                                        any others on the loopback network
 #   tables_agree HOST.png GUEST.png      the two windows' pictures show one
 #                                        table, the guest's turned round
 
@@ -57,6 +59,11 @@ host_game() { # port
   as_copy host
   xdotool key --delay 60 alt+n h
   find_window '^Host Game$' >/dev/null
+  # A name of this game alone: other tests beside this one may host on
+  # loopback too, and their games are announced there as well.
+  host_name=Host$1
+  xdotool key --delay 40 alt+n ctrl+a
+  xdotool type --delay 40 "$host_name"
   xdotool key --delay 40 alt+p ctrl+a
   xdotool type --delay 40 "$1"
   xdotool key Return
@@ -65,25 +72,43 @@ host_game() { # port
   code=${title##* }
 }
 
+# Dark pixels inside one area of a picture: text, where a field or list is
+# blank white without any.
+ink() { # picture WxH+X+Y
+  convert "$1" -crop "$2" +repage -colorspace gray -threshold 50% -negate \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+# Waits up to 10 s for text in one area of the Join dialog.
+await_ink() { # dialog area what
+  local _
+  for _ in $(seq 100); do
+    import -window "$1" "$tmp/join.png"
+    [ "$(ink "$tmp/join.png" "$2")" != 0 ] && return
+    sleep 0.1
+  done
+  fail "the Join dialog showed no $3"
+}
+
 join_game() {
   as_copy guest
   xdotool key --delay 60 alt+n j
   local dialog
   dialog=$(find_window '^Join Game$')
-  # The list of games found has the focus; the host's game appears in it
-  # within a second, with its announcement. Down chooses it once it is there
-  # (the row is marked and the address filled in); before, Down changes
-  # nothing.
-  steady_shot join-open  # the dialog drawn whole, so that only Down changes it
-  local _ chosen=""
+  # The list of games found has the focus and the address is blank. The
+  # host's game is listed within a second, with its announcement, perhaps
+  # after other tests' games. Typing its name in the list chooses it once it
+  # is there, which fills in its address: that is read off the address's
+  # area of the dialog (in its fixed pixels), not off any change of the
+  # dialog, since each game listed changes it too. Each try types the whole
+  # name after the list's search has timed out, so it starts afresh.
+  local _ address=""
   for _ in $(seq 20); do
-    import -window "$dialog" "$tmp/join-before.png"
-    xdotool key Down
-    sleep 0.2
-    import -window "$dialog" "$tmp/join-after.png"
-    [ "$(differing join-before join-after)" != 0 ] && { chosen=1; break; }
+    xdotool type --delay 40 "$host_name"
+    sleep 0.5
+    import -window "$dialog" "$tmp/join.png"
+    [ "$(ink "$tmp/join.png" 193x13+116+118)" != 0 ] && { address=1; break; }
   done
-  [ -n "$chosen" ] || fail "the guest found no game on the network"
+  [ -n "$address" ] || fail "the guest did not find $host_name's game on the network"
   xdotool key alt+c
   xdotool type --delay 40 "$code"
   xdotool key Return
