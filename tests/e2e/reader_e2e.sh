@@ -31,15 +31,16 @@ e2e_require xdotool
 e2e_start_x
 
 # Player 1 at the keyboard (Enter selects), the computer as Player 2 with one
-# action a second (a card takes it two: its row, then the pile), slow beside
-# the reader; the unshuffled deal and no countdown before a spit. The game
-# still varies with the moments the computer acts: usually three rounds,
-# about 75 s, sometimes four, up to 150 s, and once at least six, still going
-# after 180 s when the computer won two rounds.
+# action every two seconds (a card takes it two: its row, then the pile),
+# slow beside the reader; the unshuffled deal and no countdown before a
+# spit. The reader then wins every round, and the game ends after three, in
+# about a minute, even on two busy cores. With one action a second, the
+# computer won a round now and then on a busy machine, and each such round
+# made the game longer: five rounds took three minutes.
 e2e_settings <<'CONF'
 [Settings]
 Controls=5
-Speed=900
+Speed=800
 ShuffleTimes=0
 SpitDelay=No
 SavePrompts=No
