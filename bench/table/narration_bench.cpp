@@ -10,22 +10,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QAccessible>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
-#include "cards32/cards32.h"
-#include "engine/random.h"
-#include "persist/settings_io.h"
-#include "persist/settings_store.h"
-#include "session/game_session.h"
+#include "bench/table/dealt_window.h"
 #include "table/frm_main.h"
 #include "table/speaker.h"
-#include "table/table_layout.h"
 #include "table/table_narration.h"
 #include "table/table_widget.h"
 
@@ -39,49 +31,18 @@ class SilentVoice final : public SpeechVoice {
   void Say(const std::string&) override { Finished(); }
 };
 
-using Clock = std::chrono::steady_clock;
-
 // Player 1 on the keyboard against the computer, dealt, in the main window;
 // `step` is timed until the table is painted, the rest apart.
 void TimeNarrated(benchmark::State& state, const std::function<void(FrmMain&)>& step) {
   const auto listener = static_cast<Listener>(state.range(0));
-  QTemporaryDir dir;
-  const std::unique_ptr<SettingsStore> store =
-      OpenSettingsFile(dir.filePath(QStringLiteral("Spit.conf")).toStdString());
-  if (!store->Write("Settings", "Controls", "5")) state.SkipWithError("no settings");
-  Settings settings;
-  LoadSettings(*store, settings);
-  int cardWidth = 0;
-  int cardHeight = 0;
-  if (cdtInit(&cardWidth, &cardHeight) == 0) std::abort();
-  TableLayout layout(cardWidth, cardHeight);
-  MtRandom random(7);
-  GameSession session(settings, random);
-  FrmMain window(session, layout, *store);
+  DealtWindow dealt(state, {{"Settings", "Controls", "5"}});
+  FrmMain& window = dealt.Window();
   if (listener == kAssistiveTechnology) QAccessible::setActive(true);
   if (listener == kSpeech)
     window.findChild<TableNarration*>()->SetSpeaker(
         std::make_unique<Speaker>(std::make_unique<SilentVoice>()));
-  window.LoadAndShow();
-  if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
-  window.Table().SetDealPause(std::chrono::microseconds(0));
-  QTest::keyClick(&window, Qt::Key_F2);
-  QCoreApplication::processEvents();
-
-  Clock::duration afterTable{};
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    step(window);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    const Clock::time_point tableShown = Clock::now();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-    afterTable += Clock::now() - tableShown;
-    state.SetIterationTime(std::chrono::duration<double>(tableShown - start).count());
-  }
-  state.counters["rest_us"] =
-      benchmark::Counter(std::chrono::duration<double, std::micro>(afterTable).count(),
-                         benchmark::Counter::kAvgIterations);
+  dealt.ShowDealt(state);
+  TimeUntilTablePainted(state, [&] { step(window); });
   window.close();
   QAccessible::setActive(false);
 }

@@ -5,23 +5,14 @@
 // Compared with the bar hidden, when its text is never made.
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
-#include <cstdlib>
-#include <memory>
-
 #include "bench/null_view.h"
-#include "cards32/cards32.h"
+#include "bench/table/dealt_window.h"
 #include "engine/random.h"
-#include "persist/settings_io.h"
-#include "persist/settings_store.h"
-#include "session/game_session.h"
 #include "table/frm_main.h"
 #include "table/status_panel.h"
 #include "table/status_text.h"
-#include "table/table_layout.h"
 #include "table/table_widget.h"
 
 namespace tavik {
@@ -29,46 +20,15 @@ namespace {
 
 void BM_SpitRequestKey(benchmark::State& state) {
   const bool statusBar = state.range(0) != 0;
-  QTemporaryDir dir;
-  const std::unique_ptr<SettingsStore> store =
-      OpenSettingsFile(dir.filePath(QStringLiteral("Spit.conf")).toStdString());
   // Two keyboard players; Player 1's Select is keypad 5, and his cursor
   // starts on his draw pile.
-  const bool written = store->Write("Settings", "Controls", "2") &&
-                       store->Write("View", "StatusBar", statusBar ? "Yes" : "No");
-  if (!written) state.SkipWithError("the settings could not be written");
-  Settings settings;
-  LoadSettings(*store, settings);
-  int cardWidth = 0;
-  int cardHeight = 0;
-  if (cdtInit(&cardWidth, &cardHeight) == 0) std::abort();
-  TableLayout layout(cardWidth, cardHeight);
-  MtRandom random(7);
-  GameSession session(settings, random);
-  FrmMain window(session, layout, *store);
-  window.LoadAndShow();
-  if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
-  window.Table().SetDealPause(std::chrono::microseconds(0));
-  QTest::keyClick(&window, Qt::Key_F2);
-  QCoreApplication::processEvents();
-
-  using Clock = std::chrono::steady_clock;
-  Clock::duration afterTable{};
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    QTest::keyClick(&window.Table(), Qt::Key_5, Qt::KeypadModifier);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    const Clock::time_point tableShown = Clock::now();
-    // The bar's new text asks for its own repaint: that too is done here.
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-    afterTable += Clock::now() - tableShown;
-    state.SetIterationTime(std::chrono::duration<double>(tableShown - start).count());
-  }
-  // The bar's text and paint, and anything else the move left to do.
-  state.counters["rest_us"] =
-      benchmark::Counter(std::chrono::duration<double, std::micro>(afterTable).count(),
-                         benchmark::Counter::kAvgIterations);
+  DealtWindow dealt(
+      state, {{"Settings", "Controls", "2"}, {"View", "StatusBar", statusBar ? "Yes" : "No"}});
+  dealt.ShowDealt(state);
+  FrmMain& window = dealt.Window();
+  // The bar's text and paint, which its new text asks for, are in rest_us.
+  TimeUntilTablePainted(state,
+                        [&] { QTest::keyClick(&window.Table(), Qt::Key_5, Qt::KeypadModifier); });
   window.close();
 }
 BENCHMARK(BM_SpitRequestKey)
