@@ -78,17 +78,6 @@ ink() { # picture WxH+X+Y
   convert "$1" -crop "$2" +repage -colorspace gray -threshold 50% -negate \
     -format '%[fx:round(mean*w*h)]' info:
 }
-# Waits up to 10 s for text in one area of the Join dialog.
-await_ink() { # dialog area what
-  local _
-  for _ in $(seq 100); do
-    import -window "$1" "$tmp/join.png"
-    [ "$(ink "$tmp/join.png" "$2")" != 0 ] && return
-    sleep 0.1
-  done
-  fail "the Join dialog showed no $3"
-}
-
 join_game() {
   as_copy guest
   xdotool key --delay 60 alt+n j
