@@ -44,6 +44,8 @@ namespace {
 
 // How often a close that came during a deal is tried again.
 constexpr std::chrono::milliseconds kCloseRetry{20};
+// How long the status bar tells why the game is no longer spoken.
+constexpr int kToldFor = 10000;
 
 }  // namespace
 
@@ -478,7 +480,8 @@ void FrmMain::ChangeViewSetting(bool WindowPreferences::*choice) {
 void FrmMain::ApplyViewSettings() {
   mnuViewStatusBar_->setChecked(preferences_.StatusBar);
   mnuViewZoomCards_->setChecked(preferences_.ZoomCards);
-  ApplySpeakGame(preferences_.SpeakGame, *narration_, *mnuViewSpeakGame_);
+  ApplySpeakGame(preferences_.SpeakGame, *narration_, *mnuViewSpeakGame_,
+                 [this](const QString& problem) { statusBar()->showMessage(problem, kToldFor); });
   ShowStatusBar(preferences_.StatusBar);
   status_->SetShown(preferences_.StatusBar);
 }

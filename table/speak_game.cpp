@@ -15,12 +15,10 @@ void Grey(QAction& item, const QString& reason) {
 
 }  // namespace
 
-// A voice that did not answer keeps its reason.
-void OfferSpeakGame(QAction& item) {
-  if (item.isEnabled()) Grey(item, SpeechEngineMissing());
-}
+void OfferSpeakGame(QAction& item) { Grey(item, SpeechEngineMissing()); }
 
-void ApplySpeakGame(bool on, TableNarration& narration, QAction& item) {
+void ApplySpeakGame(bool on, TableNarration& narration, QAction& item,
+                    const std::function<void(const QString&)>& tell) {
   item.setChecked(on);
   if (on == narration.Speaking()) return;
   if (!on) {
@@ -28,7 +26,7 @@ void ApplySpeakGame(bool on, TableNarration& narration, QAction& item) {
     return;
   }
   QString problem;
-  std::unique_ptr<SpeechVoice> voice = OpenSystemVoice(problem);
+  std::unique_ptr<SpeechVoice> voice = OpenSystemVoice(problem, tell);
   Grey(item, problem);
   if (voice) narration.SetSpeaker(std::make_unique<Speaker>(std::move(voice)));
 }

@@ -2,22 +2,26 @@
 
 #include <QTextToSpeech>
 
+#include "table/voice_thread.h"
+
 namespace tavik {
 namespace {
 
-class SystemVoice final : public SpeechVoice {
+// Made on the voice's thread: speech-dispatcher's client answers nothing
+// until its server does, from the first connection on.
+class SystemEngine final : public VoiceEngine {
  public:
-  SystemVoice() {
-    QObject::connect(&speech_, &QTextToSpeech::stateChanged, &speech_,
+  QString Open() override {
+    speech_ = std::make_unique<QTextToSpeech>();
+    QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, speech_.get(),
                      [this](QTextToSpeech::State state) { StateChanged(state); });
+    if (speech_->state() != QTextToSpeech::Error) return {};
+    return QStringLiteral("The speech engine does not answer: ") + speech_->errorString();
   }
 
-  bool Ready() const { return speech_.state() != QTextToSpeech::Error; }
-  QString Problem() const { return speech_.errorString(); }
-
-  void Say(const std::string& text) override {
+  void Say(const QString& text) override {
     started_ = false;
-    speech_.say(QString::fromStdString(text));
+    speech_->say(text);
   }
 
  private:
@@ -28,11 +32,11 @@ class SystemVoice final : public SpeechVoice {
       started_ = true;
     } else if (state == QTextToSpeech::Error || (state == QTextToSpeech::Ready && started_)) {
       started_ = false;
-      Finished();
+      if (finished) finished();
     }
   }
 
-  QTextToSpeech speech_;
+  std::unique_ptr<QTextToSpeech> speech_;
   bool started_ = false;
 };
 
@@ -45,13 +49,12 @@ QString SpeechEngineMissing() {
       "speech-dispatcher");
 }
 
-std::unique_ptr<SpeechVoice> OpenSystemVoice(QString& problem) {
+std::unique_ptr<SpeechVoice> OpenSystemVoice(QString& problem,
+                                             std::function<void(const QString&)> tell) {
   problem = SpeechEngineMissing();
   if (!problem.isEmpty()) return nullptr;
-  auto voice = std::make_unique<SystemVoice>();
-  if (voice->Ready()) return voice;
-  problem = QStringLiteral("The speech engine does not answer: ") + voice->Problem();
-  return nullptr;
+  return std::make_unique<VoiceThread>([] { return std::make_unique<SystemEngine>(); },
+                                       std::move(tell));
 }
 
 }  // namespace tavik

@@ -1,8 +1,9 @@
 #pragma once
 // The system's speech engine as a voice for Speak the Game (Qt TextToSpeech,
-// on Linux through speech-dispatcher).
+// on Linux through speech-dispatcher), on a thread of its own.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "table/speaker.h"
@@ -11,8 +12,10 @@ namespace tavik {
 
 // Why nothing can speak here, or an empty text when an engine is installed.
 QString SpeechEngineMissing();
-// The system's voice, ready to speak; nullptr, with the reason in
-// `problem`, when there is none or it does not answer.
-std::unique_ptr<SpeechVoice> OpenSystemVoice(QString& problem);
+// The system's voice; nullptr, with the reason in `problem`, when no engine
+// is installed. `tell` hears why it stops speaking later: an engine that
+// cannot open or that stops answering.
+std::unique_ptr<SpeechVoice> OpenSystemVoice(QString& problem,
+                                             std::function<void(const QString&)> tell);
 
 }  // namespace tavik
