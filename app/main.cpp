@@ -12,18 +12,18 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "board/table_layout.h"
 #include "cards32/cards32.h"
-#include "dialogs/message_boxes.h"
 #include "engine/random.h"
 #include "engine/settings.h"
+#include "kit/message_boxes.h"
+#include "kit/program_style.h"
 #include "persist/hall_of_fame.h"
 #include "persist/leftover_locks.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
 #include "session/game_session.h"
-#include "table/frm_main.h"
-#include "table/program_style.h"
-#include "table/table_layout.h"
+#include "window/frm_main.h"
 
 namespace tavik {
 namespace {

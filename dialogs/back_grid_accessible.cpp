@@ -8,7 +8,7 @@
 
 #include "dialogs/deck_grid.h"
 #include "dialogs/frm_deck.h"
-#include "dialogs/leaf_accessible.h"
+#include "kit/leaf_accessible.h"
 
 namespace tavik {
 namespace {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <utility>
 
-#include "dialogs/dialog_form.h"
-#include "dialogs/message_boxes.h"
+#include "kit/dialog_form.h"
+#include "kit/message_boxes.h"
 #include "resources/pictures.h"
 
 namespace tavik {

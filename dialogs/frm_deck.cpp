@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "dialogs/dialog_form.h"
-#include "dialogs/message_boxes.h"
 #include "engine/game.h"
 #include "engine/invariants.h"
+#include "kit/dialog_form.h"
+#include "kit/message_boxes.h"
 #include "persist/settings_io.h"
 
 namespace tavik {

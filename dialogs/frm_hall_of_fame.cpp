@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dialogs/dialog_form.h"
-#include "dialogs/message_boxes.h"
+#include "kit/dialog_form.h"
+#include "kit/message_boxes.h"
 
 namespace tavik {
 namespace {

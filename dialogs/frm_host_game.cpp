@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "dialogs/dialog_form.h"
+#include "kit/dialog_form.h"
 #include "persist/network_settings.h"
 
 namespace tavik {

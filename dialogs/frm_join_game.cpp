@@ -7,7 +7,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 
-#include "dialogs/dialog_form.h"
+#include "kit/dialog_form.h"
 #include "persist/network_settings.h"
 
 namespace tavik {

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "dialogs/dialog_form.h"
-#include "dialogs/key_names.h"
-#include "dialogs/message_boxes.h"
+#include "kit/dialog_form.h"
+#include "kit/message_boxes.h"
+#include "persist/key_names.h"
 #include "persist/key_tables.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"

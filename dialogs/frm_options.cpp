@@ -8,14 +8,14 @@
 #include <utility>
 
 #include "dialogs/clickable_label.h"
-#include "dialogs/dialog_form.h"
 #include "dialogs/gap_preview.h"
-#include "dialogs/message_boxes.h"
 #include "dialogs/option_scroll_bar.h"
 #include "dialogs/option_texts.h"
 #include "dialogs/picture_button.h"
 #include "engine/game.h"
 #include "engine/invariants.h"
+#include "kit/dialog_form.h"
+#include "kit/message_boxes.h"
 #include "resources/pictures.h"
 
 namespace tavik {

@@ -10,10 +10,10 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "dialogs/dialog_form.h"
-#include "dialogs/message_boxes.h"
 #include "dialogs/saved_table_preview.h"
 #include "engine/game.h"
+#include "kit/dialog_form.h"
+#include "kit/message_boxes.h"
 #include "persist/saved_game.h"
 
 namespace tavik {

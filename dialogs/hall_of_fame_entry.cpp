@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/frm_hall_of_fame.h"
-#include "dialogs/message_boxes.h"
+#include "kit/message_boxes.h"
 
 namespace tavik {
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, checks that the C++ files follow .clang-format (scripts/check-format.sh),
+# Sets up, checks that the C++ files follow .clang-format (scripts/check-format.sh)
+# and that every include points down between rooms (scripts/check-layers.sh),
 # then builds and runs every test twice: a normal build (GCC), then a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang), where any report
 # fails the run.
@@ -21,6 +22,7 @@ phase() { # name command...
 
 phase set-up scripts/setup.sh --packages-only
 phase format scripts/check-format.sh
+phase layers scripts/check-layers.sh
 # Debug information is most of what the compiler and the linker write: line
 # tables (-g1) are enough for a stack trace with files and lines.
 phase build scripts/setup.sh build -DTAVIK_WERROR=ON \

@@ -17,14 +17,14 @@
 #include <initializer_list>
 #include <memory>
 
+#include "board/table_layout.h"
+#include "board/table_widget.h"
 #include "cards32/cards32.h"
 #include "engine/random.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
 #include "session/game_session.h"
-#include "table/frm_main.h"
-#include "table/table_layout.h"
-#include "table/table_widget.h"
+#include "window/frm_main.h"
 
 namespace tavik {
 

@@ -16,10 +16,10 @@
 #include <memory>
 
 #include "bench/table/dealt_window.h"
-#include "table/frm_main.h"
-#include "table/speaker.h"
-#include "table/table_narration.h"
-#include "table/table_widget.h"
+#include "board/table_widget.h"
+#include "telling/speaker.h"
+#include "telling/table_narration.h"
+#include "window/frm_main.h"
 
 namespace tavik {
 namespace {

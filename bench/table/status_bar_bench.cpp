@@ -9,11 +9,11 @@
 
 #include "bench/null_view.h"
 #include "bench/table/dealt_window.h"
+#include "board/table_widget.h"
 #include "engine/random.h"
-#include "table/frm_main.h"
-#include "table/status_panel.h"
-#include "table/status_text.h"
-#include "table/table_widget.h"
+#include "telling/status_text.h"
+#include "window/frm_main.h"
+#include "window/status_panel.h"
 
 namespace tavik {
 namespace {

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "bench/null_view.h"
+#include "board/table_canvas.h"
+#include "board/table_widget.h"
+#include "board/table_zoom.h"
 #include "cards32/cards32.h"
 #include "engine/game.h"
-#include "table/table_canvas.h"
-#include "table/table_widget.h"
-#include "table/table_zoom.h"
 
 namespace tavik {
 namespace {

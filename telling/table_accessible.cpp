@@ -1,0 +1,281 @@
+#include "telling/table_accessible.h"
+
+#include <QAccessible>
+#include <algorithm>
+
+#include "board/table_layout.h"
+#include "board/table_widget.h"
+#include "engine/game.h"
+#include "kit/leaf_accessible.h"
+#include "telling/table_words.h"
+
+namespace tavik {
+namespace {
+
+// The live text follows the piles in the list.
+constexpr int kLiveTextIndex = kTableItemCount;
+
+// The top player's rows, the middle row from left to right (Player 2's draw
+// pile, the left and right play piles, Player 1's draw pile), the bottom
+// player's rows: a row by its face-up pile, where the cursor stands.
+// clang-format off
+constexpr std::array<int, kTableItemCount> kItemPiles = {
+    RowPile(1, 0, 1), RowPile(1, 1, 1), RowPile(1, 2, 1), RowPile(1, 3, 1), RowPile(1, 4, 1),
+    1, kPlayPile2, kPlayPile1, 0,
+    RowPile(0, 0, 1), RowPile(0, 1, 1), RowPile(0, 2, 1), RowPile(0, 3, 1), RowPile(0, 4, 1)};
+// clang-format on
+
+class ListeningObserver final : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override { active_ = active; }
+  bool Active() const { return active_; }
+
+ private:
+  bool active_ = QAccessible::isActive();
+};
+
+ListeningObserver& Listening() {
+  static ListeningObserver observer;
+  return observer;
+}
+
+AccessibleEventRecorder recorder = nullptr;
+
+void Notify(QAccessibleEvent& event) {
+  if (recorder != nullptr) recorder(&event);
+  QAccessible::updateAccessibility(&event);
+}
+
+QAccessibleInterface* TableAccessibleFactory(const QString&, QObject* object) {
+  auto* table = qobject_cast<TableWidget*>(object);
+  return table != nullptr ? new TableAccessible(table) : nullptr;
+}
+
+int IndexOfPile(int pile) {
+  if (PileKind(pile) == kKindRow) pile = RowPile(PileOwner(pile), PileRow(pile), 1);
+  const auto found = std::find(kItemPiles.begin(), kItemPiles.end(), pile);
+  return found == kItemPiles.end() ? -1 : static_cast<int>(found - kItemPiles.begin());
+}
+
+// The area a pile covers in the layout's pixels, from its bottom card to its
+// top card; a row's face-down and face-up cards together.
+QRect PileArea(const Game& game, const TableLayout& layout, int pile) {
+  const auto area = [&](int p) {
+    const Position bottom = layout.PileOrigin(game, p);
+    const Position top = layout.CardPos(game, p, -1);
+    return QRect(QPoint(std::min(bottom.x, top.x), std::min(bottom.y, top.y)),
+                 QPoint(std::max(bottom.x, top.x) + layout.CardWidth - 1,
+                        std::max(bottom.y, top.y) + layout.CardHeight - 1));
+  };
+  if (PileKind(pile) != kKindRow) return area(pile);
+  return area(pile - 1) | area(pile);
+}
+
+class PileAccessible final : public LeafAccessible<TableWidget> {
+ public:
+  PileAccessible(TableWidget* table, int pile) : LeafAccessible(table), pile_(pile) {}
+
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || widget_.isNull()) return {};
+    return QString::fromStdString(PileName(widget_->GameState(), pile_));
+  }
+  QRect rect() const override {
+    if (widget_.isNull()) return {};
+    const QRect area = PileArea(widget_->GameState(), widget_->Layout(), pile_);
+    const double zoom = widget_->Zoom();
+    const QRect inWidget =
+        QRectF(area.x() * zoom, area.y() * zoom, area.width() * zoom, area.height() * zoom)
+            .toAlignedRect();
+    return QRect(widget_->mapToGlobal(inWidget.topLeft()), inWidget.size());
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.focusable = true;
+    if (widget_.isNull()) return state;
+    const Game& game = widget_->GameState();
+    if (PileKind(pile_) == kKindRow) {
+      state.selectable = true;
+      state.selected = game.SelectedRow[PileOwner(pile_)] == PileRow(pile_);
+    }
+    const TableAccessible* list = TableAccessible::Of(*widget_);
+    state.focused = list != nullptr && widget_->hasFocus() && list->FocusPile() == pile_;
+    state.invisible = !widget_->isVisible();
+    return state;
+  }
+
+ private:
+  int pile_;
+};
+
+// The last announcement: its name and its text. Qt's bridge tells a
+// changed name without the name, so an assistive technology that asks for it
+// afterwards may find the next announcement there already and miss this one;
+// a changed text carries its words, so each announcement is also told as
+// this text replaced.
+class LiveTextAccessible final : public LeafAccessible<TableWidget>,
+                                 public QAccessibleTextInterface {
+ public:
+  explicit LiveTextAccessible(TableWidget* table) : LeafAccessible(table) {}
+
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? Words() : QString();
+  }
+  // It covers no card: the table's top left corner.
+  QRect rect() const override {
+    if (widget_.isNull()) return {};
+    return QRect(widget_->mapToGlobal(QPoint(0, 0)), QSize(1, 1));
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = widget_.isNull() || !widget_->isVisible();
+    state.readOnly = true;
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                              : nullptr;
+  }
+
+  // QAccessibleTextInterface: the words, read only, with no caret and no selection.
+  QString text(int startOffset, int endOffset) const override {
+    return Words().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(Words().size()); }
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return rect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+
+ private:
+  QString Words() const {
+    if (widget_.isNull()) return {};
+    const TableAccessible* list = TableAccessible::Of(*widget_);
+    return list != nullptr ? list->LastAnnouncement() : QString();
+  }
+};
+
+}  // namespace
+
+TableAccessible::TableAccessible(TableWidget* table)
+    : QAccessibleWidget(table, QAccessible::List), focus_(table->GameState()) {
+  const Game& game = table->GameState();
+  for (int i = 0; i < kTableItemCount; ++i)
+    names_[static_cast<size_t>(i)] = QString::fromStdString(PileName(game, kItemPiles[i]));
+}
+
+TableAccessible::~TableAccessible() {
+  for (const QAccessible::Id id : items_)
+    if (id != 0) QAccessible::deleteAccessibleInterface(id);
+}
+
+void InstallTableAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(TableAccessibleFactory);
+    QAccessible::installActivationObserver(&Listening());
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
+
+bool AssistiveTechnologyListens() { return QAccessible::isActive() || Listening().Active(); }
+
+void RecordTableEvents(AccessibleEventRecorder eventRecorder) { recorder = eventRecorder; }
+
+TableAccessible* TableAccessible::Of(TableWidget& table) {
+  if (!AssistiveTechnologyListens()) return nullptr;
+  return dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(&table));
+}
+
+TableWidget* TableAccessible::Table() const { return static_cast<TableWidget*>(widget()); }
+
+int TableAccessible::childCount() const { return kTableItemCount + 1; }
+
+QAccessibleInterface* TableAccessible::child(int index) const { return Item(index); }
+
+QAccessibleInterface* TableAccessible::Item(int index) const {
+  if (index < 0 || index > kLiveTextIndex) return nullptr;
+  QAccessible::Id& id = items_[static_cast<size_t>(index)];
+  if (id == 0) {
+    QAccessibleInterface* item =
+        index == kLiveTextIndex
+            ? static_cast<QAccessibleInterface*>(new LiveTextAccessible(Table()))
+            : new PileAccessible(Table(), kItemPiles[index]);
+    id = QAccessible::registerAccessibleInterface(item);
+  }
+  return QAccessible::accessibleInterface(id);
+}
+
+int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  for (int i = 0; i <= kLiveTextIndex; ++i)
+    if (items_[static_cast<size_t>(i)] != 0 && Item(i) == child) return i;
+  return -1;
+}
+
+QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
+  for (int i = 0; i < kTableItemCount; ++i)
+    if (Item(i)->rect().contains(x, y)) return Item(i);
+  return nullptr;
+}
+
+int TableAccessible::FocusPile() const { return focus_.Pile(Table()->GameState()); }
+
+QAccessibleInterface* TableAccessible::focusChild() const {
+  const int index = IndexOfPile(FocusPile());
+  return Table()->hasFocus() && index != -1 ? Item(index) : nullptr;
+}
+
+QString TableAccessible::text(QAccessible::Text t) const {
+  if (t == QAccessible::Name) return QStringLiteral("Card table");
+  return QAccessibleWidget::text(t);
+}
+
+void TableAccessible::FollowCursor() {
+  const bool moved = focus_.Follow(Table()->GameState());
+  if (!moved || !Table()->hasFocus()) return;
+  const int index = IndexOfPile(FocusPile());
+  if (index == -1) return;
+  // The pile's words may have changed with the move: said fresh.
+  names_[static_cast<size_t>(index)] = Item(index)->text(QAccessible::Name);
+  QAccessibleEvent focus(Item(index), QAccessible::Focus);
+  Notify(focus);
+}
+
+void TableAccessible::UpdateNames() {
+  const Game& game = Table()->GameState();
+  for (int i = 0; i < kTableItemCount; ++i) {
+    const QString name = QString::fromStdString(PileName(game, kItemPiles[i]));
+    QString& known = names_[static_cast<size_t>(i)];
+    if (name == known) continue;
+    known = name;
+    QAccessibleEvent changed(Item(i), QAccessible::NameChanged);
+    Notify(changed);
+  }
+}
+
+void TableAccessible::Announce(const QString& text) {
+  const QString before = announcement_;
+  announcement_ = text;
+  QAccessibleEvent changed(Item(kLiveTextIndex), QAccessible::NameChanged);
+  Notify(changed);
+  QAccessibleTextUpdateEvent replaced(Item(kLiveTextIndex), 0, before, text);
+  Notify(replaced);
+  QAccessibleEvent shown(Item(kLiveTextIndex), QAccessible::ObjectShow);
+  Notify(shown);
+}
+
+}  // namespace tavik

@@ -1,0 +1,75 @@
+#pragma once
+// What assistive technology sees of the table: a list of the fourteen piles
+// a player sees or acts on (the top player's rows, the middle row from left
+// to right, the bottom player's rows), each an item named after what lies
+// there, and a live text that says what happens away from the cursor. The
+// keyboard player's cursor is the focus. Qt makes these objects only when
+// an assistive technology asks for them.
+
+#include <QAccessibleWidget>
+#include <QString>
+#include <array>
+
+#include "telling/keyboard_focus.h"
+
+namespace tavik {
+
+class TableWidget;
+
+// The piles in the list.
+constexpr int kTableItemCount = 14;
+
+class TableAccessible final : public QAccessibleWidget {
+ public:
+  explicit TableAccessible(TableWidget* table);
+  ~TableAccessible() override;
+  TableAccessible(const TableAccessible&) = delete;
+  TableAccessible& operator=(const TableAccessible&) = delete;
+
+  // The table's interface while an assistive technology listens, else nullptr.
+  static TableAccessible* Of(TableWidget& table);
+
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+  QAccessibleInterface* focusChild() const override;
+  QString text(QAccessible::Text t) const override;
+
+  // A keyboard cursor that moved takes the focus with it, so the pile under
+  // the cursor is said.
+  void FollowCursor();
+  // The piles whose words changed tell so; once a burst of changes is over.
+  void UpdateNames();
+  // The live text says `text`, also when it said the same before: its name
+  // changes, and its text is replaced by an event that carries the words.
+  void Announce(const QString& text);
+  QString LastAnnouncement() const { return announcement_; }
+
+  // The pile the focus is on, or -1.
+  int FocusPile() const;
+
+ private:
+  TableWidget* Table() const;
+  QAccessibleInterface* Item(int index) const;
+
+  mutable std::array<QAccessible::Id, kTableItemCount + 1> items_{};
+  KeyboardFocus focus_;
+  std::array<QString, kTableItemCount> names_;
+  QString announcement_;
+};
+
+// Makes the table's objects for whoever asks, and follows whether an
+// assistive technology listens; once per program.
+void InstallTableAccessibility();
+// True while an assistive technology listens: Qt's platform bridge is
+// active, or has said it became so (QAccessible::setActive).
+bool AssistiveTechnologyListens();
+
+// The table's events go to QAccessible and to this recorder when one is
+// set: Qt hands its events on only through an active platform bridge, which
+// offscreen tests lack. nullptr: none.
+using AccessibleEventRecorder = void (*)(QAccessibleEvent* event);
+void RecordTableEvents(AccessibleEventRecorder recorder);
+
+}  // namespace tavik

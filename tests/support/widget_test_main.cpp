@@ -1,0 +1,16 @@
+// Widget tests need one QApplication for the whole run; they run offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "kit/program_style.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  // The program's style, as start-up sets it, for the whole run.
+  tavik::UseProgramStyle();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,136 @@
+#include "window/help_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "kit/commands.h"
+#include "persist/settings_store.h"
+#include "resources/help.h"
+#include "resources/pictures.h"
+#include "window/window_placement.h"
+
+namespace tavik {
+
+namespace {
+
+// The pages name the menu's shortcuts by their commands: each is shown as the
+// menu has it.
+class HelpBrowser final : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    QVariant resource = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::HtmlResource) return resource;
+    return WithShortcuts(QString::fromUtf8(resource.toByteArray()));
+  }
+};
+
+}  // namespace
+
+QSize HelpOpeningSize(const std::optional<HelpWindowSize>& stored, QSize available) {
+  QSize size = HelpWindow::kDefaultSize;
+  if (stored) {
+    const QSize storedSize(PixelsFromFormUnits(stored->width), PixelsFromFormUnits(stored->height));
+    const QSize& least = HelpWindow::kMinimumSize;
+    if (storedSize.width() >= least.width() && storedSize.height() >= least.height())
+      size = storedSize;
+  }
+  return size.boundedTo(available);
+}
+
+HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent)
+    : QWidget(parent), store_(store), browser_(new HelpBrowser(this)) {
+  // A window of its own even when the table owns it, so it can stay open
+  // beside the game and closes with it.
+  setWindowFlag(Qt::Window);
+  setWindowTitle(QStringLiteral("Tavik Spit Help"));
+  setWindowIcon(ProgramIcon());
+  setMinimumSize(kMinimumSize);
+
+  auto* toolBar = new QToolBar(this);
+  toolBar->setMovable(false);
+  toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  toolBar->setAccessibleName(QStringLiteral("Help navigation"));
+  // A browser's keys; Backspace too, which browsers long took for Back.
+  QAction* back = AddAction(QStringLiteral("Back"), {Qt::ALT | Qt::Key_Left, Qt::Key_Backspace});
+  QAction* forward = AddAction(QStringLiteral("Forward"), {Qt::ALT | Qt::Key_Right});
+  QAction* home = AddAction(QStringLiteral("Home"), {Qt::ALT | Qt::Key_Home});
+  // The desktop's own browser pictures where it has them.
+  back->setIcon(
+      QIcon::fromTheme(QStringLiteral("go-previous"), style()->standardIcon(QStyle::SP_ArrowBack)));
+  forward->setIcon(
+      QIcon::fromTheme(QStringLiteral("go-next"), style()->standardIcon(QStyle::SP_ArrowForward)));
+  home->setIcon(
+      QIcon::fromTheme(QStringLiteral("go-home"), style()->standardIcon(QStyle::SP_DirHomeIcon)));
+  for (QAction* action : {back, forward, home}) {
+    toolBar->addAction(action);
+    QWidget* button = toolBar->widgetForAction(action);
+    button->setObjectName(action->objectName());
+    button->setAccessibleName(action->objectName());
+    button->setAccessibleDescription(action->shortcut().toString(QKeySequence::NativeText));
+  }
+  back->setEnabled(false);
+  forward->setEnabled(false);
+  connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);
+  connect(forward, &QAction::triggered, browser_, &QTextBrowser::forward);
+  connect(home, &QAction::triggered, browser_, &QTextBrowser::home);
+  connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+  QAction* close = AddAction(QStringLiteral("Close"), {Qt::Key_Escape});
+  connect(close, &QAction::triggered, this, &QWidget::close);
+
+  browser_->setObjectName(QStringLiteral("Page"));
+  browser_->setAccessibleName(QStringLiteral("Help page"));
+  browser_->setOpenExternalLinks(true);
+  browser_->setSource(HelpStartPage());
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(toolBar);
+  layout->addWidget(browser_);
+
+  const std::optional<HelpWindowSize> stored = ReadHelpWindowSize(store_);
+  if (stored) storedSize_ = QSize(stored->width, stored->height);
+  resize(HelpOpeningSize(stored, screen()->availableGeometry().size()));
+}
+
+QAction* HelpWindow::AddAction(const QString& name, const QList<QKeySequence>& keys) {
+  auto* action = new QAction(name, this);
+  action->setObjectName(name);
+  action->setShortcuts(keys);
+  addAction(action);
+  return action;
+}
+
+void HelpWindow::Open() {
+  if (!isVisible()) {
+    browser_->setSource(HelpStartPage());
+    show();
+  }
+  raise();
+  activateWindow();
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+  StoreSize();
+  QWidget::closeEvent(event);
+}
+
+// Nobody asked for this write: a size that cannot be stored is only lost,
+// and the help opens at the last stored size next time.
+void HelpWindow::StoreSize() {
+  const QSize size(FormUnitsFromPixels(width()), FormUnitsFromPixels(height()));
+  if (size == storedSize_) return;
+  if (WriteHelpWindowSize(store_, {size.width(), size.height()})) storedSize_ = size;
+}
+
+}  // namespace tavik

@@ -1,0 +1,98 @@
+#include "window/status_panel.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+
+#include "engine/game.h"
+#include "kit/dialog_form.h"
+
+namespace tavik {
+
+namespace {
+
+// Asks the panel to write itself; see GameMayHaveChanged.
+const QEvent::Type kStatusRefresh = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+QLabel* StatusLabel(const char* name, const char* description, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromUtf8(name));
+  label->setAccessibleDescription(QString::fromUtf8(description));
+  // Card names such as "<" of a key are text, never markup.
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(DialogFont());
+  // A long text is cut rather than widening the window, and an empty line
+  // keeps its height, so the bar never changes the table's size.
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  // One line of text with a pixel of room above and below it.
+  label->setFixedHeight(label->fontMetrics().height() + 2);
+  return label;
+}
+
+}  // namespace
+
+StatusPanel::StatusPanel(const Game& game, QWidget* parent)
+    : QWidget(parent),
+      game_(game),
+      message_(StatusLabel("lblStatus", "What the game waits for", this)),
+      counts_(StatusLabel("lblCounts", "The round and the cards left", this)) {}
+
+// The two lines are placed by hand: a new text then asks no layout, of the
+// panel or of the window, to be worked out again.
+QSize StatusPanel::sizeHint() const { return {0, message_->height() + counts_->height()}; }
+
+QSize StatusPanel::minimumSizeHint() const { return sizeHint(); }
+
+void StatusPanel::resizeEvent(QResizeEvent*) {
+  message_->setGeometry(0, 0, width(), message_->height());
+  counts_->setGeometry(0, message_->height(), width(), counts_->height());
+}
+
+void StatusPanel::GameMayHaveChanged() {
+  if (pending_ || !shown_) return;
+  pending_ = true;
+  QCoreApplication::postEvent(this, new QEvent(kStatusRefresh), Qt::LowEventPriority);
+}
+
+void StatusPanel::MoveRefused(const RefusedMove& move) {
+  refusal_ = move;
+  GameMayHaveChanged();
+}
+
+void StatusPanel::SetShown(bool shown) {
+  shown_ = shown;
+  Refresh();
+}
+
+bool StatusPanel::event(QEvent* event) {
+  if (event->type() != kStatusRefresh) return QWidget::event(event);
+  Refresh();
+  return true;
+}
+
+void StatusPanel::Refresh() {
+  pending_ = false;
+  if (!shown_) return;
+  if (refusal_ && !game_.RefusalStillHolds(*refusal_)) refusal_.reset();
+  Show(GameStatusText(game_, refusal_));
+  if (!note_.isEmpty()) message_->setText(note_);
+}
+
+void StatusPanel::SetNote(const QString& note) {
+  if (note == note_) return;
+  note_ = note;
+  GameMayHaveChanged();
+}
+
+// A label given its own text again does nothing, so an unchanged status
+// costs no repaint.
+void StatusPanel::Show(const StatusText& text) {
+  message_->setText(QString::fromStdString(text.message));
+  counts_->setText(QString::fromStdString(text.counts));
+}
+
+QString StatusPanel::Message() const { return message_->text(); }
+
+QString StatusPanel::Counts() const { return counts_->text(); }
+
+}  // namespace tavik

@@ -1,0 +1,57 @@
+#pragma once
+// The status bar's contents: what the game waits for on the first line, the
+// round and the cards each side holds on the second. Plain labels, so screen
+// readers read them as they change. The panel writes itself from the game,
+// once the event that changed it is over.
+
+#include <QWidget>
+#include <optional>
+
+#include "engine/refused_move.h"
+#include "telling/status_text.h"
+
+class QLabel;
+
+namespace tavik {
+
+class StatusPanel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit StatusPanel(const Game& game, QWidget* parent = nullptr);
+
+  // The game may have changed: the panel is written once the event that
+  // changed it is done, at low priority like a repaint, so the table reaches
+  // the screen first and a burst of changes costs one writing.
+  void GameMayHaveChanged();
+  // A move the rules refused: said until it no longer holds.
+  void MoveRefused(const RefusedMove& move);
+  // A note of the window's own ("Waiting for a player to join ...") stands
+  // on the first line in place of the game's message while it is not "".
+  void SetNote(const QString& note);
+  // A hidden bar is not written; shown again, it is written at once.
+  void SetShown(bool shown);
+
+  void Show(const StatusText& text);
+  QString Message() const;
+  QString Counts() const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Refresh();
+
+  const Game& game_;
+  std::optional<RefusedMove> refusal_;  // shown while it still holds
+  bool pending_ = false;
+  bool shown_ = true;
+  QString note_;
+  QLabel* message_;
+  QLabel* counts_;
+};
+
+}  // namespace tavik
