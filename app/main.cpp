@@ -30,6 +30,18 @@ namespace {
 
 constexpr int kSmallestCard = 32;
 
+// The card library from start-up to the program's end: released after the
+// window and everything that draws with it are gone.
+struct CardLibrary {
+  CardLibrary() { ready = cdtInit(&width, &height) != 0; }
+  ~CardLibrary() { cdtTerm(); }
+  CardLibrary(const CardLibrary&) = delete;
+  CardLibrary& operator=(const CardLibrary&) = delete;
+  int width = 0;
+  int height = 0;
+  bool ready = false;
+};
+
 QString InstanceLockPath() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
       .filePath(QStringLiteral("tavik-spit.lock"));
@@ -71,13 +83,10 @@ int Main(int argc, char** argv) {
   // file's lock: no other copy can be inside a write.
   if (instanceLock.isLocked()) RemoveLeftoverLocks(UserSettingsFile());
 
-  int cardWidth = 0;
-  int cardHeight = 0;
+  const CardLibrary cards;
   // A library that cannot tell its card size is as unusable as one too small.
-  if (cdtInit(&cardWidth, &cardHeight) == 0 || cardWidth < kSmallestCard ||
-      cardHeight < kSmallestCard) {
-    ShowMessageBox(nullptr, CardSizeMessage(cardWidth, cardHeight));
-    cdtTerm();
+  if (!cards.ready || cards.width < kSmallestCard || cards.height < kSmallestCard) {
+    ShowMessageBox(nullptr, CardSizeMessage(cards.width, cards.height));
     return EXIT_FAILURE;
   }
 
@@ -86,7 +95,7 @@ int Main(int argc, char** argv) {
   LoadSettings(*store, settings);
   const HallOfFameTable hallOfFame = LoadHallOfFame(*store);
   MtRandom random(SecondsSinceMidnight());
-  TableLayout layout(cardWidth, cardHeight);
+  TableLayout layout(cards.width, cards.height);
 
   // The game goes on apart from the window, and outlives it.
   GameSession session(settings, random);

@@ -141,6 +141,10 @@ class Game final : public PlayerActions {
 
   // The Pause menu command: toggles Paused and swaps the overlays.
   void PauseCommand();
+  // The Pause command where it changes something: Pause stops a running
+  // game, Resume plays on a paused one.
+  void Pause();
+  void Resume();
 
   void SetComputerHook(ComputerHook* hook) { computer_ = hook; }
   RandomSource& Random() { return random_; }

@@ -9,6 +9,14 @@ void Game::PauseCommand() {
   if (!Paused) CallComputerAnswerSpit();
 }
 
+void Game::Pause() {
+  if (GameInProgress && !Paused) PauseCommand();
+}
+
+void Game::Resume() {
+  if (Paused) PauseCommand();
+}
+
 void Game::TogglePause() {
   Paused = !Paused;
 

@@ -5,6 +5,7 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -32,6 +33,7 @@ enum class Command {
   Help,
   About,
 };
+inline constexpr size_t kCommandCount = static_cast<size_t>(Command::About) + 1;
 
 enum class MenuOf { Game, View, Network, Help };
 
@@ -44,6 +46,9 @@ struct CommandEntry {
   // False for a key the window sees itself, so that it reaches the players
   // too: shown beside the caption, never bound to the item.
   bool boundToItem = true;
+  bool checkable = false;  // a choice of the View menu, with its check mark
+  // The name of the separator that follows the item in its menu, if any.
+  const char* separatorAfter = nullptr;
 };
 
 // Every command in menu order.

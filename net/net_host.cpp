@@ -112,7 +112,7 @@ void NetHost::GuestClosed(ByeReason reason, bool theirs) {
   if (gone != nullptr) gone->deleteLater();
   if (!wasJoined) return;
   Game& game = session_.GameState();
-  if (game.GameInProgress && !game.Paused) game.PauseCommand();
+  game.Pause();
   SeatPlayers(ownControlMode_);
   emit GuestLeft(reason, theirs);
 }

@@ -1,34 +1,35 @@
 #pragma once
 // FrmMain: the program's one main window. The green table is its client area;
 // above it the menu, below it the status bar. The window shows a game
-// session, which outlives it, and is in charge of it: it carries every menu
-// command, sees every key first, shows the game's messages, keeps the table's
-// gaps in step with its size and stores its placement when it closes.
+// session, which outlives it, and is in charge of it: it runs the menu's
+// commands, shows the game's messages and stores its placement and View
+// choices.
 
 #include <QMainWindow>
-#include <QSize>
 #include <memory>
 
-#include "dialogs/frm_save_load.h"
-#include "engine/game.h"
+#include "board/table_fitter.h"
 #include "persist/hall_of_fame.h"
 #include "persist/window_preferences.h"
-#include "session/game_session.h"
 #include "session/session_window.h"
-#include "window/window_placement.h"
-
-class QAction;
+#include "window/placement_keeper.h"
+#include "window/window_dialogs.h"
 
 namespace tavik {
 
-class FrmKeys;
+class Game;
+class GameSession;
 class HelpWindow;
+class KeyRouter;
+class MainMenu;
 class NetworkPlay;
 class SettingsStore;
 class StatusPanel;
 class TableLayout;
 class TableNarration;
 class TableWidget;
+class ViewChoices;
+class WindowCommands;
 
 class FrmMain : public QMainWindow, public SessionWindow {
   Q_OBJECT
@@ -36,29 +37,19 @@ class FrmMain : public QMainWindow, public SessionWindow {
   // Shows `session`, which must outlive the window. `hallOfFame` is the
   // loaded one; the window reads its own preferences from `store`, which
   // receives the placement at exit, the View choices and every change of the
-  // hall of fame.
-  // `listenAddress` is the one address a hosted game listens on, "" for all
-  // of the machine's.
+  // hall of fame. `listenAddress` is the one address a hosted game listens
+  // on, "" for all of the machine's.
   FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store,
           QWidget* parent = nullptr, const HallOfFameTable& hallOfFame = {},
           const QString& listenAddress = {});
   ~FrmMain() override;
 
-  // The Load event, then the window is shown.
+  // Opens where it was stored, as the View choices say, and shows itself.
   void LoadAndShow();
 
-  // The Resize handling of the table. The options dialog calls it with
-  // gapsChanged after a change of the row spreads, to lay out and repaint
-  // even when the gaps come out unchanged.
-  void ResizeTable(bool gapsChanged = false);
-
-  // The keys dialog, modal, made at its first showing and kept for the next
-  // (the Keys command after its pause, and the options dialog's Keys...).
-  void ShowKeysDialog();
-
   GameSession& Session() { return session_; }
-  Game& GameState() { return session_.GameState(); }
-  const HallOfFameTable& HallOfFame() const { return hallOfFame_; }
+  Game& GameState();
+  const HallOfFameTable& HallOfFame() const { return dialogs_->HallOfFameEntries(); }
   const WindowPreferences& Preferences() const { return preferences_; }
   TableWidget& Table() { return *table_; }
   const StatusPanel& Status() const { return *status_; }
@@ -74,93 +65,41 @@ class FrmMain : public QMainWindow, public SessionWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // Tab belongs to the players, never to focus changes.
-  bool focusNextPrevChild(bool next) override;
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
-  struct MenuItem;
-  void BuildMenu();
-  void Load();
   void Unload();
+  // Lays the table out for the window's size; `gapsChanged`: also when the
+  // gaps come out as they were.
+  void ResizeTable(bool gapsChanged = false);
 
-  // Menu commands.
-  void NewGameCommand();
-  void PauseCommand();
-  void HelpCommand();
-  void ExitCommand();
-  void SaveGameCommand();
-  void LoadGameCommand();
-  void HallOfFameCommand();
-  void DeckCommand();
-  void OptionsCommand();
-  void KeysCommand();
-  void AboutCommand();
-  void StatusBarCommand();
-  void ZoomCardsCommand();
-  void SpeakGameCommand();
-  void RepeatAnnouncementCommand();
-  void SayTableCommand();
-  void SayCardsLeftCommand();
-  void HostGameCommand();
-  void JoinGameCommand();
-  void LeaveNetworkGameCommand();
-  // The menu and the status bar follow a network game's changes: a guest
-  // neither saves, loads nor starts a game, and nobody changes who plays
-  // while two machines share a game.
+  // The menu, the title and the status bar follow a network game's changes.
   void NetworkChanged();
-  // Turns one choice of the View menu over and stores it.
-  void ChangeViewSetting(bool WindowPreferences::*choice);
-  // The menu's check marks and the window follow the View choices.
-  void ApplyViewSettings();
-  void ShowStatusBar(bool shown);
-  // The dialog commands first pause a running game, and leave it paused.
-  void PauseForDialog();
-  // Before New Game, Load Game and Exit end a running game: with save prompts
-  // on, pauses it and asks; Yes opens the save dialog. False when the command
-  // is to stop (Cancel, or the save dialog left without saving).
-  bool OfferSave(const Message& prompt);
-  // Shows the save and load dialog in that mode; true when it saved or loaded.
-  bool ShowSaveLoad(SaveLoadMode mode);
-  // The deck dialog, from its command and from the options dialog.
-  void ShowDeckDialog();
-
   void ShowHelp();
-  // Neither minimized, maximized nor full screen: a window that takes the
-  // size it is given.
-  bool IsNormalWindow() const;
-  void NoteWindowState();
-  void NoteFrame();
   // What the window holds above and below the table: the menu, the status bar.
   int ChromeHeight() const;
 
   GameSession& session_;
-  Game& game_;  // the session's
   TableLayout& layout_;
   SettingsStore& store_;
   WindowPreferences preferences_;
-  HallOfFameTable hallOfFame_;
   TableWidget* table_ = nullptr;
   TableNarration* narration_ = nullptr;
   HelpWindow* help_ = nullptr;
   StatusPanel* status_ = nullptr;
-  FrmKeys* keys_ = nullptr;
-  QAction* mnuFilePause_ = nullptr;
-  QAction* mnuFileSave_ = nullptr;
-  QAction* mnuViewStatusBar_ = nullptr;
-  QAction* mnuViewZoomCards_ = nullptr;
-  QAction* mnuViewSpeakGame_ = nullptr;
+  std::unique_ptr<MainMenu> menu_;
   std::unique_ptr<NetworkPlay> network_;
-
-  bool ignoreNextResize_ = false;
-  QSize requestedClient_;  // the table size asked for with ignoreNextResize_
+  std::unique_ptr<WindowDialogs> dialogs_;
+  std::unique_ptr<KeyRouter> keys_;
+  std::unique_ptr<ViewChoices> view_;
+  std::unique_ptr<WindowCommands> commands_;
+  TableFitter fitter_;
+  PlacementKeeper placement_;
   bool unloading_ = false;
   bool iconPending_ = true;
-  WindowPlacement placement_;
 };
 
 }  // namespace tavik

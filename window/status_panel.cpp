@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QSizeGrip>
+#include <QStatusBar>
 
 #include "engine/game.h"
 #include "kit/dialog_form.h"
@@ -31,11 +33,19 @@ QLabel* StatusLabel(const char* name, const char* description, QWidget* parent) 
 
 }  // namespace
 
-StatusPanel::StatusPanel(const Game& game, QWidget* parent)
-    : QWidget(parent),
+StatusPanel::StatusPanel(const Game& game, QStatusBar& bar)
+    : QWidget(&bar),
       game_(game),
       message_(StatusLabel("lblStatus", "What the game waits for", this)),
-      counts_(StatusLabel("lblCounts", "The round and the cards left", this)) {}
+      counts_(StatusLabel("lblCounts", "The round and the cards left", this)) {
+  bar.addWidget(this, 1);
+  // The bar's size grip is for the mouse, but a screen reader meets it beside
+  // the status: named, it is not a nameless unknown object.
+  if (auto* grip = bar.findChild<QSizeGrip*>()) {
+    grip->setAccessibleName(QStringLiteral("Size grip"));
+    grip->setAccessibleDescription(QStringLiteral("Drag to change the size of the window"));
+  }
+}
 
 // The two lines are placed by hand: a new text then asks no layout, of the
 // panel or of the window, to be worked out again.

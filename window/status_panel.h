@@ -11,13 +11,15 @@
 #include "telling/status_text.h"
 
 class QLabel;
+class QStatusBar;
 
 namespace tavik {
 
 class StatusPanel : public QWidget {
   Q_OBJECT
  public:
-  explicit StatusPanel(const Game& game, QWidget* parent = nullptr);
+  // Fills `bar`, whose size grip it names for screen readers.
+  StatusPanel(const Game& game, QStatusBar& bar);
 
   // The game may have changed: the panel is written once the event that
   // changed it is done, at low priority like a repaint, so the table reaches

@@ -5,6 +5,7 @@
 // Compared with the bar hidden, when its text is never made.
 #include <benchmark/benchmark.h>
 
+#include <QStatusBar>
 #include <QTest>
 
 #include "bench/null_view.h"
@@ -59,10 +60,11 @@ void BM_StatusPanelRepaint(benchmark::State& state) {
   NullView view;
   MtRandom random(1);
   const Game game(view, random);
-  StatusPanel panel(game);
-  panel.resize(607, panel.sizeHint().height());
-  panel.show();
-  if (!QTest::qWaitForWindowExposed(&panel)) state.SkipWithError("the panel was not shown");
+  QStatusBar bar;
+  StatusPanel& panel = *new StatusPanel(game, bar);
+  bar.resize(607, panel.sizeHint().height());
+  bar.show();
+  if (!QTest::qWaitForWindowExposed(&bar)) state.SkipWithError("the panel was not shown");
   const StatusText texts[] = {
       {"Both ask for a spit to start round 1: Player 1 (Bottom) presses Numpad 5, Player 2 "
        "(Top) presses Space Bar",

@@ -50,6 +50,13 @@ bool NetworkPlay::IsConnected() const {
   return (host_ != nullptr && host_->HasGuest()) || (guest_ != nullptr && guest_->IsJoined());
 }
 
+NetworkRole NetworkPlay::Role() const {
+  if (host_ != nullptr)
+    return host_->HasGuest() ? NetworkRole::Hosting : NetworkRole::WaitingForGuest;
+  if (guest_ != nullptr) return guest_->IsJoined() ? NetworkRole::Guest : NetworkRole::Joining;
+  return NetworkRole::Alone;
+}
+
 QString NetworkPlay::StatusNote() const {
   if (host_ != nullptr && !host_->HasGuest())
     return WaitingForPlayerText(shownAddress_, host_->Port(), host_->Code());
@@ -157,7 +164,7 @@ void NetworkPlay::JoinCommand() {
 
   // His own game waits, paused, until the join is taken.
   Game& game = session_.GameState();
-  if (game.GameInProgress && !game.Paused) game.PauseCommand();
+  game.Pause();
   joinAddress_ = address.toString();
   joinPort_ = choices.port;
   guest_ = std::make_unique<net::NetGuest>(session_, ProgramVersion(), name);
@@ -204,7 +211,7 @@ void NetworkPlay::GuestLeft(net::ByeReason reason, bool theirs) {
     game.ChangeControlMode(AgainstTheComputer(game.settings.ControlMode));
     if (game.SpitCountdown == 0) game.SetPlayEnabled(true);
   }
-  if (game.Paused) game.PauseCommand();
+  game.Resume();
   if (changed_) changed_();
 }
 

@@ -14,6 +14,7 @@
 #include "net/game_announcer.h"
 #include "net/net_guest.h"
 #include "net/net_host.h"
+#include "window/command_states.h"
 
 class QWidget;
 
@@ -41,6 +42,7 @@ class NetworkPlay : public QObject {
   bool IsGuest() const { return guest_ != nullptr; }
   // A game is shared with another machine: hosted with a guest, or joined.
   bool IsConnected() const;
+  NetworkRole Role() const;
   // The status bar's first line while a host waits for his guest, or while
   // a guest waits for the host's next game; "" otherwise.
   QString StatusNote() const;
