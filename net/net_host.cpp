@@ -82,7 +82,7 @@ void NetHost::Receive(const NetMessage& message) {
     joined_ = true;
     guestName_ = QString::fromStdString(hello->name);
     ownControlMode_ = session_.GameState().settings.ControlMode;
-    SeatPlayers(NetworkControlMode(OwnControl(ownControlMode_), hello->control));
+    SeatPlayers(NetworkSeats(OwnControl(ownControlMode_), hello->control));
     guest_->Send(net::Welcome{program_, kProtocolVersion, kGuestSeat, name_});
     lastSent_.reset();
     SendState();
@@ -113,21 +113,14 @@ void NetHost::GuestClosed(ByeReason reason, bool theirs) {
   if (!wasJoined) return;
   Game& game = session_.GameState();
   game.Pause();
-  SeatPlayers(ownControlMode_);
+  SeatPlayers(SeatsOf(ownControlMode_));
   emit GuestLeft(reason, theirs);
 }
 
-// As after the options dialog: standing requests and selections are
-// withdrawn, and play goes on where it may.
-void NetHost::SeatPlayers(int16_t controlMode) {
+// Seats that do not change leave the game as it is.
+void NetHost::SeatPlayers(const Seats& seats) {
   Game& game = session_.GameState();
-  if (game.settings.ControlMode == controlMode) return;
-  const GameChange change(game);
-  game.ChangeControlMode(controlMode);
-  if (game.GameInProgress && game.SpitCountdown == 0) game.SetPlayEnabled(true);
-  game.SetTimerEnabled(GameTimer::Computer, game.GameInProgress &&
-                                                game.ComputerPlayerIndex() != kNoPlayer &&
-                                                game.PlayEnabled);
+  if (seats != game.Seating()) game.SeatPlayers(seats);
 }
 
 void NetHost::StateChanged() {

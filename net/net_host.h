@@ -56,7 +56,7 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   void GuestClosed(ByeReason reason, bool theirs);
   // Both players humans, each with his own control; or the host's own
   // choice of players again once the guest is gone.
-  void SeatPlayers(int16_t controlMode);
+  void SeatPlayers(const Seats& seats);
   // The state goes out once the event that changed it is over: a burst of
   // drawing calls sends one state, and a deal sends one per card shown.
   void StateChanged();

@@ -265,6 +265,8 @@ TEST(ProtocolTest, RefusesMalformedPayloads) {
                            {3, Int(22)}, {4, Int(5)}, {5, Int(9)}};
   const Entries notice = {{0, Int(7)}, {1, Text("t")}, {2, Text("T")}, {3, Int(2)}, {4, Int(0)}};
   const Bytes byeBytes = Map(bye);
+  Entries stateWithLastKeyTwice = state;
+  stateWithLastKeyTwice.emplace_back(14, Int(0));
   // The baselines are good: each case below changes one thing.
   for (const Entries& good : {bye, hello, action, state, refusal, notice})
     ASSERT_TRUE(Decode(Map(good)).has_value());
@@ -282,10 +284,13 @@ TEST(ProtocolTest, RefusesMalformedPayloads) {
       {"the type after another key", Map({{1, Int(1)}, {0, Int(9)}})},
       {"type 0", Map({{0, Int(0)}})},
       {"type 10", Map({{0, Int(10)}, {1, Int(1)}})},
+      {"type -1", Map(With(bye, 0, Int(-1)))},
+      {"type 265, Bye's number in its low byte", Map(With(bye, 0, Int(265)))},
       {"the type as text", Map(With(bye, 0, Text("9")))},
       {"a text key", Join({Head(5, 3), Int(0), Int(9), Int(1), Int(1), Text("x"), Int(1)})},
       {"a negative key", Join({Head(5, 3), Int(0), Int(9), Int(1), Int(1), Int(-2), Int(1)})},
       {"a key given twice", Map({{0, Int(9)}, {1, Int(1)}, {1, Int(1)}})},
+      {"a state's last key given twice", Map(stateWithLastKeyTwice)},
       {"the type given twice", Map({{0, Int(9)}, {0, Int(9)}, {1, Int(1)}})},
       {"an unknown key given twice", Map({{0, Int(9)}, {1, Int(1)}, {40, Int(0)}, {40, Int(0)}})},
       {"a field missing", Map(Without(bye, 1))},
