@@ -194,9 +194,10 @@ void FrmOptions::Open() {
 }
 
 void FrmOptions::ShowControlChoice(int player) {
-  const ControlKind kind = controlChoice_[player];
+  const SeatControl kind = controlChoice_[static_cast<size_t>(player)];
   lblControl_[player]->setText(ControlKindName(kind));
-  imgControl_[player]->SetPicture(LoadIconPicture(QStringLiteral("CONTROL_%1").arg(kind)));
+  imgControl_[player]->SetPicture(
+      LoadIconPicture(QStringLiteral("CONTROL_%1").arg(static_cast<int>(kind))));
   imgControl_[player]->setAccessibleName(PlayerName(player) + QStringLiteral(": ") +
                                          ControlKindName(kind));
   // Either player's next click may push the other on: both tips follow.
@@ -215,9 +216,10 @@ void FrmOptions::ShowCursorChoice(int player) {
 }
 
 void FrmOptions::ControlClick(int player) {
-  const ControlChoice before = controlChoice_;
+  const Seats before = controlChoice_;
   controlChoice_ = AdvanceControl(controlChoice_, player);
-  if (controlChoice_[1 - player] != before[1 - player]) ShowControlChoice(1 - player);
+  const auto other = static_cast<size_t>(1 - player);
+  if (controlChoice_[other] != before[other]) ShowControlChoice(1 - player);
   ShowControlChoice(player);
 }
 

@@ -51,7 +51,7 @@ class FrmOptions : public QDialog {
   Game& game_;
   SettingsStore& store_;
   OptionsWindowHooks hooks_;
-  ControlChoice controlChoice_{kMouse, kKeyboard};
+  Seats controlChoice_{SeatControl::Mouse, SeatControl::Keys};
   std::array<int16_t, 2> cursorChoice_{0, 1};
   std::array<int, 2> previewGap_{-1, -1};
 

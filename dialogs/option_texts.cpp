@@ -37,19 +37,22 @@ QString GapText(int hundredths) {
   return HundredthsText(hundredths) + QStringLiteral(" of a card.");
 }
 
-QString ControlKindName(ControlKind kind) { return QString::fromUtf8(kKindNames[kind]); }
+QString ControlKindName(SeatControl control) {
+  return QString::fromUtf8(kKindNames[static_cast<size_t>(control)]);
+}
 
 QString CursorColourName(int picture) { return QString::fromUtf8(kCursorColours[picture]); }
 
 // The kinds cycle, and one may push the other player on: the tip names
 // exactly what the next click gives both players.
-QString ControlTip(const ControlChoice& choice, int player) {
-  const int other = 1 - player;
-  const ControlChoice next = AdvanceControl(choice, player);
-  QString tip = PlayerName(player) + QStringLiteral(": ") + ControlKindName(choice[player]) +
-                QStringLiteral(". Click for ") + ControlKindName(next[player]);
-  if (next[other] != choice[other])
-    tip += QStringLiteral("; ") + PlayerName(other) + QStringLiteral(" changes to ") +
+QString ControlTip(const Seats& seats, int player) {
+  const auto mine = static_cast<size_t>(player);
+  const auto other = static_cast<size_t>(1 - player);
+  const Seats next = AdvanceControl(seats, player);
+  QString tip = PlayerName(player) + QStringLiteral(": ") + ControlKindName(seats[mine]) +
+                QStringLiteral(". Click for ") + ControlKindName(next[mine]);
+  if (next[other] != seats[other])
+    tip += QStringLiteral("; ") + PlayerName(1 - player) + QStringLiteral(" changes to ") +
            ControlKindName(next[other]);
   return tip;
 }

@@ -16,14 +16,14 @@ QString ShuffleText(int swaps);
 QString GapText(int hundredths);
 
 // "Mouse", "Keyboard" or "Computer".
-QString ControlKindName(ControlKind kind);
+QString ControlKindName(SeatControl control);
 // The colour of cursor picture 0..5: "Blue", "Cyan", "Green", "Yellow",
 // "Red", "Magenta".
 QString CursorColourName(int picture);
 
 // What a click on a player's control picture or name does:
 // "Player 2: Computer. Click for Mouse; Player 1 changes to Keyboard".
-QString ControlTip(const ControlChoice& choice, int player);
+QString ControlTip(const Seats& seats, int player);
 // "Player 1's cursor: Blue. Click for Cyan".
 QString CursorTip(int player, int picture);
 // What the gap preview shows and what changes it.

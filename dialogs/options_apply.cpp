@@ -12,13 +12,11 @@ const std::string kSettings = "Settings";
 
 int Hundredths(float gap) { return static_cast<int>(std::nearbyint(100.0 * gap)); }
 
-bool ComputerPlays(const Game& game) { return game.ComputerPlayerIndex() != kNoPlayer; }
-
 }  // namespace
 
 OptionChoices ChoicesFromSettings(const Settings& s) {
   OptionChoices c;
-  c.control = ControlChoiceOf(s.ControlMode);
+  c.control = ChoiceOf(s.ControlMode);
   c.cursor = s.PlayerCursor;
   c.savePrompts = s.SavePrompts;
   c.speed = s.ComputerSpeed;
@@ -37,8 +35,8 @@ StoreChange OptionChanges(const OptionChoices& c, const Settings& s) {
   const auto write = [&](const char* name, const std::string& text) {
     change.values.push_back({kSettings, name, text});
   };
-  if (const int mode = ControlModeOf(c.control); mode != s.ControlMode)
-    write("Controls", NumberText(mode));
+  if (const auto mode = ControlModeOf(c.control); mode && *mode != s.ControlMode)
+    write("Controls", NumberText(*mode));
   if (c.cursor[0] != s.PlayerCursor[0]) write("Cursor1", NumberText(c.cursor[0] + 1));
   if (c.cursor[1] != s.PlayerCursor[1]) write("Cursor2", NumberText(c.cursor[1] + 1));
   if (c.savePrompts != s.SavePrompts) write("SavePrompts", FlagText(c.savePrompts));
@@ -54,8 +52,7 @@ StoreChange OptionChanges(const OptionChoices& c, const Settings& s) {
 
 void ApplyOptions(Game& game, const OptionChoices& c, const OptionsWindowHooks& hooks) {
   Settings& s = game.settings;
-  if (const int mode = ControlModeOf(c.control); mode != s.ControlMode)
-    game.ChangeControlMode(mode);
+  if (c.control != game.Seating()) game.SeatPlayers(c.control);
   // A keyboard player's new picture shows where his cursor is drawn next; a
   // mouse player's is the pointer's whenever play is switched on again.
   s.PlayerCursor = c.cursor;
@@ -78,13 +75,7 @@ void ApplyOptions(Game& game, const OptionChoices& c, const OptionsWindowHooks& 
   if (gapsChanged) hooks.relayoutTable();
 }
 
-// A spit countdown keeps play off: cards moving under its digit, which is
-// drawn by exclusive-or, would leave marks on the table. Its last tick
-// switches play on.
-void ResumeAfterOptions(Game& game) {
-  if (game.GameInProgress && game.SpitCountdown == 0) game.SetPlayEnabled(true);
-  game.SetTimerEnabled(GameTimer::Computer,
-                       game.GameInProgress && ComputerPlays(game) && game.PlayEnabled);
-}
+// The same players seated again: play goes on where it may.
+void ResumeAfterOptions(Game& game) { game.SeatPlayers(game.Seating()); }
 
 }  // namespace tavik

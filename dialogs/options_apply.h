@@ -17,7 +17,7 @@ struct Settings;
 
 // The dialog's controls as OK reads them.
 struct OptionChoices {
-  ControlChoice control{kMouse, kKeyboard};
+  Seats control{SeatControl::Mouse, SeatControl::Keys};
   std::array<int16_t, 2> cursor{0, 1};
   bool savePrompts = false;
   int16_t speed = 800;

@@ -1,27 +1,20 @@
 #include "engine/backs.h"
 #include "engine/game.h"
+#include "engine/invariants.h"
 
 namespace tavik {
 
+Seats Game::Seating() const { return SeatsOf(settings.ControlMode); }
+
 bool Game::IsKeyboardPlayer(int n) const {
-  const int mode = settings.ControlMode;
-  return mode == 2 || mode == 1 - n || mode == n + 5;
+  return IsPlayer(n) && Seating()[static_cast<size_t>(n)] == SeatControl::Keys;
 }
 
 bool Game::IsMousePlayer(int n) const {
-  const int mode = settings.ControlMode;
-  return mode == n || mode == n + 3 || (mode == kTwoMice && IsPlayer(n));
+  return IsPlayer(n) && Seating()[static_cast<size_t>(n)] == SeatControl::Mouse;
 }
 
-int Game::ComputerPlayerIndex() const {
-  switch (settings.ControlMode) {
-    case 4:
-    case 6: return 0;
-    case 3:
-    case 5: return 1;
-    default: return kNoPlayer;
-  }
-}
+int Game::ComputerPlayerIndex() const { return ComputerSeat(Seating()); }
 
 bool Game::IsAnimatedBack() const { return MotionOfBack(settings.DeckBack) != BackMotion::Still; }
 
@@ -71,14 +64,25 @@ void Game::SetTimerEnabled(GameTimer timer, bool enabled) {
   view_.SetTimerEnabled(timer, enabled);
 }
 
+// A spit countdown keeps play off: cards moving under its digit, which is
+// drawn by exclusive-or, would leave marks on the table. Its last tick
+// switches play on.
+void Game::SeatPlayers(const Seats& seats) {
+  const GameChange change(*this);
+  if (seats != Seating()) ChangeSeats(seats);
+  if (GameInProgress && SpitCountdown == 0) SetPlayEnabled(true);
+  SetTimerEnabled(GameTimer::Computer,
+                  GameInProgress && ComputerPlayerIndex() != kNoPlayer && PlayEnabled);
+}
+
 // The hall of fame stays open only to the game against the same computer
 // player; one that was closed opens to a game before its first spit. Standing
-// requests and selections are withdrawn, and play stays off until the
-// options dialog has closed.
-void Game::ChangeControlMode(int mode) {
-  if (mode < 0 || mode > kTwoMice) return;
+// requests and selections are withdrawn, and play is off.
+void Game::ChangeSeats(const Seats& seats) {
+  const std::optional<int16_t> mode = ControlModeOf(seats);
+  if (!mode) return;
   const int oldComputer = ComputerPlayerIndex();
-  settings.ControlMode = static_cast<int16_t>(mode);
+  settings.ControlMode = *mode;
   if (HallOfFameEligible) {
     if (ComputerPlayerIndex() != oldComputer) HallOfFameEligible = false;
   } else if (GameInProgress && RoundCount == 0 && ComputerPlayerIndex() != kNoPlayer) {

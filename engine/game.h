@@ -12,6 +12,7 @@
 #include "engine/player_actions.h"
 #include "engine/random.h"
 #include "engine/refused_move.h"
+#include "engine/seats.h"
 #include "engine/settings.h"
 #include "engine/table_view.h"
 
@@ -102,14 +103,19 @@ class Game final : public PlayerActions {
   // be refused for the same reason, and play goes on.
   bool RefusalStillHolds(const RefusedMove& move) const;
 
-  // Control modes and settings.
+  // Who plays each seat, and with what.
+  Seats Seating() const;
   bool IsKeyboardPlayer(int n) const;
   bool IsMousePlayer(int n) const;
   int ComputerPlayerIndex() const;
   bool IsAnimatedBack() const;
 
-  // The options dialog's changes to a running game.
-  void ChangeControlMode(int mode);
+  // Who plays changes in the middle of a game (the options dialog, a guest
+  // who joins or leaves): standing requests and selections are withdrawn,
+  // the hall of fame follows, and play goes on where it may. Seated the same
+  // again, play goes on where it may.
+  void SeatPlayers(const Seats& seats);
+  // The options dialog's change of the computer's speed.
   void ChangeComputerSpeed(int16_t speed);
 
   void SetGameInProgress(bool flag);
@@ -153,6 +159,7 @@ class Game final : public PlayerActions {
 
  private:
   void EndRoundAfterPlay(int player);
+  void ChangeSeats(const Seats& seats);
   // The Pause command without the computer's answer to a standing spit request.
   void TogglePause();
   void CallComputerAnswerSpit();

@@ -1,36 +1,26 @@
 #include "engine/network_control.h"
 
-#include "engine/settings.h"
-
 namespace tavik {
+namespace {
 
-PlayerControl OwnControl(int16_t controlMode) {
-  switch (controlMode) {
-    case 0:  // Player 1 mouse
-    case 3:  // Player 1 mouse against the computer
-    case 4:  // the computer against Player 2's mouse
-    case kTwoMice: return PlayerControl::Mouse;
-    default: return PlayerControl::Keys;
-  }
+SeatControl SeatOf(PlayerControl control) {
+  return control == PlayerControl::Mouse ? SeatControl::Mouse : SeatControl::Keys;
 }
 
-int16_t NetworkControlMode(PlayerControl first, PlayerControl second) {
-  // clang-format off
-  static constexpr int16_t kModes[2][2] = {
-      // second: Mouse  Keys
-      {kTwoMice, 0},  // first: Mouse
-      {1,        2},  // first: Keys
-  };
-  // clang-format on
-  return kModes[static_cast<int>(first)][static_cast<int>(second)];
+}  // namespace
+
+PlayerControl OwnControl(int16_t controlMode) {
+  const Seats seats = SeatsOf(controlMode);
+  const SeatControl own = seats[0] == SeatControl::Computer ? seats[1] : seats[0];
+  return own == SeatControl::Mouse ? PlayerControl::Mouse : PlayerControl::Keys;
+}
+
+Seats NetworkSeats(PlayerControl first, PlayerControl second) {
+  return {SeatOf(first), SeatOf(second)};
 }
 
 int16_t TurnedControlMode(int16_t controlMode) {
-  switch (controlMode) {
-    case 0: return 1;
-    case 1: return 0;
-    default: return controlMode;
-  }
+  return ControlModeOf(Turned(SeatsOf(controlMode))).value_or(controlMode);
 }
 
 }  // namespace tavik

@@ -9,9 +9,13 @@ namespace {
 // The computer takes the slot's side; the other side keeps the keyboard when
 // it already has it, else gets the mouse.
 int16_t ControlModeFor(const Game& game, int slotComputer) {
-  if (slotComputer == kNoPlayer) return 2;
-  const int mouseMode = 4 - slotComputer;
-  return static_cast<int16_t>(game.IsKeyboardPlayer(1 - slotComputer) ? mouseMode + 2 : mouseMode);
+  if (slotComputer == kNoPlayer) return *ControlModeOf({SeatControl::Keys, SeatControl::Keys});
+  const int human = 1 - slotComputer;
+  Seats seats;
+  seats[static_cast<size_t>(slotComputer)] = SeatControl::Computer;
+  seats[static_cast<size_t>(human)] =
+      game.IsKeyboardPlayer(human) ? SeatControl::Keys : SeatControl::Mouse;
+  return *ControlModeOf(seats);
 }
 
 // The computer settings and the hall-of-fame eligibility of the loaded game.

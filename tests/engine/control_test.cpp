@@ -29,6 +29,20 @@ TEST_F(ControlTest, ControlModesGiveEachPlayerOneKindOfControl) {
   }
 }
 
+// Every stored mode seats the players one way and comes back from its seats;
+// seats no game has have no mode, and a mode out of range seats as mode 0.
+TEST_F(ControlTest, SeatsAndControlModesMatchOneToOne) {
+  for (int16_t mode = 0; mode <= kTwoMice; ++mode)
+    EXPECT_EQ(ControlModeOf(SeatsOf(mode)), mode) << mode;
+  EXPECT_EQ(ControlModeOf({SeatControl::Computer, SeatControl::Computer}), std::nullopt);
+  EXPECT_EQ(SeatsOf(-1), SeatsOf(0));
+  EXPECT_EQ(SeatsOf(kTwoMice + 1), SeatsOf(0));
+  // Turned round, the computer changes sides with the human it plays.
+  EXPECT_EQ(TurnedControlMode(3), 4);
+  EXPECT_EQ(TurnedControlMode(5), 6);
+  EXPECT_EQ(TurnedControlMode(2), 2);
+}
+
 // Across two machines each player keeps the control his own options give
 // the human he plays, and the host's game makes both players humans.
 TEST_F(ControlTest, ANetworkGameGivesEachPlayerHisOwnControl) {
@@ -40,7 +54,7 @@ TEST_F(ControlTest, ANetworkGameGivesEachPlayerHisOwnControl) {
 
   for (const PlayerControl first : {PlayerControl::Mouse, PlayerControl::Keys}) {
     for (const PlayerControl second : {PlayerControl::Mouse, PlayerControl::Keys}) {
-      const int16_t mode = NetworkControlMode(first, second);
+      const int16_t mode = ControlModeOf(NetworkSeats(first, second)).value();
       SCOPED_TRACE(mode);
       game.settings.ControlMode = mode;
       EXPECT_EQ(game.IsMousePlayer(0), first == PlayerControl::Mouse);
@@ -48,7 +62,7 @@ TEST_F(ControlTest, ANetworkGameGivesEachPlayerHisOwnControl) {
       EXPECT_EQ(game.IsMousePlayer(1), second == PlayerControl::Mouse);
       EXPECT_EQ(game.IsKeyboardPlayer(1), second == PlayerControl::Keys);
       EXPECT_EQ(game.ComputerPlayerIndex(), kNoPlayer);
-      EXPECT_EQ(TurnedControlMode(mode), NetworkControlMode(second, first));
+      EXPECT_EQ(TurnedControlMode(mode), ControlModeOf(NetworkSeats(second, first)));
     }
   }
 }

@@ -165,8 +165,7 @@ struct EligibilityCase {
 
 // The hall of fame is open to a game against the computer from its start:
 // a change of the computer's side or of its speed after the first spit
-// closes it for good. Each change is the options dialog's, which switches
-// play on again afterwards: a game of its own for every case.
+// closes it for good. A game of its own for every case.
 TEST(Standing, ControlModeAndSpeedDecideTheHallOfFame) {
   const EligibilityCase cases[] = {
       {"the computer keeps its side", true, 3, 5, 0, true},
@@ -187,8 +186,7 @@ TEST(Standing, ControlModeAndSpeedDecideTheHallOfFame) {
     game.HallOfFameEligible = c.eligible;
     game.RoundCount = static_cast<int16_t>(c.rounds);
     if (c.toMode != c.fromMode) {
-      game.ChangeControlMode(c.toMode);
-      EXPECT_FALSE(game.PlayEnabled);
+      game.SeatPlayers(SeatsOf(c.toMode));
     } else {
       game.ChangeComputerSpeed(500);
       EXPECT_EQ(game.settings.ComputerSpeed, 500);
@@ -207,12 +205,13 @@ TEST_F(StandingTest, ANewControlModeWithdrawsRequestsAndSelections) {
   ASSERT_TRUE(view.readyMarker[0]);
   ASSERT_EQ(game.SelectedRow[1], 2);
   view.calls.clear();
-  game.ChangeControlMode(5);
+  game.SeatPlayers(SeatsOf(5));
   EXPECT_FALSE(game.WantsSpit[0]);
   EXPECT_EQ(game.SelectedRow[1], -1);
   EXPECT_FALSE(view.readyMarker[0]);  // the marker is gone from the table
   EXPECT_EQ(view.Count("DrawPileCard(" + std::to_string(RowPile(1, 2, 1)) + ",-1)"), 1);
-  game.ChangeControlMode(9);  // no such mode: nothing changes
+  game.SeatPlayers({SeatControl::Computer, SeatControl::Computer});  // no such game
+  EXPECT_EQ(game.ComputerPlayerIndex(), 1);
   EXPECT_EQ(game.settings.ControlMode, 5);
 }
 

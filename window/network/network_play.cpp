@@ -26,11 +26,6 @@ std::string LoginName() {
   return name.toStdString();
 }
 
-// The computer takes the guest's place, the host keeps his own control.
-int16_t AgainstTheComputer(int16_t controlMode) {
-  return OwnControl(controlMode) == PlayerControl::Mouse ? 3 : 5;
-}
-
 }  // namespace
 
 NetworkPlay::NetworkPlay(GameSession& session, SettingsStore& store, QWidget& window,
@@ -206,11 +201,9 @@ void NetworkPlay::GuestLeft(net::ByeReason reason, bool theirs) {
   Game& game = session_.GameState();
   if (!game.GameInProgress) return;
   if (ShowMessageBox(&window_, GuestLeftQuestion(guest)) != MessageAnswer::Yes) return;
-  if (game.ComputerPlayerIndex() == kNoPlayer) {
-    const GameChange change(game);
-    game.ChangeControlMode(AgainstTheComputer(game.settings.ControlMode));
-    if (game.SpitCountdown == 0) game.SetPlayEnabled(true);
-  }
+  // The computer takes the guest's place, the host keeps his own control.
+  if (game.ComputerPlayerIndex() == kNoPlayer)
+    game.SeatPlayers({game.Seating()[0], SeatControl::Computer});
   game.Resume();
   if (changed_) changed_();
 }
