@@ -17,6 +17,7 @@ namespace tavik {
 namespace {
 
 TEST_F(FrmMainTest, TimersAndPaintsRunBetweenTheCardsOfADeal) {
+  KeepDealPauses();
   Open();
   // What the deck holds each time the event loop runs during the deal.
   std::vector<int> deckSeen;
@@ -39,6 +40,7 @@ TEST_F(FrmMainTest, TimersAndPaintsRunBetweenTheCardsOfADeal) {
 }
 
 TEST_F(FrmMainTest, CloseDuringADealWaitsForTheDealToEnd) {
+  KeepDealPauses();
   Open();
   bool asked = false;
   bool openAfterAsking = false;

@@ -68,12 +68,17 @@ class FrmMainTest : public ::testing::Test {
     // A game hosted from a test is hosted, and announced, on loopback only.
     window_ = std::make_unique<FrmMain>(*session_, layout ? *layout : layout_, *store_, nullptr,
                                         hallOfFame, QStringLiteral("127.0.0.1"));
+    // The deal's pauses, held for the eye, only where a test is about them.
+    if (!dealPauses_) window_->Table().SetDealPause(std::chrono::microseconds(0));
     window_->LoadAndShow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     return *window_;
   }
+
+  // Before Open: each dealt card held on screen as the program holds it.
+  void KeepDealPauses() { dealPauses_ = true; }
 
   QAction* Item(const char* name) { return window_->findChild<QAction*>(name); }
   Game& game() { return window_->GameState(); }
@@ -190,6 +195,7 @@ class FrmMainTest : public ::testing::Test {
   // The session outlives its window, as in the program.
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<FrmMain> window_;
+  bool dealPauses_ = false;
 };
 
 }  // namespace tavik

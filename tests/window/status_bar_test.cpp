@@ -128,6 +128,9 @@ TEST_F(StatusBarTest, FollowsTheGameAsThePlayersKeysChangeIt) {
 TEST_F(StatusBarTest, ExplainsTheOtherDrawPileAndKeepsTheRoundTheComputerWon) {
   Write("Settings", "Controls", "3");
   Write("Settings", "SpitDelay", "No");
+  // The bar is written between the cards of round 2's deal, as in the
+  // program: the refusal of round 1 goes then.
+  KeepDealPauses();
   Open();
   Deal();
   EXPECT_EQ(Shown(),
