@@ -6,6 +6,7 @@
 
 #include "board/table_layout.h"
 #include "engine/game.h"
+#include "engine/invariants.h"
 
 namespace tavik {
 
@@ -136,8 +137,9 @@ void PlayerMouseDown(const Game& game, PlayerActions& actions, const TableLayout
       return;
     }
     // The other player's draw pile is not his: nothing happens, but he is
-    // told where his own lies.
+    // told where his own lies, once the refusal is over like any move's.
     if (layout.HitPile(game, x, y, 1 - i)) {
+      const GameChange refusal(game);
       const int selected = game.SelectedRow[i];
       game.View().MoveRefused(
           {.player = i,

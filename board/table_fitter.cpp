@@ -26,7 +26,7 @@ void TableFitter::Fit(bool zoomCards, bool normalWindow, bool gapsChanged,
   }
   if (stopped_) return;
   table_.SetZoom(fit.zoom);
-  table_.PaintTable();
+  table_.RedrawTable();
 }
 
 }  // namespace tavik

@@ -74,6 +74,7 @@ void TableWidget::ShowCardMoved() {
 // players' keys and clicks, and the menus, wait until the deal is over: they
 // could start another deal inside this one.
 void TableWidget::HoldCard() {
+  if (cardHeld_) cardHeld_();
   QEventLoop hold;
   QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(dealPause_), Qt::PreciseTimer,
                      &hold, &QEventLoop::quit);
@@ -118,7 +119,7 @@ void TableWidget::AnimateTick() {
   ShowChanges();
 }
 
-void TableWidget::PaintTable() {
+void TableWidget::RedrawTable() {
   FitImage();
   canvas_.PaintTable();
   ShowChanges();
@@ -128,7 +129,7 @@ void TableWidget::KeyDown(int keyCode) { PlayerKeyDown(game_, actions_, keyCode)
 
 void TableWidget::MouseDown(int x, int y) { PlayerMouseDown(game_, actions_, layout_, x, y); }
 
-void TableWidget::ShowPlayerPointer(bool custom) {
+void TableWidget::SetCustomPointer(bool custom) {
   customPointer_ = custom;
   setCursor(custom ? PlayerPointer() : QCursor(Qt::ArrowCursor));
 }

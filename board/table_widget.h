@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 
 #include "board/table_canvas.h"
 #include "board/table_layout.h"
@@ -33,7 +34,7 @@ class TableWidget : public QWidget, public GameScreen {
   void DrawPausedPicture() override;
   void AnimateTick() override;
   // A full repaint: the whole table plus the overlay the state calls for.
-  void PaintTable() override;
+  void RedrawTable() override;
 
   // Input, already translated to Windows virtual-key codes and the layout's
   // pixels.
@@ -45,7 +46,7 @@ class TableWidget : public QWidget, public GameScreen {
   QCursor PlayerPointer() const;
   // Shows the mouse player's cursor picture or the arrow, and keeps the
   // picture at the ratio of the screen the window is on.
-  void ShowPlayerPointer(bool custom) override;
+  void SetCustomPointer(bool custom) override;
   const QImage& Backing() const { return canvas_.Image(); }
   const Game& GameState() const { return game_; }
   const TableLayout& Layout() const { return layout_; }
@@ -63,6 +64,9 @@ class TableWidget : public QWidget, public GameScreen {
   // True while a card is held: the window system's events are being answered
   // in the middle of a deal, and the game must not be changed or ended.
   bool HoldingCard() const { return holdingCard_; }
+  // Runs as each card is held, before the window's events are answered: what
+  // follows the game sees the deal card by card.
+  void OnCardHeld(std::function<void()> held) { cardHeld_ = std::move(held); }
 
  protected:
   bool event(QEvent* event) override;
@@ -87,6 +91,7 @@ class TableWidget : public QWidget, public GameScreen {
   TableCanvas canvas_;
   std::chrono::microseconds dealPause_{3000};
   bool holdingCard_ = false;
+  std::function<void()> cardHeld_;
   bool customPointer_ = false;
   double zoom_ = 1;
   double lastMouseX_ = 0;

@@ -170,8 +170,8 @@ class Game final : public PlayerActions {
   ComputerHook* computer_ = nullptr;
   std::array<bool, 3> timerEnabled_{};
 
-  // How many GameChanges are open on this game: bookkeeping of the checks,
-  // not part of the game's state.
+  // How many GameChanges are open on this game: bookkeeping of the checks and
+  // of the end of a change, not part of the game's state.
   friend class GameChange;
   mutable int changeDepth_ = 0;
 };

@@ -189,20 +189,20 @@ void CheckInvariants(const Game& game) {
   std::abort();
 }
 
+bool InvariantsChecked() {
 #ifdef TAVIK_CHECK_INVARIANTS
-bool InvariantsChecked() { return true; }
+  return true;
+#else
+  return false;
+#endif
+}
 
 GameChange::GameChange(const Game& game) : game_(game) { ++game_.changeDepth_; }
 
 GameChange::~GameChange() {
-  if (--game_.changeDepth_ == 0) CheckInvariants(game_);
+  if (--game_.changeDepth_ != 0) return;
+  if (InvariantsChecked()) CheckInvariants(game_);
+  game_.View().ChangeOver();
 }
-#else
-bool InvariantsChecked() { return false; }
-
-GameChange::GameChange(const Game& game) : game_(game) {}
-
-GameChange::~GameChange() = default;
-#endif
 
 }  // namespace tavik

@@ -4,8 +4,8 @@
 // Every operation that changes the game holds a GameChange. In a checked
 // build (the engine built with TAVIK_CHECK_INVARIANTS: the test and sanitizer
 // builds) the state is checked when the outermost one ends, and a broken fact
-// stops the program with its name on stderr; in a Release build GameChange
-// does nothing.
+// stops the program with its name on stderr; in every build the view then
+// hears that the change is over.
 
 #include <string>
 
@@ -25,7 +25,8 @@ bool InvariantsChecked();
 // One operation that changes the game. Operations nest (a spit request
 // deselects first, a play ends the round, the computer answers inside a
 // request) and leave the state half done in between: only the outermost
-// change of each game checks, when it ends. The game runs on one thread.
+// change of each game checks, when it ends, and then tells the view that the
+// change is over. The game runs on one thread.
 class GameChange {
  public:
   explicit GameChange(const Game& game);

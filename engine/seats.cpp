@@ -13,7 +13,7 @@ using enum SeatControl;
 // Indexed by control mode. Two mice exist only across two machines, each
 // player at his own.
 constexpr Seats kSeatsOfMode[] = {
-    {Mouse, Keys},    {Keys, Mouse},    {Keys, Keys},     {Mouse, Computer},
+    {Mouse, Keys},     {Keys, Mouse},    {Keys, Keys},     {Mouse, Computer},
     {Computer, Mouse}, {Keys, Computer}, {Computer, Keys}, {Mouse, Mouse},
 };
 

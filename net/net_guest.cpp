@@ -67,6 +67,7 @@ void NetGuest::Receive(const NetMessage& message) {
     ShowState(TurnedRound(state->state));
   } else if (const auto* refusal = std::get_if<RefusalMessage>(&message)) {
     session_.MoveRefused(TurnedRound(refusal->move));
+    session_.ChangeOver();
   } else if (const auto* notice = std::get_if<NoticeMessage>(&message)) {
     session_.ShowMessage(notice->message);
   } else {
@@ -86,6 +87,8 @@ void NetGuest::ShowState(const GameState& state) {
   const bool animate = !game.Paused && game.PlayEnabled && game.IsAnimatedBack();
   if (session_.IsTimerRunning(GameTimer::Animate) != animate)
     session_.SetTimerEnabled(GameTimer::Animate, animate);
+  // The copy changed at one stroke, with no change of the game's own.
+  session_.ChangeOver();
 }
 
 void NetGuest::ConnectionClosed(ByeReason reason, bool theirs) {

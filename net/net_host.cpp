@@ -82,9 +82,10 @@ void NetHost::Receive(const NetMessage& message) {
     joined_ = true;
     guestName_ = QString::fromStdString(hello->name);
     ownControlMode_ = session_.GameState().settings.ControlMode;
-    SeatPlayers(NetworkSeats(OwnControl(ownControlMode_), hello->control));
+    // Welcome first: the players' new seats go out as the first state.
     guest_->Send(net::Welcome{program_, kProtocolVersion, kGuestSeat, name_});
     lastSent_.reset();
+    SeatPlayers(NetworkSeats(OwnControl(ownControlMode_), hello->control));
     SendState();
     emit GuestJoined(guestName_);
     return;
@@ -121,15 +122,6 @@ void NetHost::GuestClosed(ByeReason reason, bool theirs) {
 void NetHost::SeatPlayers(const Seats& seats) {
   Game& game = session_.GameState();
   if (seats != game.Seating()) game.SeatPlayers(seats);
-}
-
-void NetHost::StateChanged() {
-  if (!HasGuest() || sendPending_) return;
-  sendPending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    sendPending_ = false;
-    SendState();
-  });
 }
 
 void NetHost::SendState() {

@@ -57,20 +57,19 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   // Both players humans, each with his own control; or the host's own
   // choice of players again once the guest is gone.
   void SeatPlayers(const Seats& seats);
-  // The state goes out once the event that changed it is over: a burst of
-  // drawing calls sends one state, and a deal sends one per card shown.
-  void StateChanged();
+  // The state as it is now, unless the guest has it already.
   void SendState();
 
-  // GameScreen: every change of the table.
-  void DrawPileCard(int, int) override { StateChanged(); }
-  void EraseTopCard(int) override { StateChanged(); }
-  void ToggleReadyMarker(int) override { StateChanged(); }
-  void DrawSpitDigit() override { StateChanged(); }
-  void DrawPausedPicture() override { StateChanged(); }
-  void PaintTable() override { StateChanged(); }
-  void AnimateTick() override {}
-  void ShowPlayerPointer(bool) override {}
+  // GameScreen: the state goes out once each change is over, and at each
+  // card shown during a deal; the drawing calls themselves send nothing.
+  void DrawPileCard(int, int) override {}
+  void EraseTopCard(int) override {}
+  void ToggleReadyMarker(int) override {}
+  void DrawSpitDigit() override {}
+  void DrawPausedPicture() override {}
+  void RedrawTable() override {}
+  void SetCustomPointer(bool) override {}
+  void ChangeOver() override { SendState(); }
   void MoveRefused(const RefusedMove& move) override;
   void MessageShown(const Message& message) override;
 
@@ -87,7 +86,6 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   QString guestName_;
   // The host's game's control mode before the guest came.
   int16_t ownControlMode_ = 0;
-  bool sendPending_ = false;
   std::optional<GameState> lastSent_;
 };
 

@@ -70,11 +70,11 @@ std::chrono::milliseconds GameSession::TimerInterval(GameTimer timer) const {
 template <typename Draw>
 void GameSession::Show(Draw draw) {
   for (GameScreen* screen : screens_) draw(*screen);
-  GameMayHaveChanged();
 }
 
-void GameSession::GameMayHaveChanged() {
-  if (window_ != nullptr) window_->GameMayHaveChanged();
+void GameSession::ChangeOver() {
+  for (GameScreen* screen : screens_) screen->ChangeOver();
+  if (window_ != nullptr) window_->ChangeOver();
 }
 
 void GameSession::DrawPileCard(int pile, int n) {
@@ -98,16 +98,15 @@ void GameSession::DrawPausedPicture() {
 }
 
 void GameSession::RedrawTable() {
-  Show([](GameScreen& screen) { screen.PaintTable(); });
+  Show([](GameScreen& screen) { screen.RedrawTable(); });
 }
 
 void GameSession::SetCustomPointer(bool custom) {
-  for (GameScreen* screen : screens_) screen->ShowPlayerPointer(custom);
+  for (GameScreen* screen : screens_) screen->SetCustomPointer(custom);
 }
 
 // Switching on a running timer keeps its rhythm, as the window's timers do.
 void GameSession::SetTimerEnabled(GameTimer timer, bool enabled) {
-  GameMayHaveChanged();  // play and the countdown switch timers
   QTimer& t = TimerOf(timer);
   if (!enabled) {
     t.stop();
@@ -117,23 +116,23 @@ void GameSession::SetTimerEnabled(GameTimer timer, bool enabled) {
 }
 
 void GameSession::SetGameMenuItemsEnabled(bool enabled) {
-  if (window_ == nullptr) return;
-  window_->GameMayHaveChanged();  // a game begins or ends
-  window_->SetGameMenuItemsEnabled(enabled);
+  if (window_ != nullptr) window_->SetGameMenuItemsEnabled(enabled);
 }
 
 void GameSession::SetPauseCaption(bool paused) {
-  if (window_ == nullptr) return;
-  window_->GameMayHaveChanged();
-  window_->SetPauseCaption(paused);
+  if (window_ != nullptr) window_->SetPauseCaption(paused);
 }
 
+// A message box holds the window until it is answered, in the middle of the
+// change that shows it: what the message speaks of is shown first.
 MessageAnswer GameSession::ShowMessage(const Message& message) {
+  ChangeOver();
   for (GameScreen* screen : screens_) screen->MessageShown(message);
   return window_ != nullptr ? window_->ShowMessage(message) : MessageAnswer::Ok;
 }
 
 void GameSession::AddHallOfFameEntry(int speed, int rounds) {
+  ChangeOver();
   if (window_ != nullptr) window_->AddHallOfFameEntry(speed, rounds);
 }
 

@@ -66,12 +66,13 @@ class GameSession final : public TableView, public PlayerActions {
   MessageAnswer ShowMessage(const Message& message) override;
   void AddHallOfFameEntry(int speed, int rounds) override;
   void MoveRefused(const RefusedMove& move) override;
+  // Also at each card a screen holds during a deal, so that everything
+  // that follows the game sees the deal card by card.
+  void ChangeOver() override;
 
  private:
-  // Every screen, then the window's status hears of the change.
   template <typename Draw>
   void Show(Draw draw);
-  void GameMayHaveChanged();
   QTimer& TimerOf(GameTimer timer);
   const QTimer& TimerOf(GameTimer timer) const;
 

@@ -11,8 +11,8 @@
 namespace tavik {
 namespace {
 
-// Asks the narration to announce the burst that is over; see Changed.
-const QEvent::Type kNarrationFlush = static_cast<QEvent::Type>(QEvent::registerEventType());
+// What changed is told; see ChangeOver.
+const QEvent::Type kTell = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 }  // namespace
 
@@ -42,19 +42,17 @@ bool TableNarration::Listening() {
   return listening;
 }
 
-// At low priority, like a repaint: the table reaches the screen first, and
-// the focus and a burst of changes are told right after it, once.
-void TableNarration::Changed() {
-  if (flushPosted_) return;
-  flushPosted_ = true;
-  QCoreApplication::postEvent(this, new QEvent(kNarrationFlush), Qt::LowEventPriority);
+// Told at low priority, like a repaint: the table reaches the screen first,
+// and changes over in one go (two keys at once) are told once.
+void TableNarration::ChangeOver() {
+  if (!changed_ || tellPosted_ || !Listening()) return;
+  tellPosted_ = true;
+  QCoreApplication::postEvent(this, new QEvent(kTell), Qt::LowEventPriority);
 }
 
 bool TableNarration::event(QEvent* event) {
-  if (event->type() != kNarrationFlush) return QObject::event(event);
-  flushPosted_ = false;
-  // The cards still going out are announced with the rest of the deal: the
-  // next card's drawing asks again.
+  if (event->type() != kTell) return QObject::event(event);
+  tellPosted_ = false;
   if (announcer_.MidDeal())
     FollowCursor();
   else
@@ -68,6 +66,7 @@ void TableNarration::FollowCursor() {
 }
 
 void TableNarration::Flush() {
+  changed_ = false;
   FollowCursor();
   if (TableAccessible* accessible = TableAccessible::Of(table_)) accessible->UpdateNames();
   if (const auto announcement = announcer_.TakeAnnouncement()) Say(*announcement);
@@ -104,46 +103,46 @@ void TableNarration::SayCardsLeft() { SayAsked(CardsLeftInWords(session_.GameSta
 void TableNarration::DrawPileCard(int pile, int n) {
   if (!Listening()) return;
   if (n < 0) announcer_.DrawPileCard(pile);
-  Changed();
+  changed_ = true;
 }
 
 void TableNarration::EraseTopCard(int pile) {
   if (!Listening()) return;
   announcer_.EraseTopCard(pile);
-  Changed();
+  changed_ = true;
 }
 
 void TableNarration::ToggleReadyMarker(int pile) {
   if (!Listening()) return;
   announcer_.ToggleReadyMarker(pile);
-  Changed();
+  changed_ = true;
 }
 
 void TableNarration::DrawSpitDigit() {
   if (!Listening()) return;
   announcer_.DrawSpitDigit();
-  Changed();
+  changed_ = true;
 }
 
 void TableNarration::DrawPausedPicture() {
   if (!Listening()) return;
   announcer_.DrawPausedPicture();
-  Changed();
+  changed_ = true;
 }
 
-void TableNarration::PaintTable() {
-  if (Listening()) Changed();
+void TableNarration::RedrawTable() {
+  if (Listening()) changed_ = true;
 }
 
 // Play switched on or off: the end of a deal may come with nothing else drawn.
-void TableNarration::ShowPlayerPointer(bool) {
-  if (Listening()) Changed();
+void TableNarration::SetCustomPointer(bool) {
+  if (Listening()) changed_ = true;
 }
 
 void TableNarration::MoveRefused(const RefusedMove& move) {
   if (!Listening()) return;
   announcer_.MoveRefused(move);
-  Changed();
+  changed_ = true;
 }
 
 // Said before the message box, which holds the window until it is answered.

@@ -40,8 +40,8 @@ class TableNarration final : public QObject, public GameScreen {
   void SayCardsLeft();
   QString LastAnnouncement() const { return last_; }
 
-  // Announces the burst of changes that is over now; the window's events do
-  // it themselves once the event that changed the game is done.
+  // Announces what changed so far; the session asks for it through
+  // ChangeOver once each change is over.
   void Flush();
 
   // GameScreen.
@@ -50,11 +50,14 @@ class TableNarration final : public QObject, public GameScreen {
   void ToggleReadyMarker(int pile) override;
   void DrawSpitDigit() override;
   void DrawPausedPicture() override;
-  void PaintTable() override;
+  void RedrawTable() override;
   void AnimateTick() override {}
-  void ShowPlayerPointer(bool custom) override;
+  void SetCustomPointer(bool custom) override;
   void MoveRefused(const RefusedMove& move) override;
   void MessageShown(const Message& message) override;
+  // The focus follows the cursor and what changed is announced; in the
+  // middle of a deal the cards still going out wait for the rest of it.
+  void ChangeOver() override;
 
  protected:
   bool event(QEvent* event) override;
@@ -63,9 +66,6 @@ class TableNarration final : public QObject, public GameScreen {
   // True when someone listens; a listener who just came finds the
   // announcer starting from the game as it is.
   bool Listening();
-  // After every call: once the event loop is free, the focus follows the
-  // cursor and the burst is announced.
-  void Changed();
   // A keyboard cursor that moved takes the focus, and speech, with it.
   void FollowCursor();
   void Say(const Announcement& announcement);
@@ -81,7 +81,8 @@ class TableNarration final : public QObject, public GameScreen {
   KeyboardFocus focus_;
   std::string spokenPile_;
   bool listened_ = false;
-  bool flushPosted_ = false;
+  bool changed_ = false;  // since the last telling
+  bool tellPosted_ = false;
   QString last_;
 };
 

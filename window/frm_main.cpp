@@ -49,13 +49,14 @@ FrmMain::FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store
                                            [this] { NetworkChanged(); });
   dialogs_ = std::make_unique<WindowDialogs>(
       *this, GameState(), store_, QSize(layout_.CardWidth, layout_.CardHeight), hallOfFame,
-      WindowDialogHooks{.repaintTable = [this] { table_->PaintTable(); },
+      WindowDialogHooks{.repaintTable = [this] { table_->RedrawTable(); },
                         .relayoutTable = [this] { ResizeTable(true); },
                         .setComputerInterval = [this] { session_.SetComputerInterval(); },
-                        .gameMayHaveChanged = [this] { GameMayHaveChanged(); }});
+                        .gameMayHaveChanged = [this] { ChangeOver(); }});
   menu_ = std::make_unique<MainMenu>(*menuBar(), [this](Command c) { commands_->Run(c); });
   menu_->Enable(EnabledCommands(GameState(), network_->Role()));
   session_.AddScreen(*table_);
+  table_->OnCardHeld([this] { session_.ChangeOver(); });
   narration_ = new TableNarration(session_, *table_, this);
   view_ = std::make_unique<ViewChoices>(
       *this, store_, preferences_, *menu_, *status_, *narration_,
@@ -86,7 +87,7 @@ void FrmMain::LoadAndShow() {
       QSize(layout_.MinClientWidth(), layout_.MinClientHeight(GameState()) + ChromeHeight()));
   show();
   // The first Paint of the window: the empty places of every pile.
-  table_->PaintTable();
+  table_->RedrawTable();
   placement_.NoteFrame();
 }
 
@@ -150,7 +151,7 @@ void FrmMain::ResizeTable(bool gapsChanged) {
 void FrmMain::NetworkChanged() {
   menu_->Enable(EnabledCommands(GameState(), network_->Role()));
   setWindowTitle(network_->WindowTitle());
-  GameMayHaveChanged();
+  ChangeOver();
 }
 
 void FrmMain::ShowHelp() {
@@ -160,9 +161,9 @@ void FrmMain::ShowHelp() {
 
 // ---- SessionWindow --------------------------------------------------------
 
-void FrmMain::GameMayHaveChanged() {
+void FrmMain::ChangeOver() {
   status_->SetNote(network_->StatusNote());
-  status_->GameMayHaveChanged();
+  status_->Refresh();
 }
 
 void FrmMain::MoveRefused(const RefusedMove& move) { status_->MoveRefused(move); }

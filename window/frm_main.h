@@ -56,7 +56,7 @@ class FrmMain : public QMainWindow, public SessionWindow {
   NetworkPlay& Network() { return *network_; }
 
   // SessionWindow: the window's part of the game.
-  void GameMayHaveChanged() override;
+  void ChangeOver() override;
   void SetGameMenuItemsEnabled(bool enabled) override;
   void SetPauseCaption(bool paused) override;
   MessageAnswer ShowMessage(const Message& message) override;

@@ -1,7 +1,5 @@
 #include "window/status_panel.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QSizeGrip>
 #include <QStatusBar>
@@ -12,9 +10,6 @@
 namespace tavik {
 
 namespace {
-
-// Asks the panel to write itself; see GameMayHaveChanged.
-const QEvent::Type kStatusRefresh = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 QLabel* StatusLabel(const char* name, const char* description, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -58,40 +53,16 @@ void StatusPanel::resizeEvent(QResizeEvent*) {
   counts_->setGeometry(0, message_->height(), width(), counts_->height());
 }
 
-void StatusPanel::GameMayHaveChanged() {
-  if (pending_ || !shown_) return;
-  pending_ = true;
-  QCoreApplication::postEvent(this, new QEvent(kStatusRefresh), Qt::LowEventPriority);
-}
-
-void StatusPanel::MoveRefused(const RefusedMove& move) {
-  refusal_ = move;
-  GameMayHaveChanged();
-}
-
 void StatusPanel::SetShown(bool shown) {
   shown_ = shown;
   Refresh();
 }
 
-bool StatusPanel::event(QEvent* event) {
-  if (event->type() != kStatusRefresh) return QWidget::event(event);
-  Refresh();
-  return true;
-}
-
 void StatusPanel::Refresh() {
-  pending_ = false;
   if (!shown_) return;
   if (refusal_ && !game_.RefusalStillHolds(*refusal_)) refusal_.reset();
   Show(GameStatusText(game_, refusal_));
   if (!note_.isEmpty()) message_->setText(note_);
-}
-
-void StatusPanel::SetNote(const QString& note) {
-  if (note == note_) return;
-  note_ = note;
-  GameMayHaveChanged();
 }
 
 // A label given its own text again does nothing, so an unchanged status

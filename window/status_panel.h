@@ -21,15 +21,15 @@ class StatusPanel : public QWidget {
   // Fills `bar`, whose size grip it names for screen readers.
   StatusPanel(const Game& game, QStatusBar& bar);
 
-  // The game may have changed: the panel is written once the event that
-  // changed it is done, at low priority like a repaint, so the table reaches
-  // the screen first and a burst of changes costs one writing.
-  void GameMayHaveChanged();
-  // A move the rules refused: said until it no longer holds.
-  void MoveRefused(const RefusedMove& move);
+  // Writes the panel from the game, once each change is over: a burst of
+  // changes costs one writing.
+  void Refresh();
+  // A move the rules refused: said from the next writing on, until it no
+  // longer holds.
+  void MoveRefused(const RefusedMove& move) { refusal_ = move; }
   // A note of the window's own ("Waiting for a player to join ...") stands
   // on the first line in place of the game's message while it is not "".
-  void SetNote(const QString& note);
+  void SetNote(const QString& note) { note_ = note; }
   // A hidden bar is not written; shown again, it is written at once.
   void SetShown(bool shown);
 
@@ -41,15 +41,11 @@ class StatusPanel : public QWidget {
   QSize minimumSizeHint() const override;
 
  protected:
-  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void Refresh();
-
   const Game& game_;
   std::optional<RefusedMove> refusal_;  // shown while it still holds
-  bool pending_ = false;
   bool shown_ = true;
   QString note_;
   QLabel* message_;

@@ -71,7 +71,7 @@ void WindowCommands::Pause() {
 void WindowCommands::LoadGame() {
   if (!OfferSave(LoadGameSavePrompt()) || !parts_.dialogs.SaveLoad(SaveLoadMode::Load)) return;
   parts_.session.SetComputerInterval();
-  parts_.table.PaintTable();
+  parts_.table.RedrawTable();
 }
 
 void WindowCommands::JoinGame() {

@@ -109,7 +109,7 @@ class WidgetView final : public NullView {
   void ToggleReadyMarker(int pile) override { widget->ToggleReadyMarker(pile); }
   void DrawSpitDigit() override { widget->DrawSpitDigit(); }
   void DrawPausedPicture() override { widget->DrawPausedPicture(); }
-  void RedrawTable() override { widget->PaintTable(); }
+  void RedrawTable() override { widget->RedrawTable(); }
 };
 
 // A New Game as the players see it: every card put on screen one by one,

@@ -38,7 +38,7 @@ class WidgetView final : public RecordingView {
   }
   void RedrawTable() override {
     RecordingView::RedrawTable();
-    widget->PaintTable();
+    widget->RedrawTable();
   }
 };
 

@@ -357,7 +357,7 @@ TEST_F(NetGameTest, AHostThatLeavesEndsTheGuestsNetworkGame) {
   EXPECT_FALSE(guestGame().GameInProgress);
   EXPECT_EQ(guestGame().PileCount(kDeckPile), kCardCount);
   EXPECT_NE(std::find(guestScreen.calls.begin() + static_cast<long>(callsBefore),
-                      guestScreen.calls.end(), "PaintTable"),
+                      guestScreen.calls.end(), "RedrawTable"),
             guestScreen.calls.end());
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,35 @@ TEST_F(GameSessionTest, AMessageReachesEveryScreenThenTheWindow) {
   session.Act({1, ActionKind::DrawOrSpit});
   ASSERT_EQ(first.messages, (Calls{"It's a draw."}));
   EXPECT_EQ(second.messages, first.messages);
+  // What the message speaks of is over before it, in the middle of the
+  // change that shows it.
+  EXPECT_EQ(first.changesOverAtMessages, (std::vector<int>{3}));
   EXPECT_EQ(window.calls.back(), "Message(It's a draw.)");
+}
+
+// However many drawing calls and nested operations a change of the game
+// makes, it is over once, for every screen and for the window.
+TEST_F(GameSessionTest, EachChangeIsOverOnce) {
+  const auto over = [this](const std::function<void()>& change) {
+    first.changesOver = 0;
+    second.changesOver = 0;
+    window.changes = 0;
+    change();
+    EXPECT_EQ(second.changesOver, first.changesOver);
+    EXPECT_EQ(window.changes, first.changesOver);
+    return first.changesOver;
+  };
+  EXPECT_EQ(over([this] { NewGame(); }), 1) << "a whole deal";
+  EXPECT_EQ(over([this] { session.Act({0, ActionKind::DrawOrSpit}); }), 1) << "a request";
+  EXPECT_EQ(over([this] { session.Act({1, ActionKind::DrawOrSpit}); }), 1) << "the spit";
+  EXPECT_EQ(over([this] { session.Act({1, ActionKind::PlayOnPile, 0}); }), 1) << "a refusal";
+  EXPECT_EQ(over([this] { session.GameState().PauseCommand(); }), 1) << "the pause";
+  EXPECT_EQ(over([this] {
+              session.Act({0, ActionKind::MoveCursor, 3});
+            }),
+            1)
+      << "an action the pause keeps out";
+  EXPECT_EQ(over([this] { session.SetComputerInterval(); }), 0) << "no change of the game";
 }
 
 // Records the actions it is given instead of the game.

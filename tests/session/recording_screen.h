@@ -16,7 +16,8 @@ class RecordingScreen final : public GameScreen {
  public:
   std::vector<std::string> calls;
   int animateTicks = 0;
-  std::function<void()> onPaint;  // runs at each PaintTable
+  std::function<void()> onPaint;  // runs at each RedrawTable
+  int changesOver = 0;
 
   void DrawPileCard(int pile, int n) override {
     calls.push_back("DrawPileCard(" + std::to_string(pile) + "," + std::to_string(n) + ")");
@@ -29,29 +30,34 @@ class RecordingScreen final : public GameScreen {
   }
   void DrawSpitDigit() override { calls.push_back("DrawSpitDigit"); }
   void DrawPausedPicture() override { calls.push_back("DrawPausedPicture"); }
-  void PaintTable() override {
-    calls.push_back("PaintTable");
+  void RedrawTable() override {
+    calls.push_back("RedrawTable");
     if (onPaint) onPaint();
   }
   void AnimateTick() override { ++animateTicks; }
-  void ShowPlayerPointer(bool custom) override {
+  void ChangeOver() override { ++changesOver; }
+  void SetCustomPointer(bool custom) override {
     calls.push_back(custom ? "PlayerPointer(on)" : "PlayerPointer(off)");
   }
   void MoveRefused(const RefusedMove& move) override { refusals.push_back(move); }
-  void MessageShown(const Message& message) override { messages.push_back(message.text); }
+  void MessageShown(const Message& message) override {
+    messages.push_back(message.text);
+    changesOverAtMessages.push_back(changesOver);
+  }
 
   std::vector<RefusedMove> refusals;
   std::vector<std::string> messages;
+  std::vector<int> changesOverAtMessages;
 };
 
 class RecordingWindow final : public SessionWindow {
  public:
   std::vector<std::string> calls;
   std::vector<RefusedMove> refusals;
-  int changes = 0;                    // GameMayHaveChanged calls
+  int changes = 0;                    // ChangeOver calls
   std::deque<MessageAnswer> answers;  // Ok when empty
 
-  void GameMayHaveChanged() override { ++changes; }
+  void ChangeOver() override { ++changes; }
   void SetGameMenuItemsEnabled(bool enabled) override {
     calls.push_back(enabled ? "GameMenuItems(on)" : "GameMenuItems(off)");
   }

@@ -7,10 +7,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "board/table_widget.h"
 #include "engine/piles.h"
+#include "tests/session/recording_screen.h"
 #include "tests/window/frm_main_fixture.h"
 
 namespace tavik {
@@ -37,6 +40,22 @@ TEST_F(FrmMainTest, TimersAndPaintsRunBetweenTheCardsOfADeal) {
   EXPECT_GT(deckSeen.front(), 0);
   EXPECT_EQ(deckSeen.back(), 0);
   EXPECT_TRUE(game().PlayEnabled);
+}
+
+// Whatever follows the game (the status bar, a guest's screen) sees the
+// deal card by card: every card held on screen ends a change of its own.
+TEST_F(FrmMainTest, EachCardHeldDuringADealIsAChangeOver) {
+  KeepDealPauses();
+  Open();
+  testing::RecordingScreen follower;
+  session_->AddScreen(follower);
+  Deal();
+  session_->RemoveScreen(follower);
+  const auto dealt = std::count_if(follower.calls.begin(), follower.calls.end(),
+                                   [](const std::string& c) { return c.ends_with(",-1)"); });
+  EXPECT_GE(dealt, 52) << "every card of the deck goes out";
+  EXPECT_GE(follower.changesOver, 52);
+  EXPECT_LE(follower.changesOver, dealt + 1);
 }
 
 TEST_F(FrmMainTest, CloseDuringADealWaitsForTheDealToEnd) {

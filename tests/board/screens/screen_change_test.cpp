@@ -24,7 +24,7 @@ class LiveTable : public WidgetTable {
     MoveTo(screen);
     widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    widget.PaintTable();  // the empty places, as the window's first paint shows them
+    widget.RedrawTable();  // the empty places, as the window's first paint shows them
   }
 
   // The window goes to the screen as a drag there would take it.
@@ -43,7 +43,7 @@ class LiveTable : public WidgetTable {
   QImage Painted(qreal ratio) {
     TableCanvas canvas(game, layout);
     canvas.Resize(widget.size(), ratio);
-    canvas.PaintTable();
+    canvas.RedrawTable();
     return canvas.Image().copy();
   }
 };
@@ -65,13 +65,13 @@ TEST_F(ScreenChangeTest, PointerTakesTheSizeOfTheNewScreen) {
   ShowOn(0);
   game.settings.ControlMode = 0;  // Player 1 has the mouse
   game.settings.PlayerCursor = {3, 1};
-  widget.ShowPlayerPointer(true);
+  widget.SetCustomPointer(true);
   EXPECT_EQ(widget.cursor().pixmap().size(), QSize(32, 32));
   MoveTo(2);
   EXPECT_EQ(widget.cursor().pixmap().size(), QSize(64, 64));
   MoveTo(1);
   EXPECT_EQ(widget.cursor().pixmap().size(), QSize(48, 48));
-  widget.ShowPlayerPointer(false);
+  widget.SetCustomPointer(false);
   MoveTo(0);
   EXPECT_EQ(widget.cursor().shape(), Qt::ArrowCursor) << "the arrow stays the arrow";
 }
