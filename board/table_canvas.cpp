@@ -135,7 +135,7 @@ void TableCanvas::DrawCardsUnder(QPainter& painter, int p, int n) {
 
 std::array<bool, 2> TableCanvas::CursorsOn(int p, bool topCard) const {
   std::array<bool, 2> on{};
-  if (!topCard || game_.Paused || !game_.PlayEnabled) return on;
+  if (!topCard || game_.Paused() || !game_.PlayEnabled()) return on;
   // A cursor on an empty face-up pile shows on the row's face-down pile.
   const bool showsEmptyFaceUp =
       PileKind(p) == kKindRow && !PileFaceUp(p) && game_.PileCount(p + 1) == 0;
@@ -164,7 +164,7 @@ void TableCanvas::DrawPileCard(QPainter& painter, int p, int n) {
 
   // cdtDraw put the still back over a running animation on the owner's draw
   // pile's top card; put the current frame back.
-  if (!game_.WantsSpit[owner] && game_.PileCount(owner) > 0 && game_.GameInProgress &&
+  if (!game_.WantsSpit[owner] && game_.PileCount(owner) > 0 && game_.GameInProgress() &&
       game_.AnimFrame[owner] >= 0)
     AnimateDrawPile(painter, owner);
 
@@ -190,7 +190,7 @@ Position TableCanvas::DrawCardPicture(QPainter& painter, int p, int n) {
   if (n < 0) n = count - 1;
   const Position card = layout_.CardPos(game_, p, n);
   const int back = cards32::kFirstBack + game_.settings.DeckBack;
-  const int code = game_.CardOrder[game_.PileStart[p] + n];
+  const int code = game_.CardOrder()[game_.PileStart()[p] + n];
   const int owner = PileOwner(p);
   switch (PileKind(p)) {
     case kKindDraw: DrawCardOrClear(painter, card, back, cards32::kModeBack, kCardColour); break;
@@ -308,7 +308,7 @@ void TableCanvas::DrawPausedPicture() {
 
 void TableCanvas::PaintTable() {
   RedrawTable();
-  if (game_.Paused)
+  if (game_.Paused())
     DrawPausedPicture();
   else if (game_.SpitCountdown > 0)
     DrawSpitDigit();

@@ -57,7 +57,7 @@ void TableWidget::ShowChanges() {
   // While play is off the game moves cards one after another inside a single
   // handler (a deal, the gathering at a round's end, the countdown): each
   // change must reach the screen before the next one is made.
-  if (game_.PlayEnabled)
+  if (game_.PlayEnabled())
     update(changed);
   else
     repaint(changed);
@@ -65,7 +65,7 @@ void TableWidget::ShowChanges() {
 
 void TableWidget::ShowCardMoved() {
   ShowChanges();
-  if (!game_.PlayEnabled && isVisible() && !window()->isMinimized() && dealPause_.count() > 0)
+  if (!game_.PlayEnabled() && isVisible() && !window()->isMinimized() && dealPause_.count() > 0)
     HoldCard();
 }
 

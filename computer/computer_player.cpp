@@ -13,7 +13,7 @@ ComputerPlayer::~ComputerPlayer() { game_.SetComputerHook(nullptr); }
 
 void ComputerPlayer::OnTimerTick() {
   const GameChange change(game_);
-  if (!game_.Paused) ComputerMove();
+  if (!game_.Paused()) ComputerMove();
 }
 
 // A fixed priority list; the first step that acts ends the call.

@@ -60,7 +60,7 @@ void FrmDeck::accept() {
       game_.AnimFrame[player] = -1;
       game_.AnimDelay[player] = 0;
     }
-    game_.SetTimerEnabled(GameTimer::Animate, game_.IsAnimatedBack() && game_.PlayEnabled);
+    game_.SetTimerEnabled(GameTimer::Animate, game_.IsAnimatedBack() && game_.PlayEnabled());
     repaintTable_();
   }
   QDialog::accept();

@@ -257,8 +257,8 @@ void FrmSaveLoad::StartNameEntry() {
   txtName_->setFocus();
   txtName_->selectAll();
 
-  slot_.PreviewCards = game_.CardOrder;
-  for (int p = 0; p <= kPlayPile2; ++p) slot_.PreviewPileStart[p] = game_.PileStart[p];
+  slot_.PreviewCards = game_.CardOrder();
+  for (int p = 0; p <= kPlayPile2; ++p) slot_.PreviewPileStart[p] = game_.PileStart()[p];
   lblName_->setEnabled(true);
   DrawPreview();
 }

@@ -21,7 +21,7 @@ bool IsCursorPlace(int player, int pile) {
 }  // namespace
 
 bool Game::TakesActionFrom(int seat) const {
-  return IsPlayer(seat) && PlayEnabled && !Paused && RoundWinner != 2 - seat;
+  return IsPlayer(seat) && playEnabled_ && !paused_ && RoundWinner != 2 - seat;
 }
 
 void Game::Act(const PlayerAction& action) {

@@ -19,25 +19,25 @@ int Game::ComputerPlayerIndex() const { return ComputerSeat(Seating()); }
 bool Game::IsAnimatedBack() const { return MotionOfBack(settings.DeckBack) != BackMotion::Still; }
 
 void Game::SetGameInProgress(bool flag) {
-  GameInProgress = flag;
+  gameInProgress_ = flag;
   view_.SetGameMenuItemsEnabled(flag);
 }
 
 // Input, the computer, the keyboard cursors, the mouse pointer and the back
 // animation go on and off together.
 void Game::SetPlayEnabled(bool flag) {
-  PlayEnabled = flag;
+  playEnabled_ = flag;
   if (ComputerPlayerIndex() != kNoPlayer) {
     SetTimerEnabled(GameTimer::Computer, flag);
     if (flag) ComputerPileParity = 0;
   }
-  if (!Paused) view_.SetCustomPointer(flag && (IsMousePlayer(0) || IsMousePlayer(1)));
+  if (!paused_) view_.SetCustomPointer(flag && (IsMousePlayer(0) || IsMousePlayer(1)));
   for (int i = 0; i < 2; ++i) {
     if (flag) {
       const int left = CursorPile[i];
       if (IsKeyboardPlayer(i)) {
         CursorPile[i] = static_cast<int16_t>(i);
-        if (!Paused) view_.DrawPileCard(i, -1);
+        if (!paused_) view_.DrawPileCard(i, -1);
       } else {
         CursorPile[i] = -1;
       }
@@ -70,9 +70,9 @@ void Game::SetTimerEnabled(GameTimer timer, bool enabled) {
 void Game::SeatPlayers(const Seats& seats) {
   const GameChange change(*this);
   if (seats != Seating()) ChangeSeats(seats);
-  if (GameInProgress && SpitCountdown == 0) SetPlayEnabled(true);
+  if (gameInProgress_ && SpitCountdown == 0) SetPlayEnabled(true);
   SetTimerEnabled(GameTimer::Computer,
-                  GameInProgress && ComputerPlayerIndex() != kNoPlayer && PlayEnabled);
+                  gameInProgress_ && ComputerPlayerIndex() != kNoPlayer && playEnabled_);
 }
 
 // The hall of fame stays open only to the game against the same computer
@@ -85,7 +85,7 @@ void Game::ChangeSeats(const Seats& seats) {
   settings.ControlMode = *mode;
   if (HallOfFameEligible) {
     if (ComputerPlayerIndex() != oldComputer) HallOfFameEligible = false;
-  } else if (GameInProgress && RoundCount == 0 && ComputerPlayerIndex() != kNoPlayer) {
+  } else if (gameInProgress_ && RoundCount == 0 && ComputerPlayerIndex() != kNoPlayer) {
     HallOfFameEligible = true;
   }
   SetPlayEnabled(false);
@@ -105,7 +105,7 @@ void Game::ChangeSeats(const Seats& seats) {
 void Game::ChangeComputerSpeed(int16_t speed) {
   if (RoundCount != 0) {
     HallOfFameEligible = false;
-  } else if (GameInProgress && ComputerPlayerIndex() != kNoPlayer) {
+  } else if (gameInProgress_ && ComputerPlayerIndex() != kNoPlayer) {
     HallOfFameEligible = true;
   }
   settings.ComputerSpeed = speed;

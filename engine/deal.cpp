@@ -17,7 +17,7 @@ int RandomIndex(RandomSource& random, int n) {
 void Game::ShufflePile(int pile) {
   const int n = PileCount(pile);
   if (n < 2) return;
-  const int s = PileStart[pile];
+  const int s = pileStart_[pile];
   for (int times = 0; times < settings.ShuffleTimes; ++times) {
     const int a = s + RandomIndex(random_, n);
     int b;
@@ -56,7 +56,7 @@ void Game::StartNewGame() {
   const GameChange change(*this);
   // Unpausing here must not let the computer answer a spit request of the
   // game that is being thrown away.
-  if (Paused) TogglePause();
+  if (paused_) TogglePause();
   RoundCount = 0;
   RoundStarted = false;
   RoundWinner = 0;
@@ -74,7 +74,7 @@ void Game::StartNewGame() {
   // Only the very first deal finds an empty table; a loaded game shows cards
   // even though nothing has been dealt yet.
   const bool tableShowsCards = TableDealtBefore || PileCount(0, kPlayPile2) > 0;
-  for (int p = 0; p <= kPlayPile2; ++p) PileStart[p] = kCardCount;
+  for (int p = 0; p <= kPlayPile2; ++p) pileStart_[p] = kCardCount;
   if (tableShowsCards) view_.RedrawTable();
   TableDealtBefore = true;
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/game_phase.h"
+#include "engine/game_snapshot.h"
 #include "engine/piles.h"
 #include "engine/player_actions.h"
 #include "engine/random.h"
@@ -49,8 +50,9 @@ class Game final : public PlayerActions {
 
   // Cards: CardOrder is always a permutation of 0..51; pile p holds
   // CardOrder[PileStart[p] .. PileStart[p + 1] - 1], bottom card first.
-  std::array<int16_t, kCardCount> CardOrder{};
-  OffsetArray<int16_t, -1, 24> PileStart{};
+  // Only the game's operations move them.
+  const std::array<int16_t, kCardCount>& CardOrder() const { return cardOrder_; }
+  const OffsetArray<int16_t, -1, 24>& PileStart() const { return pileStart_; }
 
   // Per player.
   std::array<bool, 2> WantsSpit{};
@@ -59,10 +61,10 @@ class Game final : public PlayerActions {
   std::array<int32_t, 2> AnimFrame{-1, -1};
   std::array<int32_t, 2> AnimDelay{};
 
-  // The game as a whole.
-  bool GameInProgress = false;
-  bool Paused = false;
-  bool PlayEnabled = false;
+  // The game as a whole; only the game's operations switch these.
+  bool GameInProgress() const { return gameInProgress_; }
+  bool Paused() const { return paused_; }
+  bool PlayEnabled() const { return playEnabled_; }
   int16_t RoundCount = 0;
   bool RoundStarted = false;
   bool HallOfFameEligible = false;
@@ -154,6 +156,12 @@ class Game final : public PlayerActions {
 
   void SetComputerHook(ComputerHook* hook) { computer_ = hook; }
   RandomSource& Random() { return random_; }
+  // The whole state the table shows, and the game set to one: a copy of
+  // another machine's game, a saved game's cards, a test's table. Nothing is
+  // drawn and no timer switched.
+  GameSnapshot Snapshot() const;
+  void Restore(const GameSnapshot& snapshot);
+
   // The view is where the game is shown, not part of its state.
   TableView& View() const { return view_; }
 
@@ -164,6 +172,12 @@ class Game final : public PlayerActions {
   void TogglePause();
   void CallComputerAnswerSpit();
   void MoveCursor(int player, int pile);
+
+  std::array<int16_t, kCardCount> cardOrder_{};
+  OffsetArray<int16_t, -1, 24> pileStart_{};
+  bool gameInProgress_ = false;
+  bool paused_ = false;
+  bool playEnabled_ = false;
 
   TableView& view_;
   RandomSource& random_;

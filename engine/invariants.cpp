@@ -11,7 +11,7 @@ namespace {
 
 bool CardOrderIsPermutation(const Game& g) {
   std::array<bool, kCardCount> seen{};
-  for (int16_t code : g.CardOrder) {
+  for (int16_t code : g.CardOrder()) {
     if (code < 0 || code >= kCardCount || seen[code]) return false;
     seen[code] = true;
   }
@@ -19,16 +19,18 @@ bool CardOrderIsPermutation(const Game& g) {
 }
 
 bool PileStartKeepsItsEnds(const Game& g) {
-  return g.PileStart[kDeckPile] == 0 && g.PileStart[kEndMarker] == kCardCount;
+  return g.PileStart()[kDeckPile] == 0 && g.PileStart()[kEndMarker] == kCardCount;
 }
 
 bool PileStartNeverDecreases(const Game& g) {
   for (int p = kDeckPile; p < kEndMarker; ++p)
-    if (g.PileStart[p] > g.PileStart[p + 1]) return false;
+    if (g.PileStart()[p] > g.PileStart()[p + 1]) return false;
   return true;
 }
 
-bool DeckEmptyDuringGame(const Game& g) { return !g.GameInProgress || g.PileCount(kDeckPile) == 0; }
+bool DeckEmptyDuringGame(const Game& g) {
+  return !g.GameInProgress() || g.PileCount(kDeckPile) == 0;
+}
 
 // The deal puts at most four face-down cards on a row, and a face-up pile
 // holds one rank.
@@ -44,8 +46,8 @@ bool FaceUpPilesHoldOneRank(const Game& g) {
   for (int player = 0; player < 2; ++player)
     for (int r = 0; r < kRowCount; ++r) {
       const int pile = RowPile(player, r, 1);
-      for (int i = g.PileStart[pile] + 1; i < g.PileStart[pile + 1]; ++i)
-        if (Rank(g.CardOrder[i]) != Rank(g.BottomCard(pile))) return false;
+      for (int i = g.PileStart()[pile] + 1; i < g.PileStart()[pile + 1]; ++i)
+        if (Rank(g.CardOrder()[i]) != Rank(g.BottomCard(pile))) return false;
     }
   return true;
 }
@@ -77,7 +79,7 @@ bool SpitTimerRunsWithCountdown(const Game& g) {
   return g.IsTimerEnabled(GameTimer::Spit) == (g.SpitCountdown > 0);
 }
 
-bool NoPlayDuringCountdown(const Game& g) { return g.SpitCountdown == 0 || !g.PlayEnabled; }
+bool NoPlayDuringCountdown(const Game& g) { return g.SpitCountdown == 0 || !g.PlayEnabled(); }
 
 bool NoPickDuringCountdown(const Game& g) { return g.SpitCountdown == 0 || g.RoundWinner == 0; }
 
@@ -89,7 +91,7 @@ bool RoundWinnerHasEmptyRows(const Game& g) {
          g.PileCount(RowPile(winner, 0, 0), RowPile(winner, kRowCount - 1, 1)) == 0;
 }
 
-bool RoundWinnerOnlyDuringGame(const Game& g) { return g.RoundWinner == 0 || g.GameInProgress; }
+bool RoundWinnerOnlyDuringGame(const Game& g) { return g.RoundWinner == 0 || g.GameInProgress(); }
 
 // Known from a round's end until the next round's spit.
 bool LastRoundWinnerBetweenRounds(const Game& g) {
@@ -97,20 +99,20 @@ bool LastRoundWinnerBetweenRounds(const Game& g) {
          (g.LastRoundWinner == 0 || !g.RoundStarted);
 }
 
-bool PlayOnlyDuringGame(const Game& g) { return !g.PlayEnabled || g.GameInProgress; }
+bool PlayOnlyDuringGame(const Game& g) { return !g.PlayEnabled() || g.GameInProgress(); }
 
 // A running game waits for its players or for the countdown, never for nothing.
 bool RunningGameGoesOn(const Game& g) {
-  return !g.GameInProgress || g.PlayEnabled || g.SpitCountdown > 0;
+  return !g.GameInProgress() || g.PlayEnabled() || g.SpitCountdown > 0;
 }
 
 bool ComputerTimerFollowsPlay(const Game& g) {
   return g.IsTimerEnabled(GameTimer::Computer) ==
-         (g.ComputerPlayerIndex() != kNoPlayer && g.PlayEnabled);
+         (g.ComputerPlayerIndex() != kNoPlayer && g.PlayEnabled());
 }
 
 bool AnimateTimerFollowsPlay(const Game& g) {
-  return g.IsTimerEnabled(GameTimer::Animate) == (g.PlayEnabled && g.IsAnimatedBack());
+  return g.IsTimerEnabled(GameTimer::Animate) == (g.PlayEnabled() && g.IsAnimatedBack());
 }
 
 // A probe lives only inside the computer's answer to a spit request.
@@ -155,12 +157,12 @@ constexpr Invariant kInvariants[] = {
 // The piles as card codes, bottom first, and the state the facts read.
 std::string DescribeGame(const Game& g) {
   std::string text = "CardOrder";
-  for (int16_t code : g.CardOrder) text += " " + std::to_string(code);
+  for (int16_t code : g.CardOrder()) text += " " + std::to_string(code);
   text += "\nPileStart";
-  for (int p = kDeckPile; p <= kEndMarker; ++p) text += " " + std::to_string(g.PileStart[p]);
+  for (int p = kDeckPile; p <= kEndMarker; ++p) text += " " + std::to_string(g.PileStart()[p]);
   const auto flag = [](bool on) { return on ? "1" : "0"; };
-  text += std::string("\nGameInProgress ") + flag(g.GameInProgress) + " PlayEnabled " +
-          flag(g.PlayEnabled) + " Paused " + flag(g.Paused) + " ControlMode " +
+  text += std::string("\nGameInProgress ") + flag(g.GameInProgress()) + " playEnabled_ " +
+          flag(g.PlayEnabled()) + " paused_ " + flag(g.Paused()) + " ControlMode " +
           std::to_string(g.settings.ControlMode) + " SpitCountdown " +
           std::to_string(g.SpitCountdown) + " RoundWinner " + std::to_string(g.RoundWinner) +
           " LastRoundWinner " + std::to_string(g.LastRoundWinner) + " RoundStarted " +

@@ -66,8 +66,12 @@ bool ApplySavedGame(Game& game, const SavedGameSlot& slot) {
   game.GameName = slot.Name;
   game.Player1Name = slot.Player1;
   game.Player2Name = slot.Player2;
-  game.CardOrder = slot.PreviewCards;
-  for (int p = 0; p <= kPlayPile2; ++p) game.PileStart[p] = slot.PreviewPileStart[p];
+  GameSnapshot cards = game.Snapshot();
+  cards.cardOrder = slot.PreviewCards;
+  // Pile p starts at entry p + 1: the deck's entry comes first.
+  for (int p = 0; p <= kPlayPile2; ++p)
+    cards.pileStart[static_cast<size_t>(p + 1)] = slot.PreviewPileStart[p];
+  game.Restore(cards);
   game.RoundCount = slot.SlotRound;
   game.RoundStarted = slot.SlotRoundStarted;
 

@@ -47,7 +47,7 @@ void Game::DrawAction(int player) {
 // (exclusive-or), then the next digit, or the spit itself.
 void Game::SpitTimerTick() {
   const GameChange change(*this);
-  if (Paused) return;
+  if (paused_) return;
   const int shown = SpitCountdown;
   if (shown < 4) view_.DrawSpitDigit();
   SpitCountdown = static_cast<int16_t>(settings.SpitDelay ? shown - 1 : 0);

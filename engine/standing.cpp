@@ -13,7 +13,7 @@ int Game::RowCards(int player) const {
 // empty and his last card lies on a play pile (a deal, when rows are empty
 // too, has both play piles empty).
 int Game::GameWinner() const {
-  if (PlayEnabled || RoundWinner > 0 || PileCount(kDeckPile) > 0 ||
+  if (playEnabled_ || RoundWinner > 0 || PileCount(kDeckPile) > 0 ||
       PileCount(kPlayPile1, kPlayPile2) == 0)
     return -1;
   for (int p = 0; p < 2; ++p)
@@ -22,12 +22,12 @@ int Game::GameWinner() const {
 }
 
 GamePhase Game::Phase() const {
-  if (!GameInProgress && PileCount(kDeckPile) == kCardCount) return GamePhase::NoGame;
+  if (!gameInProgress_ && PileCount(kDeckPile) == kCardCount) return GamePhase::NoGame;
   if (GameWinner() != -1) return GamePhase::GameWon;
-  if (!GameInProgress) return PileCount(0, 1) == 0 ? GamePhase::GameDrawn : GamePhase::GameOver;
-  if (Paused) return GamePhase::Paused;
+  if (!gameInProgress_) return PileCount(0, 1) == 0 ? GamePhase::GameDrawn : GamePhase::GameOver;
+  if (paused_) return GamePhase::Paused;
   if (SpitCountdown > 0) return GamePhase::Countdown;
-  if (!PlayEnabled) return RoundWinner > 0 ? GamePhase::Gathering : GamePhase::Dealing;
+  if (!playEnabled_) return RoundWinner > 0 ? GamePhase::Gathering : GamePhase::Dealing;
   if (RoundWinner > 0) return GamePhase::Picking;
   if (WantsSpit[0] != WantsSpit[1]) return GamePhase::OneAsked;
   if (!RoundStarted) return GamePhase::RoundStart;
@@ -35,7 +35,7 @@ GamePhase Game::Phase() const {
 }
 
 bool Game::RefusalStillHolds(const RefusedMove& move) const {
-  if (!IsPlayer(move.player) || Paused || !PlayEnabled || RoundWinner > 0) return false;
+  if (!IsPlayer(move.player) || paused_ || !playEnabled_ || RoundWinner > 0) return false;
   const int selected = SelectedRow[move.player];
   const int selectedCard = selected == -1 ? kNoCard : TopCard(RowPile(move.player, selected, 1));
   switch (move.reason) {

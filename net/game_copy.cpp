@@ -4,42 +4,6 @@
 
 namespace tavik::net {
 
-GameState StateOf(const Game& game) {
-  GameState s;
-  s.cardOrder = game.CardOrder;
-  s.pileStart = game.PileStart.values;
-  s.wantsSpit = game.WantsSpit;
-  s.selectedRow = game.SelectedRow;
-  s.cursorPile = game.CursorPile;
-  s.gameInProgress = game.GameInProgress;
-  s.paused = game.Paused;
-  s.playEnabled = game.PlayEnabled;
-  s.roundCount = game.RoundCount;
-  s.roundStarted = game.RoundStarted;
-  s.spitCountdown = game.SpitCountdown;
-  s.roundWinner = game.RoundWinner;
-  s.lastRoundWinner = game.LastRoundWinner;
-  s.controlMode = game.settings.ControlMode;
-  return s;
-}
-
-void ApplyState(Game& game, const GameState& s) {
-  game.CardOrder = s.cardOrder;
-  game.PileStart.values = s.pileStart;
-  game.WantsSpit = s.wantsSpit;
-  game.SelectedRow = s.selectedRow;
-  game.CursorPile = s.cursorPile;
-  game.GameInProgress = s.gameInProgress;
-  game.Paused = s.paused;
-  game.PlayEnabled = s.playEnabled;
-  game.RoundCount = s.roundCount;
-  game.RoundStarted = s.roundStarted;
-  game.SpitCountdown = s.spitCountdown;
-  game.RoundWinner = s.roundWinner;
-  game.LastRoundWinner = s.lastRoundWinner;
-  game.settings.ControlMode = s.controlMode;
-}
-
 GameState EmptyTableState(int16_t controlMode) {
   GameState s;
   s.controlMode = controlMode;

@@ -11,10 +11,6 @@
 
 namespace tavik::net {
 
-GameState StateOf(const Game& game);
-// Sets every field the state carries; nothing is drawn.
-void ApplyState(Game& game, const GameState& state);
-
 // A table with no game, played by `controlMode`: every card in the deck,
 // nothing asked, nothing on.
 GameState EmptyTableState(int16_t controlMode);

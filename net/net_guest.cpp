@@ -77,14 +77,15 @@ void NetGuest::Receive(const NetMessage& message) {
 
 void NetGuest::ShowState(const GameState& state) {
   Game& game = session_.GameState();
-  const bool wasInProgress = game.GameInProgress;
-  const bool wasPaused = game.Paused;
-  ApplyState(game, state);
+  const bool wasInProgress = game.GameInProgress();
+  const bool wasPaused = game.Paused();
+  game.Restore(state);
   session_.RedrawTable();
-  if (game.GameInProgress != wasInProgress) session_.SetGameMenuItemsEnabled(game.GameInProgress);
-  if (game.Paused != wasPaused) session_.SetPauseCaption(game.Paused);
-  session_.SetCustomPointer(!game.Paused && game.PlayEnabled && game.IsMousePlayer(kLocalSeat));
-  const bool animate = !game.Paused && game.PlayEnabled && game.IsAnimatedBack();
+  if (game.GameInProgress() != wasInProgress)
+    session_.SetGameMenuItemsEnabled(game.GameInProgress());
+  if (game.Paused() != wasPaused) session_.SetPauseCaption(game.Paused());
+  session_.SetCustomPointer(!game.Paused() && game.PlayEnabled() && game.IsMousePlayer(kLocalSeat));
+  const bool animate = !game.Paused() && game.PlayEnabled() && game.IsAnimatedBack();
   if (session_.IsTimerRunning(GameTimer::Animate) != animate)
     session_.SetTimerEnabled(GameTimer::Animate, animate);
   // The copy changed at one stroke, with no change of the game's own.

@@ -97,7 +97,7 @@ void NetHost::Receive(const NetMessage& message) {
     }
     session_.GameState().Act(action->action);
   } else if (std::holds_alternative<PauseMessage>(message)) {
-    if (session_.GameState().GameInProgress) session_.GameState().PauseCommand();
+    if (session_.GameState().GameInProgress()) session_.GameState().PauseCommand();
   } else {
     guest_->Close(ByeReason::OutOfTurn);
     return;
@@ -126,7 +126,7 @@ void NetHost::SeatPlayers(const Seats& seats) {
 
 void NetHost::SendState() {
   if (!HasGuest()) return;
-  const GameState state = StateOf(session_.GameState());
+  const GameState state = session_.GameState().Snapshot();
   if (lastSent_ == state) return;
   lastSent_ = state;
   guest_->Send(StateMessage{state});

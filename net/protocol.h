@@ -21,6 +21,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/game_snapshot.h"
 #include "engine/message.h"
 #include "engine/network_control.h"
 #include "engine/piles.h"
@@ -81,24 +82,9 @@ struct ActionMessage {
   friend bool operator==(const ActionMessage&, const ActionMessage&) = default;
 };
 
-// Everything of the Game that the table and the status bar show.
-struct GameState {
-  std::array<int16_t, kCardCount> cardOrder{};  // a permutation of 0..51
-  std::array<int16_t, 26> pileStart{};          // PileStart[-1..24]: 0, never falling, 52
-  std::array<bool, 2> wantsSpit{};
-  std::array<int16_t, 2> selectedRow{-1, -1};  // -1..4
-  std::array<int16_t, 2> cursorPile{-1, -1};   // -1..23
-  bool gameInProgress = false;
-  bool paused = false;
-  bool playEnabled = false;
-  int16_t roundCount = 0;  // >= 0
-  bool roundStarted = false;
-  int16_t spitCountdown = 0;    // 0..3
-  int16_t roundWinner = 0;      // 0..2
-  int16_t lastRoundWinner = 0;  // 0..2
-  int16_t controlMode = 0;      // 0, 1, 2 or kTwoMice: both players are humans
-  friend bool operator==(const GameState&, const GameState&) = default;
-};
+// Everything of the Game that the table and the status bar show, after
+// each change.
+using GameState = GameSnapshot;
 
 struct StateMessage {
   GameState state;

@@ -157,9 +157,9 @@ bool WriteSavedGame(SettingsStore& store, Game& game, int slot, const std::strin
                     const std::string& player1, const std::string& player2,
                     const std::string& date) {
   std::string cards;
-  for (int16_t code : game.CardOrder) cards += TwoDigits(code);
+  for (int16_t code : game.CardOrder()) cards += TwoDigits(code);
   std::string piles;
-  for (int p = 0; p < kStoredPiles; ++p) piles += TwoDigits(game.PileStart[p]);
+  for (int p = 0; p < kStoredPiles; ++p) piles += TwoDigits(game.PileStart()[p]);
 
   const std::string section = SavedGameSection(slot);
   StoreChange change{{section}, {}};

@@ -5,12 +5,12 @@
 namespace tavik {
 
 void PauseForDialog(const Game& game, const std::function<void()>& pause) {
-  if (game.GameInProgress && !game.Paused) pause();
+  if (game.GameInProgress() && !game.Paused()) pause();
 }
 
 bool OfferSave(Game& game, bool guest, const std::function<MessageAnswer()>& ask,
                const std::function<bool()>& save) {
-  if (guest || !game.GameInProgress || !game.settings.SavePrompts) return true;
+  if (guest || !game.GameInProgress() || !game.settings.SavePrompts) return true;
   game.Pause();
   switch (ask()) {
     case MessageAnswer::Yes: return save();

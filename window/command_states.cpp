@@ -13,8 +13,8 @@ CommandStates EnabledCommands(const Game& game, NetworkRole role) {
   const auto set = [&enabled](Command command, bool on) {
     enabled[static_cast<size_t>(command)] = on;
   };
-  set(Command::Pause, game.GameInProgress);
-  set(Command::SaveGame, game.GameInProgress && !guest);
+  set(Command::Pause, game.GameInProgress());
+  set(Command::SaveGame, game.GameInProgress() && !guest);
   set(Command::NewGame, !guest);
   set(Command::LoadGame, !guest);
   set(Command::Options, !shared);

@@ -80,32 +80,18 @@ void OpponentMove(Game& g, int p) {
   g.DrawAction(p);
 }
 
-// A table of one game in mid-play, enough to replay a computer move from it.
+// A table of one game in mid-play, enough to replay a computer move from it:
+// the game's snapshot and the computer's memory between its ticks.
 struct Position {
-  std::array<int16_t, kCardCount> CardOrder;
-  OffsetArray<int16_t, -1, 24> PileStart;
-  std::array<bool, 2> WantsSpit;
-  std::array<int16_t, 2> SelectedRow;
-  bool GameInProgress, PlayEnabled, RoundStarted;
-  int16_t RoundCount, RoundWinner, SpitCountdown, ComputerPileParity, ComputerIdlePasses;
+  GameSnapshot table;
+  int16_t ComputerPileParity, ComputerIdlePasses;
 
   static Position Of(const Game& g) {
-    return {g.CardOrder,      g.PileStart,     g.WantsSpit,          g.SelectedRow,
-            g.GameInProgress, g.PlayEnabled,   g.RoundStarted,       g.RoundCount,
-            g.RoundWinner,    g.SpitCountdown, g.ComputerPileParity, g.ComputerIdlePasses};
+    return {g.Snapshot(), g.ComputerPileParity, g.ComputerIdlePasses};
   }
 
   void RestoreTo(Game& g) const {
-    g.CardOrder = CardOrder;
-    g.PileStart = PileStart;
-    g.WantsSpit = WantsSpit;
-    g.SelectedRow = SelectedRow;
-    g.GameInProgress = GameInProgress;
-    g.PlayEnabled = PlayEnabled;
-    g.RoundStarted = RoundStarted;
-    g.RoundCount = RoundCount;
-    g.RoundWinner = RoundWinner;
-    g.SpitCountdown = SpitCountdown;
+    g.Restore(table);
     g.ComputerPileParity = ComputerPileParity;
     g.ComputerIdlePasses = ComputerIdlePasses;
   }
@@ -129,15 +115,15 @@ struct Table {
   template <typename Watch>
   bool PlayGame(long& steps, long& computerMoves, Watch beforeComputer) {
     game.StartNewGame();
-    for (steps = 0; game.GameInProgress; ++steps) {
+    for (steps = 0; game.GameInProgress(); ++steps) {
       if (steps == kMaxStepsPerGame) return false;
-      if (!game.PlayEnabled) {
+      if (!game.PlayEnabled()) {
         if (!game.IsTimerEnabled(GameTimer::Spit)) return false;
         game.SpitTimerTick();
         continue;
       }
       OpponentMove(game, kOpponent);
-      if (!game.GameInProgress || !game.PlayEnabled) continue;
+      if (!game.GameInProgress() || !game.PlayEnabled()) continue;
       beforeComputer(game);
       computer.OnTimerTick();
       ++computerMoves;
@@ -199,7 +185,7 @@ void BM_RestorePosition(benchmark::State& state) {
   size_t next = 0;
   for (auto _ : state) {
     positions[next].RestoreTo(table.game);
-    benchmark::DoNotOptimize(table.game.CardOrder);
+    benchmark::DoNotOptimize(table.game.CardOrder());
     next = (next + 1) % positions.size();
   }
 }

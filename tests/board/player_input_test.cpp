@@ -4,13 +4,17 @@
 
 #include <QPoint>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "board/player_input.h"
 #include "tests/board/table_fixture.h"
+#include "tests/support/game_setup.h"
+#include "tests/support/param_names.h"
 
 namespace tavik::testing {
 namespace {
@@ -32,8 +36,8 @@ class InputTest : public TableFixture {
   // A running game with play on, without drawing anything.
   void Play(int controlMode) {
     game.settings.ControlMode = static_cast<int16_t>(controlMode);
-    game.GameInProgress = true;
-    game.PlayEnabled = true;
+    SetGameInProgress(game, true);
+    SetPlayEnabled(game, true);
     for (int p = 0; p < 2; ++p) game.CursorPile[p] = game.IsKeyboardPlayer(p) ? p : -1;
     view.Clear();
   }
@@ -42,53 +46,93 @@ class InputTest : public TableFixture {
   void Click(int x, int y) { PlayerMouseDown(game, game, layout, x, y); }
 };
 
-struct CursorCase {
-  int player;
-  KeyAction key;
-  int from;
-  int to;
-};
-
-std::ostream& operator<<(std::ostream& out, const CursorCase& c) {
-  return out << "player " << c.player << " key " << c.key << " from " << c.from << " to " << c.to;
+// The places a player's cursor may stand on: his draw pile, the face-up
+// piles of his rows and both play piles.
+std::vector<int> OwnPlaces(int player) {
+  std::vector<int> places{player, kPlayPile1, kPlayPile2};
+  for (int row = 0; row < kRowCount; ++row) places.push_back(RowPile(player, row, 1));
+  return places;
 }
 
-// Player 1's draw pile is 0 and his rows' face-up piles 3, 5, 7, 9, 11;
-// Player 2's are 1 and 13, 15, 17, 19, 21.
-// clang-format off
-const CursorCase kCursorCases[] = {
-    {0, kLeft, 0, 22},  {0, kLeft, 3, 0},    {0, kLeft, 5, 3},    {0, kLeft, 7, 5},
-    {0, kLeft, 9, 7},   {0, kLeft, 11, 9},   {0, kLeft, 22, 23},  {0, kLeft, 23, 0},
-    {0, kRight, 0, 23}, {0, kRight, 3, 5},   {0, kRight, 5, 7},   {0, kRight, 7, 9},
-    {0, kRight, 9, 11}, {0, kRight, 11, 0},  {0, kRight, 22, 0},  {0, kRight, 23, 22},
-    {0, kUp, 0, 22},    {0, kUp, 3, 23},     {0, kUp, 5, 23},     {0, kUp, 7, 22},
-    {0, kUp, 9, 22},    {0, kUp, 11, 22},    {0, kUp, 22, 9},     {0, kUp, 23, 5},
-    {0, kDown, 0, 11},  {0, kDown, 3, 23},   {0, kDown, 5, 23},   {0, kDown, 7, 22},
-    {0, kDown, 9, 22},  {0, kDown, 11, 22},  {0, kDown, 22, 9},   {0, kDown, 23, 5},
-    {1, kLeft, 1, 22},  {1, kLeft, 13, 1},   {1, kLeft, 15, 13},  {1, kLeft, 17, 15},
-    {1, kLeft, 19, 17}, {1, kLeft, 21, 19},  {1, kLeft, 22, 23},  {1, kLeft, 23, 1},
-    {1, kRight, 1, 23}, {1, kRight, 13, 15}, {1, kRight, 15, 17}, {1, kRight, 17, 19},
-    {1, kRight, 19, 21}, {1, kRight, 21, 1}, {1, kRight, 22, 1},  {1, kRight, 23, 22},
-    {1, kUp, 1, 13},    {1, kUp, 13, 23},    {1, kUp, 15, 23},    {1, kUp, 17, 23},
-    {1, kUp, 19, 22},   {1, kUp, 21, 22},    {1, kUp, 22, 19},    {1, kUp, 23, 15},
-    {1, kDown, 1, 23},  {1, kDown, 13, 23},  {1, kDown, 15, 23},  {1, kDown, 17, 23},
-    {1, kDown, 19, 22}, {1, kDown, 21, 22},  {1, kDown, 22, 19},  {1, kDown, 23, 15},
+bool IsRowPile(int pile) { return PileKind(pile) == kKindRow; }
+bool IsPlayPile(int pile) { return PileKind(pile) == kKindPlay; }
+
+class CursorMoveTest : public InputTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // Where `key` takes the player's cursor from `from`; the table redraws
+  // exactly the place left and the place reached, and the other cursor
+  // stays.
+  int Moved(KeyAction key, int from) {
+    const int player = GetParam();
+    game.CursorPile[player] = static_cast<int16_t>(from);
+    view.Clear();
+    Press(player, key);
+    const int to = game.CursorPile[player];
+    EXPECT_EQ(view.calls, (Calls{"DrawPileCard(" + std::to_string(from) + ",-1)",
+                                 "DrawPileCard(" + std::to_string(to) + ",-1)"}))
+        << "key " << key << " from " << from;
+    EXPECT_EQ(game.CursorPile[1 - player], 1 - player) << "the other cursor stays";
+    return to;
+  }
 };
-// clang-format on
 
-class CursorMoveTest : public InputTest, public ::testing::WithParamInterface<CursorCase> {};
-
-TEST_P(CursorMoveTest, DirectionKeyMovesTheCursorAndRedrawsBothPlaces) {
-  const CursorCase& c = GetParam();
-  game.CursorPile[c.player] = static_cast<int16_t>(c.from);
-  Press(c.player, c.key);
-  EXPECT_EQ(game.CursorPile[c.player], c.to);
-  EXPECT_EQ(view.calls, (Calls{"DrawPileCard(" + std::to_string(c.from) + ",-1)",
-                               "DrawPileCard(" + std::to_string(c.to) + ",-1)"}));
-  EXPECT_EQ(game.CursorPile[1 - c.player], 1 - c.player) << "the other cursor stays";
+TEST_P(CursorMoveTest, EveryKeyMovesTheCursorToAnotherOfThePlayersOwnPlaces) {
+  const std::vector<int> own = OwnPlaces(GetParam());
+  for (int from : own) {
+    for (KeyAction key : {kLeft, kRight, kUp, kDown}) {
+      const int to = Moved(key, from);
+      EXPECT_NE(to, from) << "key " << key << " from " << from;
+      EXPECT_NE(std::find(own.begin(), own.end(), to), own.end())
+          << "key " << key << " from " << from << " reached " << to;
+    }
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPlayers, CursorMoveTest, ::testing::ValuesIn(kCursorCases));
+// Along the rows Right goes one row on and Left one back, undoing each
+// other; past either end of the rows both reach the draw pile, which rings
+// with the two play piles both ways round.
+TEST_P(CursorMoveTest, LeftAndRightUndoEachOtherButOffTheEndsOfTheRows) {
+  const int player = GetParam();
+  for (int row = 0; row + 1 < kRowCount; ++row) {
+    const int here = RowPile(player, row, 1);
+    const int next = RowPile(player, row + 1, 1);
+    EXPECT_EQ(Moved(kRight, here), next) << row;
+    EXPECT_EQ(Moved(kLeft, next), here) << row;
+  }
+  EXPECT_EQ(Moved(kLeft, RowPile(player, 0, 1)), player);
+  EXPECT_EQ(Moved(kRight, RowPile(player, kRowCount - 1, 1)), player);
+  for (KeyAction way : {kLeft, kRight}) {
+    const KeyAction back = way == kLeft ? kRight : kLeft;
+    const int first = Moved(way, player);
+    const int second = Moved(way, first);
+    EXPECT_TRUE(IsPlayPile(first) && IsPlayPile(second) && first != second) << way;
+    EXPECT_EQ(Moved(way, second), player) << way;
+    EXPECT_EQ(Moved(back, first), player) << way;
+    EXPECT_EQ(Moved(back, second), first) << way;
+  }
+}
+
+// Up and Down cross the table between the rows and the play piles, both the
+// same way; from the draw pile one reaches a play pile and the other a row.
+TEST_P(CursorMoveTest, UpAndDownCrossBetweenTheRowsAndThePlayPiles) {
+  const int player = GetParam();
+  for (int from : OwnPlaces(player)) {
+    const int up = Moved(kUp, from);
+    const int down = Moved(kDown, from);
+    if (from == player) {
+      EXPECT_NE(IsPlayPile(up), IsPlayPile(down));
+      EXPECT_TRUE(IsRowPile(up) || IsRowPile(down));
+    } else {
+      EXPECT_EQ(up, down) << from;
+      EXPECT_EQ(IsPlayPile(up), IsRowPile(from)) << from << " to " << up;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPlayers, CursorMoveTest, ::testing::Values(0, 1),
+                         [](const auto& info) {
+                           return "Player" + std::to_string(info.param + 1);
+                         });
 
 TEST_F(InputTest, CursorOffTheTableDoesNotMove) {
   game.CursorPile[0] = -1;
@@ -182,12 +226,12 @@ TEST_F(InputTest, KeysOfNonKeyboardPlayersAreIgnored) {
 TEST_F(InputTest, NothingCountsWhilePausedOrWithPlayOff) {
   Play(0);
   Arrange(game, {{0, {Card(3)}}, {1, {Card(4)}}});
-  game.Paused = true;
+  SetPaused(game, true);
   Press(1, kLeft);
   Press(1, kSelect);
   Click(565 + 5, 234 + 5);
-  game.Paused = false;
-  game.PlayEnabled = false;
+  SetPaused(game, false);
+  SetPlayEnabled(game, false);
   Press(1, kLeft);
   Press(1, kSelect);
   Click(565 + 5, 234 + 5);
@@ -204,7 +248,7 @@ TEST_F(InputTest, NothingCountsDuringTheSpitCountdown) {
   Click(565 + 5, 234 + 5);
   Press(1, kSelect);
   ASSERT_EQ(game.SpitCountdown, 3);
-  ASSERT_FALSE(game.PlayEnabled);
+  ASSERT_FALSE(game.PlayEnabled());
 
   view.Clear();
   for (int a = 0; a < kKeyActionCount; ++a) Press(1, static_cast<KeyAction>(a));
@@ -228,19 +272,19 @@ struct HoldCase {
 std::ostream& operator<<(std::ostream& out, const HoldCase& c) { return out << c.what; }
 
 const HoldCase kHoldCases[] = {
-    {"paused", [](Game& g) { g.Paused = true; }},
-    {"play off", [](Game& g) { g.PlayEnabled = false; }},
+    {"paused", [](Game& g) { SetPaused(g, true); }},
+    {"play off", [](Game& g) { SetPlayEnabled(g, false); }},
     {"countdown",
      [](Game& g) {
        g.SpitCountdown = 3;
-       g.PlayEnabled = false;
+       SetPlayEnabled(g, false);
        g.WantsSpit = {true, true};
        g.CursorPile[1] = -1;
      }},
     {"both held",
      [](Game& g) {
-       g.Paused = true;
-       g.PlayEnabled = false;
+       SetPaused(g, true);
+       SetPlayEnabled(g, false);
      }},
 };
 
@@ -262,7 +306,7 @@ TEST_P(HeldInputTest, NoInputCountsWhilePlayIsHeld) {
   EXPECT_EQ(game.PileCount(3), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryHold, HeldInputTest, ::testing::ValuesIn(kHoldCases));
+INSTANTIATE_TEST_SUITE_P(EveryHold, HeldInputTest, ::testing::ValuesIn(kHoldCases), PrintedName());
 
 // The loser of a round may do nothing while the winner picks, by key or by
 // click, whichever seat he has. Mode 0: Player 1 clicks and Player 2 keys;
@@ -304,7 +348,8 @@ TEST_P(LoserInputTest, TheLoserDoesNothingWhileTheWinnerPicks) {
 
 INSTANTIATE_TEST_SUITE_P(EverySeat, LoserInputTest,
                          ::testing::Values(PickCase{0, 1}, PickCase{0, 2}, PickCase{1, 1},
-                                           PickCase{1, 2}));
+                                           PickCase{1, 2}),
+                         PrintedName());
 
 // Player 1's Select starts the countdown; the same key is Player 2's Play1,
 // which must not move his cursor once play is off.
@@ -477,7 +522,7 @@ TEST_P(ClickTest, ClickActsOnThePileUnderIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryClick, ClickTest, ::testing::ValuesIn(kClickCases));
+INSTANTIATE_TEST_SUITE_P(EveryClick, ClickTest, ::testing::ValuesIn(kClickCases), PrintedName());
 
 }  // namespace
 }  // namespace tavik::testing

@@ -11,6 +11,7 @@
 #include "cards32/cards32.h"
 #include "resources/pictures.h"
 #include "tests/board/table_fixture.h"
+#include "tests/support/game_setup.h"
 
 namespace tavik::testing {
 namespace {
@@ -163,7 +164,7 @@ TEST_P(DrawingTest, SpitDigitsSwapWithThePausePictureAndLeaveNoTrace) {
 TEST_P(DrawingTest, RepaintShowsOnlyThePausePictureDuringAPausedCountdown) {
   Deal();
   game.SpitCountdown = 2;
-  game.Paused = true;
+  SetPaused(game, true);
   canvas.PaintTable();
   const QImage painted = canvas.Image().copy();
   canvas.RedrawTable();
@@ -251,8 +252,8 @@ TEST_P(DrawingTest, SelectedStackIsHighlightedCardByCard) {
 // change its look at once, and change back when it is deselected.
 TEST_P(DrawingTest, SelectingAStackChangesTheLookOfEveryCardInIt) {
   Arrange(game, {{5, {Card(5, 0), Card(5, 1), Card(5, 2)}}, {0, {Card(9)}}, {1, {Card(10)}}});
-  game.GameInProgress = true;
-  game.PlayEnabled = true;
+  SetGameInProgress(game, true);
+  SetPlayEnabled(game, true);
   canvas.RedrawTable();
   const QImage plain = canvas.Image().copy();
   game.SelectedRow[0] = 1;
@@ -272,8 +273,8 @@ TEST_P(DrawingTest, SelectingAStackChangesTheLookOfEveryCardInIt) {
 
 TEST_P(DrawingTest, PlayerTwosCursorIsPaintedOverPlayerOnes) {
   Arrange(game, {{22, {Card(4)}}});
-  game.GameInProgress = true;
-  game.PlayEnabled = true;
+  SetGameInProgress(game, true);
+  SetPlayEnabled(game, true);
   game.CursorPile = {22, 22};
   game.settings.PlayerCursor = {0, 4};
   canvas.DrawPileCard(22, -1);
@@ -297,8 +298,8 @@ TEST_P(DrawingTest, PlayerTwosCursorIsPaintedOverPlayerOnes) {
 
 TEST_P(DrawingTest, CursorIsNotDrawnWhilePausedOrWithPlayOff) {
   Arrange(game, {{0, SomeCards(0, 3)}});
-  game.GameInProgress = true;
-  game.PlayEnabled = true;
+  SetGameInProgress(game, true);
+  SetPlayEnabled(game, true);
   // The cursor lies in the middle of the card.
   const QRect middle = CardRect(0).adjusted(16, 16, -16, -16);
   auto drawn = [&] {
@@ -309,17 +310,17 @@ TEST_P(DrawingTest, CursorIsNotDrawnWhilePausedOrWithPlayOff) {
   const QImage plain = drawn();
   game.CursorPile[0] = 0;
   EXPECT_NE(drawn(), plain);
-  game.Paused = true;
+  SetPaused(game, true);
   EXPECT_EQ(drawn(), plain);
-  game.Paused = false;
-  game.PlayEnabled = false;
+  SetPaused(game, false);
+  SetPlayEnabled(game, false);
   EXPECT_EQ(drawn(), plain);
 }
 
 TEST_P(DrawingTest, CursorOnAnEmptyFaceUpPileShowsOnTheFaceDownPile) {
   Arrange(game, {{2, SomeCards(0, 2)}});  // Player 1's row 0: two cards face down
-  game.GameInProgress = true;
-  game.PlayEnabled = true;
+  SetGameInProgress(game, true);
+  SetPlayEnabled(game, true);
   canvas.RedrawTable();
   const QImage without = canvas.Image().copy();
   game.CursorPile[0] = 3;
@@ -412,8 +413,8 @@ class AnimationTest : public DrawingTest {
  protected:
   AnimationTest() {
     Arrange(game, {{0, SomeCards(0, 5)}, {1, SomeCards(5, 5)}});
-    game.GameInProgress = true;
-    game.PlayEnabled = true;
+    SetGameInProgress(game, true);
+    SetPlayEnabled(game, true);
   }
 };
 
@@ -463,7 +464,7 @@ TEST_P(AnimationTest, LoopingBackRestartsInTheSameTick) {
 
 TEST_P(AnimationTest, BacksKeepMovingWhilePaused) {
   game.settings.DeckBack = 9;
-  game.Paused = true;
+  SetPaused(game, true);
   canvas.AnimateTick();
   canvas.AnimateTick();
   EXPECT_EQ(game.AnimFrame[0], 1);

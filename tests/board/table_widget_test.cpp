@@ -11,6 +11,7 @@
 #include "cards32/cards32.h"
 #include "tests/board/table_fixture.h"
 #include "tests/board/widget_view.h"
+#include "tests/support/param_names.h"
 
 namespace tavik::testing {
 namespace {
@@ -137,6 +138,10 @@ struct ZoomedClick {
   bool hits;
 };
 
+void PrintTo(const ZoomedClick& c, std::ostream* os) {
+  *os << "zoom " << c.zoom << " at " << c.at.x() << " " << c.at.y();
+}
+
 class ZoomedClickTest : public WidgetTest, public ::testing::WithParamInterface<ZoomedClick> {};
 
 TEST_P(ZoomedClickTest, ClickOnTheZoomedTableHitsThePileUnderIt) {
@@ -160,10 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoomedClick{2, {1466, 744}, false},    // (733, 372)
                       ZoomedClick{2, {662, 534}, false},     // where the pile lies unzoomed
                       ZoomedClick{1.5, {978, 400.5}, true},  // (652, 267)
-                      ZoomedClick{1.5, {976.5, 400.5}, false},   // (651, 267)
-                      ZoomedClick{1.5, {978, 399}, false},       // (652, 266)
-                      ZoomedClick{1.5, {1098, 558}, true},       // (732, 372)
-                      ZoomedClick{1.5, {1099.5, 558}, false}));  // (733, 372)
+                      ZoomedClick{1.5, {976.5, 400.5}, false},  // (651, 267)
+                      ZoomedClick{1.5, {978, 399}, false},      // (652, 266)
+                      ZoomedClick{1.5, {1098, 558}, true},      // (732, 372)
+                      ZoomedClick{1.5, {1099.5, 558}, false}),  // (733, 372)
+    testing::PrintedName());
 
 TEST_F(WidgetTest, ZoomedTableShowsItsImagePixelForPixel) {
   widget.resize(1600, 1200);
@@ -188,7 +194,7 @@ TEST_F(WidgetTest, ZoomedTableShowsItsImagePixelForPixel) {
   {
     QPainter painter(&card);
     ASSERT_NE(
-        cdtDraw(&painter, 0, 0, game.CardOrder[game.PileStart[pile] + game.PileCount(pile) - 1],
+        cdtDraw(&painter, 0, 0, game.CardOrder()[game.PileStart()[pile] + game.PileCount(pile) - 1],
                 cards32::kModeFaceUp, 0xFFFFFF),
         0);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/table_zoom.h"
+#include "tests/support/param_names.h"
 
 namespace tavik {
 namespace {
@@ -14,6 +15,10 @@ struct ZoomCase {
   QSize client;
   double zoom;
 };
+
+void PrintTo(const ZoomCase& c, std::ostream* os) {
+  *os << "client " << c.client.width() << " x " << c.client.height();
+}
 
 class ZoomFactorTest : public ::testing::TestWithParam<ZoomCase> {};
 
@@ -36,10 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoomCase{{1920, 1030}, 2},  // a maximised full-HD window
                       ZoomCase{{1920, 1177}, 2},  // 1177.5 high needed for 2.5
                       ZoomCase{{1920, 1178}, 2.5},
-                      ZoomCase{{1821, 1413}, 3},   // exactly three times
-                      ZoomCase{{3840, 2160}, 3},   // never more than 3
-                      ZoomCase{{3000, 500}, 1},    // wide but low: the height decides
-                      ZoomCase{{700, 2000}, 1}));  // high but narrow: the width decides
+                      ZoomCase{{1821, 1413}, 3},  // exactly three times
+                      ZoomCase{{3840, 2160}, 3},  // never more than 3
+                      ZoomCase{{3000, 500}, 1},   // wide but low: the height decides
+                      ZoomCase{{700, 2000}, 1}),  // high but narrow: the width decides
+    testing::PrintedName());
 
 TEST(ZoomedTable, VirtualTableIsTheClientAreaDividedInWholePixels) {
   EXPECT_EQ(ZoomedTableSize(QSize(607, 471), 1), QSize(607, 471));

@@ -7,6 +7,7 @@
 
 #include "cards32/cards32.h"
 #include "surface.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ TEST_P(Animation, TheEndOfARunLeavesTheStillBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(PixelRatios, Animation, ::testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(PixelRatios, Animation, ::testing::Values(1.0, 2.0),
+                         [](const auto& info) { return tavik::testing::RatioName(info.param); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "cards32/cards32.h"
 #include "surface.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ TEST_P(DrawingBounds, DrawingACardAgainOverItselfChangesNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(PixelRatios, DrawingBounds, ::testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(PixelRatios, DrawingBounds, ::testing::Values(1.0, 2.0),
+                         [](const auto& info) { return tavik::testing::RatioName(info.param); });
 
 // At a fractional ratio a card may not fill its last partial device pixel,
 // but it never spills into the neighbouring card's pixels.

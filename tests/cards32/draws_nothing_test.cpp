@@ -8,6 +8,7 @@
 
 #include "cards32/cards32.h"
 #include "surface.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -107,6 +108,10 @@ TEST_P(DrawsNothing, AnswersZeroAndLeavesTheSurface) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCase, DrawsNothing,
                          ::testing::Combine(::testing::ValuesIn(kCases),
-                                            ::testing::Values(1.0, 2.0)));
+                                            ::testing::Values(1.0, 2.0)),
+                         [](const auto& info) {
+                           return tavik::testing::WordsName(std::get<0>(info.param).what) + "At" +
+                                  tavik::testing::RatioName(std::get<1>(info.param));
+                         });
 
 }  // namespace

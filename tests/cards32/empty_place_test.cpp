@@ -2,6 +2,9 @@
 // table's colour, 0x00BBGGRR) with an outline that still shows on it.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "cards32/cards32.h"
 #include "surface.h"
 
@@ -10,9 +13,11 @@ namespace {
 using cards32_test::Surface;
 
 struct PlaceCase {
+  const char* name;
   uint32_t colour;  // as the game passes it
   QColor expected;
 };
+void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.name; }
 
 class EmptyPlace : public ::testing::TestWithParam<PlaceCase> {};
 
@@ -38,12 +43,13 @@ TEST_P(EmptyPlace, FillsItsRectangleWithTheColourGivenAndShowsAnOutline) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Colours, EmptyPlace,
-    ::testing::Values(PlaceCase{0x008000, QColor(0, 128, 0)},  // the table
-                      PlaceCase{0x0000ff, QColor(255, 0, 0)},  // red is the low byte
-                      PlaceCase{0xff0000, QColor(0, 0, 255)},
-                      PlaceCase{0x000000, QColor(0, 0, 0)},
-                      PlaceCase{0xffffff, QColor(255, 255, 255)},
-                      PlaceCase{0x00563412, QColor(0x12, 0x34, 0x56)}));
+    ::testing::Values(PlaceCase{"TableGreen",    0x008000,   QColor(0, 128, 0)},
+                      PlaceCase{"RedLowByte",    0x0000ff,   QColor(255, 0, 0)},
+                      PlaceCase{"BlueHighByte",  0xff0000,   QColor(0, 0, 255)},
+                      PlaceCase{"Black",         0x000000,   QColor(0, 0, 0)},
+                      PlaceCase{"White",         0xffffff,   QColor(255, 255, 255)},
+                      PlaceCase{"EachByteApart", 0x00563412, QColor(0x12, 0x34, 0x56)}),
+    [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
 TEST(EmptyPlaceSize, FollowsTheSizeAsked) {

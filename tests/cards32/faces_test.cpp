@@ -30,10 +30,19 @@ QImage face(int code, int mode, QSize size, double ratio = 1.0) {
   return surface.image;
 }
 
-class Faces : public ::testing::TestWithParam<QSize> {};
+// The sizes the program draws faces at.
+struct FaceSize {
+  const char* name;
+  QSize size;
+};
+void PrintTo(const FaceSize& s, std::ostream* out) {
+  *out << s.name << " " << s.size.width() << "x" << s.size.height();
+}
+
+class Faces : public ::testing::TestWithParam<FaceSize> {};
 
 TEST_P(Faces, EveryFaceDiffersFromEveryOther) {
-  const QSize size = GetParam();
+  const QSize size = GetParam().size;
   std::vector<QImage> faces;
   for (int code = 0; code < 52; ++code) faces.push_back(face(code, 0, size));
   for (int a = 0; a < 52; ++a)
@@ -41,7 +50,7 @@ TEST_P(Faces, EveryFaceDiffersFromEveryOther) {
 }
 
 TEST_P(Faces, TheSelectedLookChangesMostOfTheCard) {
-  const QSize size = GetParam();
+  const QSize size = GetParam().size;
   const int area = size.width() * size.height();
   for (int code = 0; code < 52; ++code) {
     const int changed = differingPixels(face(code, 0, size), face(code, 2, size));
@@ -50,14 +59,19 @@ TEST_P(Faces, TheSelectedLookChangesMostOfTheCard) {
 }
 
 TEST_P(Faces, ModesOtherThanSelectedDrawThePlainFace) {
-  const QSize size = GetParam();
+  const QSize size = GetParam().size;
   for (int code : {0, 25, 51}) {
     EXPECT_EQ(face(code, 1, size), face(code, 0, size)) << code;
     EXPECT_EQ(face(code, 7, size), face(code, 0, size)) << code;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(TableAndPreview, Faces, ::testing::Values(QSize(71, 96), QSize(35, 48)));
+INSTANTIATE_TEST_SUITE_P(TableAndPreview, Faces,
+                         ::testing::Values(FaceSize{"Table", QSize(71, 96)},
+                                           FaceSize{"Preview", QSize(35, 48)}),
+                         [](const ::testing::TestParamInfo<FaceSize>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Red suits are drawn red and black suits dark: the colour is half of what
 // a player reads from a card.

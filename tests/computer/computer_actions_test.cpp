@@ -58,12 +58,12 @@ TEST_F(ComputerActionsTest, ItsMovesArriveAsActionsOfItsSeat) {
 // Actions that go nowhere leave the table as it was, however often it ticks.
 TEST_F(ComputerActionsTest, ActionsNotPassedOnChangeNothing) {
   actions.passOn = false;
-  const auto order = game.CardOrder;
-  const auto starts = game.PileStart.values;
+  const auto order = game.CardOrder();
+  const auto starts = game.PileStart().values;
   for (int tick = 0; tick < 20; ++tick) computer.OnTimerTick();
   EXPECT_FALSE(actions.actions.empty());
-  EXPECT_EQ(game.CardOrder, order);
-  EXPECT_EQ(game.PileStart.values, starts);
+  EXPECT_EQ(game.CardOrder(), order);
+  EXPECT_EQ(game.PileStart().values, starts);
   EXPECT_FALSE(game.WantsSpit[1]);
   EXPECT_EQ(game.SelectedRow[1], -1);
 }

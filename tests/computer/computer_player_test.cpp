@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/computer/table_setup.h"
+#include "tests/support/game_setup.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/sequence_random.h"
 
@@ -50,15 +51,15 @@ class ComputerPlayerTest : public ::testing::TestWithParam<int> {
   // The pile that holds a card code now.
   int PileOf(int code) const {
     int at = 0;
-    while (game.CardOrder[at] != code) ++at;
+    while (game.CardOrder()[at] != code) ++at;
     int pile = kDeckPile;
-    while (game.PileStart[pile + 1] <= at) ++pile;
+    while (game.PileStart()[pile + 1] <= at) ++pile;
     return pile;
   }
 
   std::vector<int> CodesOf(int pile) const {
-    return {game.CardOrder.begin() + game.PileStart[pile],
-            game.CardOrder.begin() + game.PileStart[pile + 1]};
+    return {game.CardOrder().begin() + game.PileStart()[pile],
+            game.CardOrder().begin() + game.PileStart()[pile + 1]};
   }
 
   // Cards in the computer's draw pile and rows.
@@ -386,7 +387,7 @@ TEST_P(ComputerPlayerTest, DoesNothingWhileItMustWait) {
     void (*set)(Game&, int c);
   };
   const std::vector<IdleCase> cases = {
-      {"paused", [](Game& g, int) { g.Paused = true; }},
+      {"paused", [](Game& g, int) { testing::SetPaused(g, true); }},
       {"the opponent picks a play pile",
        [](Game& g, int c) { g.RoundWinner = static_cast<int16_t>(2 - c); }},
       {"its own request stands", [](Game& g, int c) { g.WantsSpit[c] = true; }},
@@ -399,7 +400,7 @@ TEST_P(ComputerPlayerTest, DoesNothingWhileItMustWait) {
   for (const IdleCase& test : cases) {
     // Without waiting it would turn up row 0.
     Start({{22, {"5"}}, {23, {"K"}}, {FaceDown(c, 0), {"4"}}, {FaceUp(c, 1), {"9"}}});
-    game.Paused = false;
+    testing::SetPaused(game, false);
     test.set(game, c);
     const std::string before = DescribeRows(game, c);
 

@@ -33,7 +33,7 @@ std::string CheckState(const Game& g) {
   if (c != kNoPlayer && g.RoundWinner == c + 1) return "the computer did not pick at once";
   if (g.SpitCountdown > 0 && (!g.WantsSpit[0] || !g.WantsSpit[1]))
     return "a countdown runs without both requests";
-  if (g.GameInProgress && g.RoundWinner == 0 && !g.RoundStarted &&
+  if (g.GameInProgress() && g.RoundWinner == 0 && !g.RoundStarted &&
       g.PileCount(kPlayPile1, kPlayPile2) != 0)
     return "a play pile holds cards before the round's first spit";
   return {};
@@ -90,9 +90,9 @@ TEST_P(RandomGamesTest, EveryGameStaysSoundAndEnds) {
     view.Clear();
     game.StartNewGame();
     long steps = 0;
-    while (game.GameInProgress) {
+    while (game.GameInProgress()) {
       ASSERT_LT(++steps, kMaxStepsPerGame) << "mode " << mode << " game " << n << " does not end";
-      if (!game.PlayEnabled) {
+      if (!game.PlayEnabled()) {
         ASSERT_TRUE(game.IsTimerEnabled(GameTimer::Spit)) << "stuck: play off, no countdown";
         game.SpitTimerTick();
       } else {
@@ -130,8 +130,18 @@ TEST_P(RandomGamesTest, EveryGameStaysSoundAndEnds) {
             << ", drawn " << stats.draws << "\n";
 }
 
+// Each control mode by its number and who plays: Player 1 against Player 2.
+std::string ModeName(int mode) {
+  static const char* const kPlayers[] = {
+      "MouseAgainstKeyboard",    "KeyboardAgainstMouse", "TwoKeyboards",
+      "MouseAgainstComputer",    "ComputerAgainstMouse", "KeyboardAgainstComputer",
+      "ComputerAgainstKeyboard",
+  };
+  return "Mode" + std::to_string(mode) + "_" + kPlayers[mode];
+}
+
 INSTANTIATE_TEST_SUITE_P(AllControlModes, RandomGamesTest, ::testing::Range(0, 7),
-                         [](const auto& info) { return "Mode" + std::to_string(info.param); });
+                         [](const auto& info) { return ModeName(info.param); });
 
 }  // namespace
 }  // namespace tavik

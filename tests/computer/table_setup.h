@@ -13,6 +13,7 @@
 #include "engine/game.h"
 #include "engine/piles.h"
 #include "tests/support/card_names.h"
+#include "tests/support/game_setup.h"
 
 namespace tavik::testing {
 
@@ -39,12 +40,9 @@ inline void LayTable(Game& game, const PileCards& piles, int sparePile = kDeckPi
     if (!used[code]) spare.push_back(code);
   codes[sparePile].insert(codes[sparePile].begin(), spare.begin(), spare.end());
 
-  int next = 0;
-  for (int pile = kDeckPile; pile <= kPlayPile2; ++pile) {
-    game.PileStart[pile] = static_cast<int16_t>(next);
-    for (int code : codes[pile]) game.CardOrder[next++] = static_cast<int16_t>(code);
-  }
-  game.PileStart[kEndMarker] = kCardCount;
+  std::array<std::vector<int>, 25> laid;
+  for (const auto& [pile, cards] : codes) laid[static_cast<size_t>(pile + 1)] = cards;
+  LayPiles(game, laid);
 }
 
 // Row r of a player as "<face-down count>/<face-up ranks>", rows separated by
@@ -56,9 +54,9 @@ inline std::string DescribeRows(const Game& game, int player) {
     const int up = RowPile(player, r, 1);
     text += std::to_string(game.PileCount(down)) + "/";
     if (game.PileCount(up) == 0) text += "-";
-    for (int i = game.PileStart[up]; i < game.PileStart[up + 1]; ++i) {
-      if (i > game.PileStart[up]) text += ",";
-      text += RankName(game.CardOrder[i] / 4);
+    for (int i = game.PileStart()[up]; i < game.PileStart()[up + 1]; ++i) {
+      if (i > game.PileStart()[up]) text += ",";
+      text += RankName(game.CardOrder()[i] / 4);
     }
     text += " ";
   }

@@ -179,7 +179,7 @@ TEST_F(FrmSaveLoadTest, LoadRestoresTheSlotAndReportsIt) {
   Button("cmdOk")->click();
   EXPECT_EQ(dialog->Outcome(), SaveLoadOutcome::Done);
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  EXPECT_EQ(game.CardOrder, stored.PreviewCards);
+  EXPECT_EQ(game.CardOrder(), stored.PreviewCards);
   EXPECT_EQ(game.GameName, "Third");
 }
 

@@ -70,8 +70,8 @@ class OptionsFixture : public ::testing::Test {
   void Deal() {
     game.settings.ControlMode = 2;
     game.StartNewGame();
-    ASSERT_TRUE(game.GameInProgress);
-    ASSERT_TRUE(game.PlayEnabled);
+    ASSERT_TRUE(game.GameInProgress());
+    ASSERT_TRUE(game.PlayEnabled());
   }
 
   MemoryStore store;

@@ -9,6 +9,7 @@
 
 #include "engine/piles.h"
 #include "tests/dialogs/options_fixture.h"
+#include "tests/support/game_setup.h"
 
 namespace tavik::testing {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(OptionsInGame, TheHallOfFameStaysOpenOnlyToAGameAgainstTheSameComputer) {
     DealIn(c.mode);
     game.RoundCount = c.rounds;
     game.HallOfFameEligible = c.eligible;
-    game.Paused = true;  // as the Options command leaves it
+    SetPaused(game, true);  // as the Options command leaves it
     Open();
     for (int player : c.clicks)
       QTest::mouseClick(&Button(player == 0 ? "imgControl0" : "imgControl1"), Qt::LeftButton);
@@ -76,15 +77,15 @@ TEST_F(OptionsInGame, TheComputersTimerRunsExactlyWhileAComputerPlaysAGame) {
       game.SetGameInProgress(false);
       game.SetPlayEnabled(false);
     }
-    game.Paused = c.inProgress;
+    SetPaused(game, c.inProgress);
     Open();
     if (c.clicked >= 0)
       QTest::mouseClick(&Button(c.clicked == 0 ? "imgControl0" : "imgControl1"), Qt::LeftButton);
     PressOk();
     EXPECT_EQ(view.TimerOn(GameTimer::Computer), c.computerTimer);
     EXPECT_EQ(game.IsTimerEnabled(GameTimer::Computer), c.computerTimer);
-    EXPECT_EQ(game.PlayEnabled, c.inProgress);
-    EXPECT_EQ(game.Paused, c.inProgress);  // OK does not end the pause
+    EXPECT_EQ(game.PlayEnabled(), c.inProgress);
+    EXPECT_EQ(game.Paused(), c.inProgress);  // OK does not end the pause
   }
 }
 
@@ -97,7 +98,7 @@ class OptionsDuringCountdown : public OptionsFixture {
     game.DrawAction(0);
     game.DrawAction(1);
     ASSERT_EQ(game.SpitCountdown, 3);
-    ASSERT_FALSE(game.PlayEnabled);
+    ASSERT_FALSE(game.PlayEnabled());
     game.PauseCommand();
   }
 };
@@ -109,14 +110,14 @@ TEST_F(OptionsDuringCountdown, OkKeepsPlayOffUntilTheCountdownEnds) {
   QTest::mouseClick(&Button("imgControl1"), Qt::LeftButton);  // Keyboard, Computer
   PressOk();
   EXPECT_EQ(game.settings.ControlMode, 5);
-  EXPECT_FALSE(game.PlayEnabled);
+  EXPECT_FALSE(game.PlayEnabled());
   EXPECT_FALSE(view.TimerOn(GameTimer::Computer));
   EXPECT_TRUE(view.TimerOn(GameTimer::Spit));
 
   game.PauseCommand();
   for (int tick = 0; tick < 3; ++tick) game.SpitTimerTick();
   EXPECT_EQ(game.SpitCountdown, 0);
-  EXPECT_TRUE(game.PlayEnabled);
+  EXPECT_TRUE(game.PlayEnabled());
   EXPECT_TRUE(view.TimerOn(GameTimer::Computer));
   EXPECT_EQ(game.PileCount(kPlayPile1), 1);
   EXPECT_EQ(game.PileCount(kPlayPile2), 1);
@@ -129,13 +130,13 @@ TEST_F(OptionsDuringCountdown, SpitDelayTurnedOffEndsTheSpitAtTheFirstTickAfterT
   PressOk();
   EXPECT_EQ(store.Read("Settings", "SpitDelay", "none"), "No");
   EXPECT_EQ(game.SpitCountdown, 3);  // paused: the tick waits
-  EXPECT_FALSE(game.PlayEnabled);
+  EXPECT_FALSE(game.PlayEnabled());
 
   game.PauseCommand();
   const size_t from = view.calls.size();
   game.SpitTimerTick();
   EXPECT_EQ(game.SpitCountdown, 0);
-  EXPECT_TRUE(game.PlayEnabled);
+  EXPECT_TRUE(game.PlayEnabled());
   EXPECT_FALSE(view.TimerOn(GameTimer::Spit));
   EXPECT_EQ(game.PileCount(kPlayPile1), 1);
   for (const std::string& call : view.CallsSince(from))
@@ -151,7 +152,7 @@ TEST_F(OptionsInGame, SpitDelayTurnedOffInAnUnpausedCountdownEndsTheSpitAtOnce) 
   Find<QCheckBox>("chkSpitDelay").setChecked(false);
   PressOk();
   EXPECT_EQ(game.SpitCountdown, 0);
-  EXPECT_TRUE(game.PlayEnabled);
+  EXPECT_TRUE(game.PlayEnabled());
   EXPECT_EQ(game.PileCount(kPlayPile2), 1);
   EXPECT_TRUE(view.overlays.empty());
 }

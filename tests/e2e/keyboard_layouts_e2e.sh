@@ -43,11 +43,16 @@ setxkbmap fr
 "$exe" 2>"$tmp/app.log" &
 pids+=($!)
 main=$(find_window '^Tavik Spit$')
-sleep 0.5
 xdotool windowfocus --sync "$main"
-shot start
-menu=$(convert "$tmp/start.png" -crop "1x120+$((win_x + 2))+$win_y" +repage txt:- |
-  awk -F'[,:]' '/#008000/ && !found { print $2; found = 1 }')
+# The table begins below the menu bar: the first green pixel down the left
+# margin, once the window is drawn and settled.
+menu=
+for _ in $(seq 10); do
+  steady_shot start
+  menu=$(convert "$tmp/start.png" -crop "1x120+$((win_x + 2))+$win_y" +repage txt:- |
+    awk -F'[,:]' '/#008000/ && !found { print $2; found = 1 }')
+  [ -z "$menu" ] || break
+done
 [ -n "$menu" ] || fail "no green table in the window"
 # The table ends where the status bar begins: the last green pixel down the
 # left margin.
@@ -66,14 +71,13 @@ cursor_at() { # shot column rows_y
   local x=$(($(col_x "$2") + 35 - 16)) y=$(($3 + 4 * ($2 - 1) + 48 - 16))
   above "$(cyan "$1" "$x" "$y" 32 32)" 0.05
 }
-# Takes the screenshot NAME until the cursor shows on column c of the rows at
-# rows_y, for up to 5 s: false if it never does.
+# Takes settled screenshots NAME until one shows the cursor on column c of
+# the rows at rows_y, up to five of them: false if none does.
 shows_cursor() { # name column rows_y
   local _
-  for _ in $(seq 25); do
-    shot "$1"
+  for _ in $(seq 5); do
+    steady_shot "$1"
     cursor_at "$1" "$2" "$3" && return 0
-    sleep 0.2
   done
   return 1
 }
@@ -89,19 +93,17 @@ press eacute
 shows_cursor fr_2 2 "$p1_rows_y" || fail "French 'é' (the 2 key) did not move Player 1 to row 2"
 cursor_at fr_2 1 "$p1_rows_y" && fail "Player 1's cursor stayed on row 1"
 
-# German, switched while the program runs.
+# German, switched while the program runs. The server tells the program of
+# the new layout before it sends the next key, so that key is read on it.
 setxkbmap de
-sleep 0.5
 press odiaeresis
 shows_cursor de 4 "$p2_rows_y" || fail "German 'ö' did not move Player 2 to row 4"
 
 setxkbmap us -variant intl
-sleep 0.5
 press dead_acute
 shows_cursor us_intl 5 "$p2_rows_y" || fail "the dead apostrophe did not move Player 2 to row 5"
 
 setxkbmap ru
-sleep 0.5
 press Cyrillic_o
 shows_cursor ru 1 "$p2_rows_y" || fail "Russian 'о' (the J key) did not move Player 2 to row 1"
 echo "PASS"

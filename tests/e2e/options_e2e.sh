@@ -5,7 +5,11 @@
 #     Player 2's picture (Computer), Tab on to the Computer Speed scroll bar,
 #     Page Down and Right Right (800 to 902), Enter: "Controls" is stored as 5
 #     and "Speed" as 902;
-#   - F2 deals and the computer plays Player 2's side: his cards move;
+#   - F2 deals and F3 pauses at once, before the computer's first move: the
+#     settled table shows the deal alone. F3 plays on and the computer moves:
+#     paused again, Player 2's side (his rows, or his draw pile, where his
+#     request for a spit shows) differs from the deal, which no deal alone
+#     does;
 #   - Ctrl+D, Right, Enter: "Deck" is stored as 2 and both draw piles show
 #     the new back.
 # usage: options_e2e.sh PATH/TO/tavik-spit      (exit 77: no Xvfb, skipped; 1 when CI is set)
@@ -31,25 +35,35 @@ gone() { # name: waits up to 5 s for the window to close
   done
   fail "the window $1 stayed open"
 }
-press() { xdotool key --delay 60 "$@"; sleep 0.3; }
+press() { xdotool key --delay 60 "$@"; }
 
 # ---- start from nothing stored ---------------------------------------------------
 [ ! -e "$conf" ] || fail "a settings file before the start"
 "$exe" 2>"$tmp/app.log" &
 pids+=($!)
 main=$(find_window '^Tavik Spit$')
-sleep 0.5
 xdotool windowfocus --sync "$main"
 read -r wx wy < <(xdotool getwindowgeometry --shell "$main" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+read -r tw th < <(xdotool getwindowgeometry --shell "$main" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w, h}')
+# The table begins below the menu bar: the first green pixel down the left
+# margin, once the window is drawn and settled.
+menu=
+for _ in $(seq 10); do
+  steady_shot start
+  menu=$(convert "$tmp/start.png" -crop "1x120+$((wx + 2))+$wy" +repage txt:- |
+    awk -F'[,:]' '/#008000/ && !found { print $2; found = 1 }')
+  [ -z "$menu" ] || break
+done
+[ -n "$menu" ] || fail "no green table in the window"
 
 # ---- Options with the keyboard alone ------------------------------------------------
 press ctrl+o
-options=$(find_window '^Options$')
-shot options
+find_window '^Options$' >/dev/null
+steady_shot options start
 press space Tab Tab space
 # Player 2's cursor, the save prompts, then the speed's scroll bar.
 press Tab Tab Tab Next Right Right
-shot options-chosen
+steady_shot options-chosen options
 press Return
 gone '^Options$'
 [ "$(stored Controls)" = 5 ] || fail "Controls stored as '$(stored Controls)', expected 5"
@@ -57,41 +71,52 @@ gone '^Options$'
 [ "$(stored FaceDownGap)" = 0.04 ] || fail "FaceDownGap stored as '$(stored FaceDownGap)'"
 
 # ---- a game against the computer ------------------------------------------------------
-# The keys reach the table again without clicking it.
-press F2
-sleep 0.5
-shot dealt
-menu=$(convert "$tmp/dealt.png" -crop "1x120+$((wx + 2))+$wy" +repage txt:- |
-  awk -F'[,:]' '/#008000/ && !found { print $2; found = 1 }')
-[ -n "$menu" ] || fail "no green table in the window"
-# Player 2 is the top half of the table: his rows and, on the left, his draw pile.
-read -r tw th < <(xdotool getwindowgeometry --shell "$main" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w, h}')
-top_h=$(((th - menu) / 2 - 10))
+# The keys reach the table again without clicking it. At speed 902 the
+# computer moves about once a second; the pause 60 ms after the deal comes
+# long before its first move, and while paused it does nothing.
+press F2 F3
+steady_shot dealt start
+# Player 2's places: his rows across the top of the table, down to the
+# middle row, and his draw pile at its left. The play piles, Player 1's draw
+# pile (his cursor) and the pause notice lie outside them.
+row1_y=$((wy + menu + 213))  # the middle row: (3 x 0.17 + 4 x 0.04 + 1) x 96 + 2 + 51
+computer_changed() { # shot1 shot2: pixels of Player 2's places that differ between them
+  local rows pile
+  rows=$(changed "$1" "$2" "$wx" "$((wy + menu))" "$tw" "$((row1_y - 30 - wy - menu))")
+  pile=$(changed "$1" "$2" "$wx" "$((row1_y - 20))" 120 110)
+  echo $((rows + pile))
+}
+# The places hold what was dealt there: the rows and the draw pile.
+[ "$(computer_changed start dealt)" -gt 5000 ] || fail "nothing dealt in Player 2's places"
+# Played on, the table shows the cursors again; paused, it shows the game
+# alone, as the dealt table did: a change there is a move.
+press F3
 moved=0
-for _ in $(seq 20); do
-  sleep 0.5
-  shot playing
-  if [ "$(changed dealt playing "$wx" "$((wy + menu))" "$tw" "$top_h")" -gt 200 ]; then moved=1; break; fi
+for _ in $(seq 10); do
+  steady_shot playing
+  [ "$(computer_changed dealt playing)" -gt 200 ] || continue
+  press F3
+  steady_shot paused playing
+  if [ "$(computer_changed dealt paused)" -gt 200 ]; then moved=1; break; fi
+  press F3
 done
-[ "$moved" = 1 ] || fail "the computer did not move Player 2's cards"
+[ "$moved" = 1 ] || fail "the computer did not move: Player 2's rows and draw pile are as dealt"
 
 # ---- Deck: another back on the draw piles --------------------------------------------
-press F3  # paused: nothing moves while the piles are compared
-shot paused
+# Still paused: nothing moves while the piles are compared.
 press ctrl+d
 find_window '^Select a Deck$' >/dev/null
-shot deck
+steady_shot deck paused
 press Right Return
 gone '^Select a Deck$'
 [ "$(stored Deck)" = 2 ] || fail "Deck stored as '$(stored Deck)', expected 2"
-row1_y=$((wy + menu + 213))  # the middle row: (3 x 0.17 + 4 x 0.04 + 1) x 96 + 2 + 51
 new_back_on() { # x: the draw pile near x shows another back than before
   [ "$(changed paused new-back "$1" "$((row1_y - 20))" 120 110)" -gt 1000 ]
 }
-for _ in $(seq 25); do
-  shot new-back
+# The table is drawn again once the dialog has gone: a few settled screens.
+for _ in $(seq 5); do
+  steady_shot new-back deck
   new_back_on "$wx" && new_back_on "$((wx + tw - 71 - 60))" && break
-  sleep 0.2
 done
 for x in "$wx" "$((wx + tw - 71 - 60))"; do
   new_back_on "$x" || fail "the draw pile near x=$x still shows the old back"

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-"""A player who only listens: plays a whole game of Tavik Spit as Player 1
-against the computer from what AT-SPI says of the table, and nothing else.
+"""A player who only listens: plays a game of Tavik Spit as Player 1 against
+the computer, to its end, from what AT-SPI says of the table, and nothing
+else: a new game (F2), or with --load the game saved in slot 1 (Ctrl+L and
+Enter in the Load Game dialog, as a person would).
 
 It hears the focused pile's name (the keyboard cursor is the focus), the
 piles' names as they change and the table's live text (the announcements,
@@ -16,7 +18,7 @@ says why not ("You: 7 does not go on J (only on 6 or 8)", "You asked for a
 spit: ..."); unheard when nothing is heard at all. Once the game is over it
 reads and answers (Enter) the windows its end opens.
 
-usage: reader_player.py PROGRAM_PID [MAX_SECONDS]
+usage: reader_player.py [--load] PROGRAM_PID [MAX_SECONDS]
 Prints each Select, each announcement but the table's words and each window
 with the seconds since it began, then
   moves N legal N refused N unheard N
@@ -200,13 +202,17 @@ class Reader:
 
     def play_key(self, side):
         """The key of the play pile on `side`, found by pressing Q and
-        hearing which pile it reaches."""
+        hearing which pile it reaches (E reaches the other one)."""
         if side not in self.play_keys:
             other = {"left": "right", "right": "left"}
-            if self.jump("q", "Left" if side == "left" else "Right"):
-                self.play_keys[side], self.play_keys[other[side]] = "q", "e"
-            else:
-                self.play_keys[side], self.play_keys[other[side]] = "e", "q"
+            pile = r"(Left|Right) play pile:"
+            before = self.focus
+            self.key("q")
+            # The cursor may have been on that pile already: then nothing moves.
+            self.pump(ANSWER_SECONDS, lambda: self.focus != before and re.match(pile, self.focus))
+            reached = re.match(pile, self.focus)
+            q_side = reached.group(1).lower() if reached else "left"
+            self.play_keys[q_side], self.play_keys[other[q_side]] = "q", "e"
         return self.play_keys[side]
 
     def to_row(self, row):
@@ -325,10 +331,31 @@ class Reader:
             self.key("Return")
             self.pump(0.5)
 
-    def run(self, max_seconds):
-        self.key("F2")  # a new game; its first announcement says it is dealt
+    def new_game(self):
+        self.key("F2")  # its first announcement says it is dealt
         if not self.pump(10, lambda: self.heard_since(0, r"dealt")):
             print("no deal was announced")
+            return False
+        return True
+
+    def load_game(self):
+        """Opens the Load Game dialog, whose first slot has the focus, reads
+        it and loads that slot with Enter; the keys come back to the table
+        once the dialog has gone."""
+        self.key("ctrl+l")
+        if not self.pump(10, lambda: [t for t, _ in self.windows()] == ["Load Game"]):
+            print("no Load Game window, only %r" % self.windows())
+            return False
+        for title, labels in self.windows():
+            self.say("window %r: %s" % (title, " | ".join(labels)))
+        self.key("Return")
+        if not self.pump(10, lambda: not self.windows()):
+            print("the game did not load: %r" % self.windows())
+            return False
+        return True
+
+    def run(self, max_seconds, load):
+        if not (self.load_game() if load else self.new_game()):
             return 1
         while self.ended is None and time.monotonic() - self.began < max_seconds:
             self.step()
@@ -344,9 +371,13 @@ class Reader:
 
 
 def main():
-    pid = int(sys.argv[1])
-    max_seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 300
-    sys.exit(Reader(pid).run(max_seconds))
+    args = sys.argv[1:]
+    load = args[:1] == ["--load"]
+    if load:
+        args = args[1:]
+    pid = int(args[0])
+    max_seconds = float(args[1]) if len(args) > 1 else 300
+    sys.exit(Reader(pid).run(max_seconds, load))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/engine/game_fixture.h"
+#include "tests/support/game_setup.h"
 
 namespace tavik::testing {
 namespace {
@@ -30,12 +31,12 @@ class ActionsTest : public GameTest {
   // Everything an action could change.
   std::string State() const {
     std::string s;
-    for (int16_t c : game.CardOrder) s += std::to_string(c) + ',';
-    for (int p = kDeckPile; p <= kEndMarker; ++p) s += std::to_string(game.PileStart[p]) + ',';
+    for (int16_t c : game.CardOrder()) s += std::to_string(c) + ',';
+    for (int p = kDeckPile; p <= kEndMarker; ++p) s += std::to_string(game.PileStart()[p]) + ',';
     for (int p = 0; p < 2; ++p)
       s += std::to_string(game.WantsSpit[p]) + std::to_string(game.SelectedRow[p]) + ',' +
            std::to_string(game.CursorPile[p]) + ',';
-    return s + std::to_string(game.RoundWinner) + std::to_string(game.PlayEnabled);
+    return s + std::to_string(game.RoundWinner) + std::to_string(game.PlayEnabled());
   }
 };
 
@@ -60,7 +61,7 @@ class ActionGateTest : public ActionsTest, public ::testing::WithParamInterface<
 TEST_P(ActionGateTest, AnActionCountsOnlyWhileItsSeatMayAct) {
   const GateCase& c = GetParam();
   Deal();
-  game.Paused = c.paused;
+  SetPaused(game, c.paused);
   if (!c.playEnabled) {  // the game is over
     game.SetPlayEnabled(false);
     game.SetGameInProgress(false);

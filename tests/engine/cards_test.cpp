@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tests/engine/game_fixture.h"
+#include "tests/support/game_setup.h"
 
 namespace tavik::testing {
 namespace {
@@ -12,7 +13,7 @@ using CardsTest = GameTest;
 TEST_F(CardsTest, AllCardsStartInTheDeckInCodeOrder) {
   EXPECT_EQ(game.PileCount(kDeckPile), 52);
   EXPECT_EQ(game.PileCount(0, kPlayPile2), 0);
-  for (int i = 0; i < kCardCount; ++i) EXPECT_EQ(game.CardOrder[i], i);
+  for (int i = 0; i < kCardCount; ++i) EXPECT_EQ(game.CardOrder()[i], i);
   EXPECT_EQ(game.CursorPile[0], -1);
   EXPECT_EQ(game.CursorPile[1], -1);
 }
@@ -41,13 +42,15 @@ TEST_F(CardsTest, PileCountCoversRangesOfPiles) {
 // only its two piles and the move back must restore everything.
 TEST_F(CardsTest, MoveTopCardThereAndBackRestoresTheTable) {
   // Identity order: the deck holds four cards, every other pile two.
-  int at = 0;
-  for (int p = kDeckPile; p <= kPlayPile2; ++p) {
-    game.PileStart[p] = static_cast<int16_t>(at);
-    at += p == kDeckPile ? 4 : 2;
-  }
-  const auto order = game.CardOrder;
-  const auto starts = game.PileStart.values;
+  Reshape(game, [](GameSnapshot& s) {
+    int at = 0;
+    for (int p = kDeckPile; p <= kPlayPile2; ++p) {
+      s.pileStart[static_cast<size_t>(p + 1)] = static_cast<int16_t>(at);
+      at += p == kDeckPile ? 4 : 2;
+    }
+  });
+  const auto order = game.CardOrder();
+  const auto starts = game.PileStart().values;
   for (int from = kDeckPile; from <= kPlayPile2; ++from)
     for (int to = kDeckPile; to <= kPlayPile2; ++to) {
       SCOPED_TRACE(::testing::Message() << from << " -> " << to);
@@ -61,8 +64,8 @@ TEST_F(CardsTest, MoveTopCardThereAndBackRestoresTheTable) {
         ASSERT_EQ(Cards(p), expected) << "pile " << p;
       }
       if (from != to) game.MoveTopCard(to, from);
-      ASSERT_EQ(game.CardOrder, order);
-      ASSERT_EQ(game.PileStart.values, starts);
+      ASSERT_EQ(game.CardOrder(), order);
+      ASSERT_EQ(game.PileStart().values, starts);
     }
 }
 
@@ -91,9 +94,9 @@ TEST_F(CardsTest, MoveTopCardMatchesAModelOfThePiles) {
 
 TEST_F(CardsTest, SwapCardsExchangesTwoPlaces) {
   game.SwapCards(0, 51);
-  EXPECT_EQ(game.CardOrder[0], 51);
-  EXPECT_EQ(game.CardOrder[51], 0);
-  EXPECT_EQ(game.CardOrder[1], 1);
+  EXPECT_EQ(game.CardOrder()[0], 51);
+  EXPECT_EQ(game.CardOrder()[51], 0);
+  EXPECT_EQ(game.CardOrder()[1], 1);
 }
 
 // The erase must see the card still on its pile: it needs its position.
@@ -188,13 +191,13 @@ TEST_F(CardsTest, EntryPointsRefuseNumbersOutOfRange) {
     game.RoundWinner = 0;
     StartPlay();
     game.SelectedRow[0] = 0;
-    const auto order = game.CardOrder;
-    const auto starts = game.PileStart.values;
+    const auto order = game.CardOrder();
+    const auto starts = game.PileStart().values;
     const auto selected = game.SelectedRow;
     const auto wantsSpit = game.WantsSpit;
     act(game);
-    EXPECT_EQ(game.CardOrder, order);
-    EXPECT_EQ(game.PileStart.values, starts);
+    EXPECT_EQ(game.CardOrder(), order);
+    EXPECT_EQ(game.PileStart().values, starts);
     EXPECT_EQ(game.SelectedRow, selected);
     EXPECT_EQ(game.WantsSpit, wantsSpit);
     EXPECT_EQ(view.calls, Calls{});

@@ -1,5 +1,6 @@
 #include "engine/network_control.h"
 #include "tests/engine/game_fixture.h"
+#include "tests/support/game_setup.h"
 
 namespace tavik::testing {
 namespace {
@@ -76,10 +77,10 @@ TEST_F(ControlTest, OnlyBacksTwoNineTenAndElevenAreAnimated) {
 
 TEST_F(ControlTest, GameInProgressSwitchesTheGameMenuItems) {
   game.SetGameInProgress(true);
-  EXPECT_TRUE(game.GameInProgress);
+  EXPECT_TRUE(game.GameInProgress());
   EXPECT_TRUE(view.gameMenuItemsEnabled);
   game.SetGameInProgress(false);
-  EXPECT_FALSE(game.GameInProgress);
+  EXPECT_FALSE(game.GameInProgress());
   EXPECT_EQ(view.calls, (Calls{"GameMenuItems(on)", "GameMenuItems(off)"}));
 }
 
@@ -98,7 +99,7 @@ TEST_F(ControlTest, PlayEnabledPutsKeyboardCursorsOnTheirDrawPilesAndTakesThemAw
   game.settings.ControlMode = 2;
   game.settings.DeckBack = 9;
   game.SetPlayEnabled(true);
-  EXPECT_TRUE(game.PlayEnabled);
+  EXPECT_TRUE(game.PlayEnabled());
   EXPECT_EQ(game.CursorPile[0], 0);
   EXPECT_EQ(game.CursorPile[1], 1);
   EXPECT_EQ(view.calls, (Calls{"CustomPointer(off)", "DrawPileCard(0,-1)", "DrawPileCard(1,-1)",
@@ -112,7 +113,7 @@ TEST_F(ControlTest, PlayEnabledPutsKeyboardCursorsOnTheirDrawPilesAndTakesThemAw
   game.AnimDelay = {3, 9};
   view.Clear();
   game.SetPlayEnabled(false);
-  EXPECT_FALSE(game.PlayEnabled);
+  EXPECT_FALSE(game.PlayEnabled());
   EXPECT_EQ(game.CursorPile, (std::array<int16_t, 2>{-1, -1}));
   EXPECT_EQ(view.calls, (Calls{"CustomPointer(off)", "DrawPileCard(0,-1)", "DrawPileCard(23,-1)",
                                "Timer(Animate,off)"}));
@@ -138,7 +139,7 @@ TEST_F(ControlTest, PlayEnabledRunsTheComputerAndShowsTheMousePointer) {
 
 TEST_F(ControlTest, PlayEnabledWhilePausedDrawsNoCursorAndLeavesThePointer) {
   game.settings.ControlMode = 1;  // keyboard and mouse
-  game.Paused = true;
+  SetPaused(game, true);
   game.SetPlayEnabled(true);
   EXPECT_EQ(game.CursorPile, (std::array<int16_t, 2>{0, -1}));
   EXPECT_EQ(view.calls, (Calls{"Timer(Animate,off)"}));

@@ -1,4 +1,5 @@
 #include "tests/engine/game_fixture.h"
+#include "tests/support/game_setup.h"
 
 namespace tavik::testing {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(DealTest, UnshuffledFirstGameDealsFromCodeOrder) {
 TEST_F(DealTest, NewGameLeavesACleanRunningGame) {
   game.settings.ControlMode = 3;
   game.settings.DeckBack = 10;
-  game.Paused = false;
+  SetPaused(game, false);
   game.RoundCount = 4;
   game.RoundStarted = true;
   game.RoundWinner = 2;  // a pick was pending
@@ -55,8 +56,8 @@ TEST_F(DealTest, NewGameLeavesACleanRunningGame) {
   game.HallOfFameEligible = false;
   game.StartNewGame();
 
-  EXPECT_TRUE(game.GameInProgress);
-  EXPECT_TRUE(game.PlayEnabled);
+  EXPECT_TRUE(game.GameInProgress());
+  EXPECT_TRUE(game.PlayEnabled());
   EXPECT_EQ(game.RoundCount, 0);
   EXPECT_FALSE(game.RoundStarted);
   EXPECT_EQ(game.RoundWinner, 0);
@@ -114,7 +115,7 @@ TEST_F(DealTest, NewGameWhilePausedUnpausesFirst) {
   game.PauseCommand();
   view.Clear();
   game.StartNewGame();
-  EXPECT_FALSE(game.Paused);
+  EXPECT_FALSE(game.Paused());
   EXPECT_FALSE(view.pauseCaptionUnpause);
   EXPECT_EQ(view.calls.front(), "CustomPointer(off)");
   EXPECT_EQ(view.Count("DrawPausedPicture"), 1);
@@ -143,7 +144,7 @@ TEST_F(DealTest, PlayerHoldingSevenCardsGetsRepairedRows) {
     EXPECT_EQ(game.PileCount(RowPile(1, r, 1)), 1);
   }
   EXPECT_EQ(game.PileCount(1), 45 - 15);
-  EXPECT_TRUE(game.PlayEnabled);
+  EXPECT_TRUE(game.PlayEnabled());
 }
 
 TEST_F(DealTest, PlayerHoldingNoCardsGetsEmptyRows) {
@@ -166,11 +167,11 @@ TEST_F(DealTest, ShuffleSwapsTwoDistinctPlacesOfThePile) {
   shuffled.ShufflePile(kDeckPile);
   // 0.5 * 52 = 26 twice, so the second place is drawn again: 0.25 * 52 = 13.
   EXPECT_EQ(fixed.drawn, 3);
-  EXPECT_EQ(shuffled.CardOrder[26], 13);
-  EXPECT_EQ(shuffled.CardOrder[13], 26);
+  EXPECT_EQ(shuffled.CardOrder()[26], 13);
+  EXPECT_EQ(shuffled.CardOrder()[13], 26);
   for (int i = 0; i < kCardCount; ++i)
     if (i != 13 && i != 26) {
-      EXPECT_EQ(shuffled.CardOrder[i], i);
+      EXPECT_EQ(shuffled.CardOrder()[i], i);
     }
 }
 
@@ -179,11 +180,14 @@ TEST_F(DealTest, ShuffleStaysInsideItsPile) {
   Game shuffled(view, mt);
   shuffled.settings.ShuffleTimes = 1000;
   // Piles 0 and 1 split the deck: 10 cards then 42.
-  shuffled.PileStart[0] = 0;
-  for (int p = 1; p <= kEndMarker; ++p) shuffled.PileStart[p] = p == 1 ? 10 : 52;
+  Reshape(shuffled, [](GameSnapshot& s) {
+    s.pileStart[0 + 1] = 0;
+    for (int p = 1; p <= kEndMarker; ++p)
+      s.pileStart[static_cast<size_t>(p + 1)] = p == 1 ? 10 : 52;
+  });
   shuffled.ShufflePile(1);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(shuffled.CardOrder[i], i);
-  std::vector<int> rest(shuffled.CardOrder.begin() + 10, shuffled.CardOrder.end());
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(shuffled.CardOrder()[i], i);
+  std::vector<int> rest(shuffled.CardOrder().begin() + 10, shuffled.CardOrder().end());
   std::vector<int> inOrder;
   for (int c = 10; c < kCardCount; ++c) inOrder.push_back(c);
   EXPECT_NE(rest, inOrder);
@@ -209,8 +213,8 @@ TEST_F(DealTest, ShuffleStaysInThePileWhenTheGeneratorGivesOne) {
   Game shuffled(view, nearOne);
   shuffled.settings.ShuffleTimes = 1;
   shuffled.ShufflePile(kDeckPile);
-  EXPECT_EQ(shuffled.CardOrder[51], 0);
-  EXPECT_EQ(shuffled.CardOrder[0], 51);
+  EXPECT_EQ(shuffled.CardOrder()[51], 0);
+  EXPECT_EQ(shuffled.CardOrder()[0], 51);
 }
 
 }  // namespace

@@ -96,20 +96,20 @@ class GameTest : public ::testing::Test {
 
   std::vector<int> Cards(int pile) const {
     std::vector<int> cards;
-    for (int i = game.PileStart[pile]; i < game.PileStart[pile + 1]; ++i)
-      cards.push_back(game.CardOrder[i]);
+    for (int i = game.PileStart()[pile]; i < game.PileStart()[pile + 1]; ++i)
+      cards.push_back(game.CardOrder()[i]);
     return cards;
   }
 
   // CardOrder a permutation, PileStart fixed at both ends and never falling.
   void ExpectConsistent() const {
-    std::vector<int16_t> order(game.CardOrder.begin(), game.CardOrder.end());
+    std::vector<int16_t> order(game.CardOrder().begin(), game.CardOrder().end());
     std::sort(order.begin(), order.end());
     for (int i = 0; i < kCardCount; ++i) ASSERT_EQ(order[i], i);
-    ASSERT_EQ(game.PileStart[kDeckPile], 0);
-    ASSERT_EQ(game.PileStart[kEndMarker], kCardCount);
+    ASSERT_EQ(game.PileStart()[kDeckPile], 0);
+    ASSERT_EQ(game.PileStart()[kEndMarker], kCardCount);
     for (int p = kDeckPile; p < kEndMarker; ++p)
-      ASSERT_LE(game.PileStart[p], game.PileStart[p + 1]);
+      ASSERT_LE(game.PileStart()[p], game.PileStart()[p + 1]);
   }
 
   static std::vector<int> SpareCards(const Layout& piles) {

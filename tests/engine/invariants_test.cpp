@@ -9,6 +9,7 @@
 #include "engine/invariants.h"
 #include "engine/saved_game.h"
 #include "tests/engine/game_fixture.h"
+#include "tests/support/game_setup.h"
 
 namespace tavik::testing {
 namespace {
@@ -33,10 +34,16 @@ void StartCountdown(Game& g) {
 // 11, 19, 25, 29 on rows 0..4, row 0 has no face-down card, and his draw pile
 // shows code 31.
 const BrokenCase kBrokenCases[] = {
-    {"CardOrder is a permutation of 0..51", [](Game& g) { g.CardOrder[0] = g.CardOrder[1]; }},
-    {"PileStart(-1) is 0 and PileStart(24) is 52", [](Game& g) { g.PileStart[kEndMarker] = 51; }},
-    {"PileStart never decreases", [](Game& g) { g.PileStart[5] = g.PileStart[6] + 1; }},
-    {"the deck pile is empty while a game is in progress", [](Game& g) { g.PileStart[0] = 1; }},
+    {"CardOrder is a permutation of 0..51",
+     [](Game& g) { Reshape(g, [](GameSnapshot& s) { s.cardOrder[0] = s.cardOrder[1]; }); }},
+    {"PileStart(-1) is 0 and PileStart(24) is 52",
+     [](Game& g) { Reshape(g, [](GameSnapshot& s) { s.pileStart[kEndMarker + 1] = 51; }); }},
+    {"PileStart never decreases",
+     [](Game& g) {
+       Reshape(g, [](GameSnapshot& s) { s.pileStart[5 + 1] = s.pileStart[6 + 1] + 1; });
+     }},
+    {"the deck pile is empty while a game is in progress",
+     [](Game& g) { Reshape(g, [](GameSnapshot& s) { s.pileStart[0 + 1] = 1; }); }},
     {"no row pile holds more than 4 cards",
      [](Game& g) {
        for (int i = 0; i < 5; ++i) g.MoveTopCard(0, RowPile(0, 0, 0));
@@ -162,8 +169,8 @@ TEST_F(InvariantsDeathTest, EveryOperationChecks) {
       {"ApplySavedGame",
        [](Game& g) {
          SavedGameSlot slot;
-         slot.PreviewCards = g.CardOrder;
-         for (int p = 0; p <= kEndMarker; ++p) slot.PreviewPileStart[p] = g.PileStart[p];
+         slot.PreviewCards = g.CardOrder();
+         for (int p = 0; p <= kEndMarker; ++p) slot.PreviewPileStart[p] = g.PileStart()[p];
          ApplySavedGame(g, slot);
        }},
   };

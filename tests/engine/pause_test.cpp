@@ -23,7 +23,7 @@ TEST_F(PauseTest, PausingHidesTheCursorsAndShowsThePausePicture) {
   view.Clear();
 
   game.PauseCommand();
-  EXPECT_TRUE(game.Paused);
+  EXPECT_TRUE(game.Paused());
   EXPECT_EQ(view.calls, (Calls{"CustomPointer(off)", "DrawPileCard(0,-1)", "DrawPileCard(23,-1)",
                                "PauseCaption(Un&pause)", "DrawPausedPicture"}));
   EXPECT_EQ(view.overlays, std::set<std::string>{"PAUSED"});
@@ -32,7 +32,7 @@ TEST_F(PauseTest, PausingHidesTheCursorsAndShowsThePausePicture) {
 
   view.Clear();
   game.PauseCommand();
-  EXPECT_FALSE(game.Paused);
+  EXPECT_FALSE(game.Paused());
   EXPECT_EQ(view.calls, (Calls{"CustomPointer(off)", "PauseCaption(&Pause)", "DrawPausedPicture",
                                "DrawPileCard(0,-1)", "DrawPileCard(23,-1)"}));
   EXPECT_TRUE(view.overlays.empty());
@@ -119,8 +119,8 @@ TEST_F(PauseTest, NewGameUnpausesWithoutAskingTheComputer) {
   game.StartNewGame();
   EXPECT_EQ(computer.calls, 0);
   EXPECT_TRUE(view.messages.empty());
-  EXPECT_FALSE(game.Paused);
-  EXPECT_TRUE(game.GameInProgress);
+  EXPECT_FALSE(game.Paused());
+  EXPECT_TRUE(game.GameInProgress());
   EXPECT_EQ(game.RoundCount, 0);
   EXPECT_EQ(game.WantsSpit, (std::array<bool, 2>{false, false}));
 }

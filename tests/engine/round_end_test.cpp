@@ -1,4 +1,5 @@
 #include "tests/engine/game_fixture.h"
+#include "tests/support/game_setup.h"
 
 namespace tavik::testing {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(RoundEndTest, TheOpponentsRequestIsWithdrawnAndTheWinnerPicks) {
   // The loser's keyboard cursor is gone, the winner's stays.
   EXPECT_EQ(game.CursorPile, (std::array<int16_t, 2>{0, -1}));
   EXPECT_EQ(view.cursorShownAt, (std::array<int, 2>{0, -1}));
-  EXPECT_TRUE(game.PlayEnabled);
+  EXPECT_TRUE(game.PlayEnabled());
 }
 
 TEST_F(RoundEndTest, TheOpponentsSelectionIsDropped) {
@@ -115,7 +116,7 @@ TEST_F(RoundEndTest, TakePlayPileGathersEveryCardAndDealsTheNextRound) {
                            "EraseTopCard(16)", "EraseTopCard(22)", "EraseTopCard(22)"}));
 
   EXPECT_EQ(game.RoundWinner, 0);
-  EXPECT_TRUE(game.PlayEnabled);
+  EXPECT_TRUE(game.PlayEnabled());
   EXPECT_EQ(game.PileCount(22, 23), 0);
   EXPECT_EQ(game.PileCount(0, 21), 52);
   // The winner's two cards: a face-up card on rows 0 and 1 after the repair.
@@ -130,7 +131,7 @@ TEST_F(RoundEndTest, EmptyingTheRowsWithBothPlayPilesFullEndsOnlyTheRound) {
   LastCardFor(1, false, true);
   PlayLastCard(1);
   EXPECT_EQ(game.RoundWinner, 2);
-  EXPECT_TRUE(game.GameInProgress);
+  EXPECT_TRUE(game.GameInProgress());
   EXPECT_TRUE(view.messages.empty());
   SnapshotDrawPilesBeforeTheDeal();
   game.PlayAction(1, 0);
@@ -167,7 +168,7 @@ TEST_F(RoundEndTest, RoundOrGameEndsByTheCardsLeftAndThePickLandsOnTheWinner) {
       dealt = false;
       LastCardFor(p, c.drawPile, c.otherPlayPile);
       PlayLastCard(p);
-      EXPECT_EQ(game.GameInProgress, c.roundOnly);
+      EXPECT_EQ(game.GameInProgress(), c.roundOnly);
       EXPECT_EQ(view.messages.size(), c.roundOnly ? 0u : 1u);
       if (!c.roundOnly) {
         EXPECT_EQ(game.RoundWinner, 0);
@@ -180,7 +181,7 @@ TEST_F(RoundEndTest, RoundOrGameEndsByTheCardsLeftAndThePickLandsOnTheWinner) {
       EXPECT_EQ(drawPiles[p], c.winnerDraw);
       EXPECT_EQ(game.RoundWinner, 0);
       EXPECT_EQ(game.PileCount(kPlayPile1, kPlayPile2), 0);
-      EXPECT_TRUE(game.PlayEnabled);
+      EXPECT_TRUE(game.PlayEnabled());
       ExpectConsistent();
       view.onCall = nullptr;
     }
@@ -208,7 +209,7 @@ TEST_F(RoundEndTest, TheLastRoundsWinnerIsKeptUntilTheNextRoundsSpit) {
 
   LastCardFor(1, false, false);
   PlayLastCard(1);
-  ASSERT_FALSE(game.GameInProgress);
+  ASSERT_FALSE(game.GameInProgress());
   EXPECT_EQ(game.LastRoundWinner, 2);
   game.StartNewGame();
   EXPECT_EQ(game.LastRoundWinner, 0);
@@ -216,11 +217,11 @@ TEST_F(RoundEndTest, TheLastRoundsWinnerIsKeptUntilTheNextRoundsSpit) {
 
 TEST_F(RoundEndTest, TakingAPileWhenNobodyPicksChangesNothing) {
   LastCardFor(0, true, true);
-  const auto order = game.CardOrder;
-  const auto starts = game.PileStart.values;
+  const auto order = game.CardOrder();
+  const auto starts = game.PileStart().values;
   game.TakePlayPile(1);
-  EXPECT_EQ(game.CardOrder, order);
-  EXPECT_EQ(game.PileStart.values, starts);
+  EXPECT_EQ(game.CardOrder(), order);
+  EXPECT_EQ(game.PileStart().values, starts);
   EXPECT_TRUE(view.calls.empty());
 }
 
@@ -234,8 +235,10 @@ TEST(ComputerPick, TakesTheSmallerPileOrItsOwnOnATie) {
   SequenceRandom random;
   for (const Case& c : cases) {
     Game game(view, random);
-    game.PileStart[22] = static_cast<int16_t>(52 - c.count22 - c.count23);
-    game.PileStart[23] = static_cast<int16_t>(52 - c.count23);
+    Reshape(game, [&c](GameSnapshot& s) {
+      s.pileStart[kPlayPile1 + 1] = static_cast<int16_t>(52 - c.count22 - c.count23);
+      s.pileStart[kPlayPile2 + 1] = static_cast<int16_t>(52 - c.count23);
+    });
     EXPECT_EQ(game.ComputerPickPile(c.player), c.k)
         << c.player << ": " << c.count22 << " vs " << c.count23;
   }
@@ -257,7 +260,7 @@ TEST_F(RoundEndTest, AComputerRoundWinnerPicksAtOnce) {
   EXPECT_EQ(drawPiles[0],
             (std::vector<int>{kWinnerDraw, Card(4, 3), Card(3, 2), Card(2, 2), Card(1, 2)}));
   EXPECT_EQ(game.RoundWinner, 0);
-  EXPECT_TRUE(game.PlayEnabled);
+  EXPECT_TRUE(game.PlayEnabled());
   EXPECT_TRUE(view.TimerOn(GameTimer::Computer));
 }
 
@@ -274,12 +277,12 @@ TEST_P(WinnerTest, AnnouncesTheWinnerAndEndsTheGame) {
   LastCardFor(c.winner, false, false);
   game.RoundCount = static_cast<int16_t>(c.rounds);
   bool playEnabledDuringMessage = true;
-  view.onMessage = [&](const Message&) { playEnabledDuringMessage = game.PlayEnabled; };
+  view.onMessage = [&](const Message&) { playEnabledDuringMessage = game.PlayEnabled(); };
   PlayLastCard(c.winner);
   EXPECT_EQ(view.Count(std::string("Message(") + c.text + "|Congratulations|Exclamation|Ok)"), 1);
   EXPECT_FALSE(playEnabledDuringMessage);
-  EXPECT_FALSE(game.GameInProgress);
-  EXPECT_FALSE(game.PlayEnabled);
+  EXPECT_FALSE(game.GameInProgress());
+  EXPECT_FALSE(game.PlayEnabled());
   EXPECT_EQ(game.RoundWinner, 0);
   EXPECT_EQ(view.calls.back(), "GameMenuItems(off)");
   EXPECT_TRUE(view.hallOfFame.empty());  // two humans
@@ -296,7 +299,7 @@ TEST_F(RoundEndTest, AnOpponentWithAnEmptyPlayPileLosesTheGame) {
   LastCardFor(0, false, false);
   PlayLastCard(0);
   EXPECT_EQ(view.messages.size(), 1u);
-  EXPECT_FALSE(game.GameInProgress);
+  EXPECT_FALSE(game.GameInProgress());
 }
 
 TEST_F(RoundEndTest, HallOfFameOnlyWhenAHumanBeatsTheComputerInAnEligibleGame) {

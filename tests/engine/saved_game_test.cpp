@@ -109,16 +109,16 @@ TEST_F(ApplySavedGameTest, CancelChangesNothing) {
   StartPlay(4);
   game.settings.ComputerSpeed = 300;
   game.GameName = "Old";
-  const auto cards = game.CardOrder;
-  const auto starts = game.PileStart.values;
+  const auto cards = game.CardOrder();
+  const auto starts = game.PileStart().values;
   view.answers.push_back(MessageAnswer::Cancel);
 
   EXPECT_FALSE(ApplySavedGame(game, Slot()));
   EXPECT_EQ(view.messages.size(), 1u);
   EXPECT_EQ(game.settings.ControlMode, 4);
   EXPECT_EQ(game.settings.ComputerSpeed, 300);
-  EXPECT_EQ(game.CardOrder, cards);
-  EXPECT_EQ(game.PileStart.values, starts);
+  EXPECT_EQ(game.CardOrder(), cards);
+  EXPECT_EQ(game.PileStart().values, starts);
   EXPECT_EQ(game.GameName, "Old");
   EXPECT_TRUE(view.TimerOn(GameTimer::Computer));
 }
@@ -143,16 +143,16 @@ TEST_F(ApplySavedGameTest, LoadedGameStartsPlayWithNothingPending) {
   EXPECT_EQ(game.LastRoundWinner, 0);  // the saved game does not know it
   EXPECT_EQ(game.WantsSpit, (std::array<bool, 2>{false, false}));
   EXPECT_EQ(game.SelectedRow, (std::array<int16_t, 2>{-1, -1}));
-  EXPECT_TRUE(game.GameInProgress);
-  EXPECT_TRUE(game.PlayEnabled);
+  EXPECT_TRUE(game.GameInProgress());
+  EXPECT_TRUE(game.PlayEnabled());
   EXPECT_TRUE(view.TimerOn(GameTimer::Computer));
   EXPECT_EQ(game.CursorPile[0], 0);  // the keyboard player's cursor on his draw pile
   EXPECT_EQ(game.GameName, "Saved");
   EXPECT_EQ(game.Player1Name, "Ann");
   EXPECT_EQ(game.Player2Name, "Computer");
-  EXPECT_EQ(game.CardOrder[0], 51);
-  EXPECT_EQ(game.PileStart[1], 20);
-  EXPECT_EQ(game.PileStart[23], 50);
+  EXPECT_EQ(game.CardOrder()[0], 51);
+  EXPECT_EQ(game.PileStart()[1], 20);
+  EXPECT_EQ(game.PileStart()[23], 50);
   EXPECT_TRUE(game.RoundStarted);
   ExpectConsistent();
 }

@@ -63,7 +63,7 @@ TEST_P(SeatPlayersTest, PlayGoesOnWhereItMay) {
   Reach(c.moment);
   game.SeatPlayers(c.to);
   EXPECT_EQ(game.Seating(), c.to);
-  EXPECT_EQ(game.PlayEnabled, c.playOn);
+  EXPECT_EQ(game.PlayEnabled(), c.playOn);
   EXPECT_EQ(game.IsTimerEnabled(GameTimer::Computer), c.computerTimer);
   EXPECT_EQ(game.WantsSpit[0], c.requestStands);
 }

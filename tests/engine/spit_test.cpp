@@ -26,7 +26,7 @@ class SpitTest : public GameTest {
 
   void ExpectSpitDone() {
     EXPECT_FALSE(game.IsTimerEnabled(GameTimer::Spit));
-    EXPECT_TRUE(game.PlayEnabled);
+    EXPECT_TRUE(game.PlayEnabled());
     EXPECT_EQ(game.SpitCountdown, 0);
     EXPECT_EQ(game.WantsSpit, (std::array<bool, 2>{false, false}));
     EXPECT_EQ(view.readyMarker, (std::array<bool, 2>{false, false}));
@@ -40,12 +40,12 @@ TEST_F(SpitTest, DelayedSpitCountsThreeTwoOneThenFlips) {
   EXPECT_TRUE(game.WantsSpit[0]);
   EXPECT_TRUE(view.readyMarker[0]);
   EXPECT_FALSE(game.IsTimerEnabled(GameTimer::Spit));
-  EXPECT_TRUE(game.PlayEnabled);
+  EXPECT_TRUE(game.PlayEnabled());
 
   game.DrawAction(1);
   EXPECT_EQ(game.RoundCount, 1);
   EXPECT_TRUE(game.RoundStarted);
-  EXPECT_FALSE(game.PlayEnabled);
+  EXPECT_FALSE(game.PlayEnabled());
   EXPECT_TRUE(game.IsTimerEnabled(GameTimer::Spit));
   EXPECT_EQ(game.SpitCountdown, 3);
   EXPECT_EQ(view.overlays, std::set<std::string>{"SPIT_3"});
@@ -112,13 +112,13 @@ TEST_F(SpitTest, TwoEmptyDrawPilesDrawTheGame) {
   game.RoundCount = 2;
   game.HallOfFameEligible = true;
   bool playEnabledDuringMessage = true;
-  view.onMessage = [&](const Message&) { playEnabledDuringMessage = game.PlayEnabled; };
+  view.onMessage = [&](const Message&) { playEnabledDuringMessage = game.PlayEnabled(); };
   game.DrawAction(0);
   game.DrawAction(1);
   EXPECT_EQ(view.Count("Message(It's a draw.|Losers|Exclamation|Ok)"), 1);
   EXPECT_FALSE(playEnabledDuringMessage);
-  EXPECT_FALSE(game.PlayEnabled);
-  EXPECT_FALSE(game.GameInProgress);
+  EXPECT_FALSE(game.PlayEnabled());
+  EXPECT_FALSE(game.GameInProgress());
   EXPECT_FALSE(view.gameMenuItemsEnabled);
   EXPECT_FALSE(game.HallOfFameEligible);
   EXPECT_EQ(game.RoundCount, 3);
@@ -162,8 +162,8 @@ TEST_F(SpitTest, SpitOutcomeFollowsTheDrawPiles) {
     EXPECT_EQ(Cards(22), c.pile22);
     EXPECT_EQ(Cards(23), c.pile23);
     EXPECT_EQ(view.messages.size(), c.drawnGame ? 1u : 0u);
-    EXPECT_EQ(game.GameInProgress, !c.drawnGame);
-    EXPECT_EQ(game.PlayEnabled, !c.drawnGame);
+    EXPECT_EQ(game.GameInProgress(), !c.drawnGame);
+    EXPECT_EQ(game.PlayEnabled(), !c.drawnGame);
     EXPECT_FALSE(game.IsTimerEnabled(GameTimer::Spit));
     EXPECT_EQ(game.WantsSpit, (std::array<bool, 2>{false, false}));
     EXPECT_EQ(view.readyMarker, (std::array<bool, 2>{false, false}));
@@ -256,7 +256,7 @@ TEST_F(ComputerJoinTest, WithoutDelayTheCardsFlipOnce) {
 TEST_F(ComputerJoinTest, EmptyDrawPilesDrawTheGameOnce) {
   Join(false, true);
   EXPECT_EQ(view.messages.size(), 1u);
-  EXPECT_FALSE(game.GameInProgress);
+  EXPECT_FALSE(game.GameInProgress());
 }
 
 TEST_F(ComputerJoinTest, NoComputerIsAskedWhenTwoHumansPlay) {

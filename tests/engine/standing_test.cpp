@@ -135,7 +135,7 @@ TEST_F(StandingTest, ARefusalHoldsWhileTheTableStillRefusesIt) {
     EXPECT_EQ(refused.reason, Refusal::NotNeighbours);
     c.change(game);
     EXPECT_EQ(game.RefusalStillHolds(refused), c.holds);
-    if (game.Paused) game.PauseCommand();
+    if (game.Paused()) game.PauseCommand();
   }
 }
 

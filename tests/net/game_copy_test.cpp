@@ -88,11 +88,11 @@ TEST(GameCopyTest, EveryStateOfWholeGamesTurnsRoundWhole) {
   game.settings.ShuffleTimes = 1000;
   for (int n = 0; n < 5; ++n) {
     game.StartNewGame();
-    for (long step = 0; game.GameInProgress; ++step) {
+    for (long step = 0; game.GameInProgress(); ++step) {
       ASSERT_LT(step, 50000);
       const int p = std::uniform_int_distribution<int>(0, 1)(rng);
       if (const auto action = player.Choose(game, p)) game.Act(*action);
-      const net::GameState host = net::StateOf(game);
+      const net::GameState host = game.Snapshot();
       const net::GameState guest = TurnedRound(host);
       ASSERT_EQ(TurnedRound(guest), host);
       for (int pile = 0; pile <= kPlayPile2; ++pile)
@@ -106,7 +106,7 @@ TEST(GameCopyTest, EveryStateOfWholeGamesTurnsRoundWhole) {
       // The copy is a game the rules could be in.
       Game copy(view, shuffle);
       copy.settings = game.settings;
-      net::ApplyState(copy, guest);
+      copy.Restore(guest);
       ASSERT_EQ(copy.RowCards(0), game.RowCards(1));
       ASSERT_EQ(copy.Phase(), game.Phase());
     }

@@ -90,7 +90,7 @@ class NetGameTest : public ::testing::Test {
   Game& hostGame() { return hostSession.GameState(); }
   Game& guestGame() { return guestSession.GameState(); }
   // The guest's copy, turned back, is the host's game.
-  bool InStep() { return net::TurnedRound(net::StateOf(guestGame())) == net::StateOf(hostGame()); }
+  bool InStep() { return net::TurnedRound(guestGame().Snapshot()) == hostGame().Snapshot(); }
 
   struct Closing {
     ByeReason reason;
@@ -131,7 +131,7 @@ TEST_F(NetGameTest, AWholeGameStaysInStepOnBothSides) {
   RandomPlayer hostPlayer(rng);
   RandomPlayer guestPlayer(rng);
   long steps = 0;
-  while (hostGame().GameInProgress) {
+  while (hostGame().GameInProgress()) {
     ASSERT_LT(++steps, 50000) << "the game does not end";
     if (std::uniform_int_distribution<int>(0, 1)(rng) == 0) {
       if (const auto action = hostPlayer.Choose(hostGame(), 0)) hostSession.Act(*action);
@@ -201,22 +201,22 @@ TEST_F(NetGameTest, EitherSidesPausePausesBoth) {
   Join();
   hostGame().StartNewGame();
   guest->Pause();
-  ASSERT_TRUE(RunUntil([&] { return hostGame().Paused && guestGame().Paused; }));
+  ASSERT_TRUE(RunUntil([&] { return hostGame().Paused() && guestGame().Paused(); }));
   EXPECT_EQ(guestWindow.calls.back(), "PauseCaption(Un&pause)");
   hostGame().PauseCommand();
-  ASSERT_TRUE(RunUntil([&] { return !guestGame().Paused; }));
+  ASSERT_TRUE(RunUntil([&] { return !guestGame().Paused(); }));
 }
 
 TEST_F(NetGameTest, AWrongCodeIsRefusedAndTheGuestsGameStays) {
   Listen();
   guestGame().StartNewGame();
-  const net::GameState before = net::StateOf(guestGame());
+  const net::GameState before = guestGame().Snapshot();
   const QString wrong = host->Code() == "0000" ? "0001" : "0000";
   guest->Join(QHostAddress::LocalHost, host->Port(), wrong);
   ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
   EXPECT_EQ(failures, std::vector<JoinFailure>{JoinFailure::WrongCode});
   EXPECT_FALSE(host->HasGuest());
-  EXPECT_TRUE(net::StateOf(guestGame()) == before);
+  EXPECT_TRUE(guestGame().Snapshot() == before);
   // The right code then joins.
   guest->Join(QHostAddress::LocalHost, host->Port(), host->Code());
   EXPECT_TRUE(RunUntil([&] { return guest->IsJoined(); }));
@@ -303,7 +303,7 @@ TEST_F(NetGameTest, AnActionForTheOtherSeatOrOutOfTurnClosesTheConnection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     hostSaw.clear();
-    const net::GameState before = net::StateOf(hostGame());
+    const net::GameState before = hostGame().Snapshot();
     RawPeer peer(host->Port());
     ASSERT_TRUE(RunUntil([&] { return peer.Connected(); }));
     peer.connection->Send(
@@ -314,10 +314,10 @@ TEST_F(NetGameTest, AnActionForTheOtherSeatOrOutOfTurnClosesTheConnection) {
     EXPECT_EQ(peer.closedBy, std::make_pair(c.reason, true));
     EXPECT_EQ(hostSaw, (std::vector<Closing>{{c.reason, false}}));
     // The game only paused for the one who left.
-    net::GameState after = net::StateOf(hostGame());
+    net::GameState after = hostGame().Snapshot();
     after.paused = before.paused;
     EXPECT_TRUE(after == before);
-    if (hostGame().Paused) hostGame().PauseCommand();
+    if (hostGame().Paused()) hostGame().PauseCommand();
   }
 }
 
@@ -338,7 +338,7 @@ TEST_F(NetCountdownTest, AConnectionDroppedMidCountdownLeavesBothPausedAndWhole)
   guest.reset();  // the guest's program is gone, without a word
   ASSERT_TRUE(RunUntil([&] { return !hostSaw.empty(); }));
   EXPECT_EQ(hostSaw, (std::vector<Closing>{{ByeReason::Left, true}}));
-  EXPECT_TRUE(hostGame().Paused);
+  EXPECT_TRUE(hostGame().Paused());
   EXPECT_EQ(BrokenInvariant(hostGame()), "");
   QTest::qWait(1200);  // a spit tick's worth
   EXPECT_EQ(hostGame().SpitCountdown, countdown);
@@ -354,7 +354,7 @@ TEST_F(NetGameTest, AHostThatLeavesEndsTheGuestsNetworkGame) {
   EXPECT_EQ(guestSaw, (std::vector<Closing>{{ByeReason::Left, true}}));
   EXPECT_FALSE(guest->IsJoined());
   // His own table, empty.
-  EXPECT_FALSE(guestGame().GameInProgress);
+  EXPECT_FALSE(guestGame().GameInProgress());
   EXPECT_EQ(guestGame().PileCount(kDeckPile), kCardCount);
   EXPECT_NE(std::find(guestScreen.calls.begin() + static_cast<long>(callsBefore),
                       guestScreen.calls.end(), "RedrawTable"),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "persist/settings_io.h"
@@ -13,10 +14,12 @@ namespace tavik {
 namespace {
 
 struct SizeTextCase {
+  const char* name;
   std::optional<std::string> width;
   std::optional<std::string> height;
   std::optional<HelpWindowSize> expected;
 };
+void PrintTo(const SizeTextCase& c, std::ostream* out) { *out << c.name; }
 
 class HelpWindowSizeReadTest : public ::testing::TestWithParam<SizeTextCase> {};
 
@@ -27,19 +30,25 @@ TEST_P(HelpWindowSizeReadTest, ReadsOnlyUsableSizes) {
   EXPECT_EQ(ReadHelpWindowSize(store), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, HelpWindowSizeReadTest,
-    ::testing::Values(SizeTextCase{"12000", "9000", HelpWindowSize{12000, 9000}},
-                      SizeTextCase{" 9600 ", "8400.4", HelpWindowSize{9600, 8400}},
-                      SizeTextCase{std::nullopt, std::nullopt, std::nullopt},
-                      SizeTextCase{"12000", std::nullopt, std::nullopt},
-                      SizeTextCase{std::nullopt, "9000", std::nullopt},
-                      SizeTextCase{"", "9000", std::nullopt},
-                      SizeTextCase{"wide", "9000", std::nullopt},
-                      SizeTextCase{"12000", "0", std::nullopt},
-                      SizeTextCase{"-12000", "9000", std::nullopt},
-                      SizeTextCase{"99999999999", "9000", std::nullopt},
-                      SizeTextCase{"0x2EE0", "9000", std::nullopt}));
+    ::testing::Values(
+      SizeTextCase{"WholeNumbers",       "12000",       "9000",       HelpWindowSize{12000, 9000}},
+      SizeTextCase{"BlanksAndAFraction", " 9600 ",      "8400.4",     HelpWindowSize{9600, 8400}},
+      SizeTextCase{"NeitherStored",      std::nullopt,  std::nullopt, std::nullopt},
+      SizeTextCase{"NoHeight",           "12000",       std::nullopt, std::nullopt},
+      SizeTextCase{"NoWidth",            std::nullopt,  "9000",       std::nullopt},
+      SizeTextCase{"EmptyWidth",         "",            "9000",       std::nullopt},
+      SizeTextCase{"WordForWidth",       "wide",        "9000",       std::nullopt},
+      SizeTextCase{"ZeroHeight",         "12000",       "0",          std::nullopt},
+      SizeTextCase{"NegativeWidth",      "-12000",      "9000",       std::nullopt},
+      SizeTextCase{"PastAWholeNumber",   "99999999999", "9000",       std::nullopt},
+      SizeTextCase{"HexadecimalWidth",   "0x2EE0",      "9000",       std::nullopt}),
+    [](const ::testing::TestParamInfo<SizeTextCase>& info) {
+      return std::string(info.param.name);
+    });
+// clang-format on
 
 TEST(HelpWindowSizeWrite, BothValuesInOneChange) {
   MemoryStore store;

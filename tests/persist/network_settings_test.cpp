@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "persist/network_settings.h"
@@ -12,11 +13,13 @@ namespace tavik {
 namespace {
 
 struct StoredNetworkCase {
+  const char* what;
   const char* host;
   const char* port;
   const char* name;
   NetworkSettings expected;
 };
+void PrintTo(const StoredNetworkCase& c, std::ostream* out) { *out << c.what; }
 
 class NetworkSettingsReadTest : public ::testing::TestWithParam<StoredNetworkCase> {};
 
@@ -29,23 +32,31 @@ TEST_P(NetworkSettingsReadTest, DamagedValuesGetTheirDefaults) {
   EXPECT_EQ(LoadNetworkSettings(store, "ann"), c.expected);
 }
 
+// A host name would be looked up on the network; shell text is no address.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, NetworkSettingsReadTest,
     ::testing::Values(
-        StoredNetworkCase{nullptr, nullptr, nullptr, {"", kDefaultNetworkPort, "ann"}},
-        StoredNetworkCase{"192.168.1.20", "5000", "Bea", {"192.168.1.20", 5000, "Bea"}},
-        StoredNetworkCase{"fe80::1", "65535", " Bea ", {"fe80::1", 65535, "Bea"}},
-        // A name would be looked up on the network; shell text is no address.
-        StoredNetworkCase{"example.net", "0", "", {"", kDefaultNetworkPort, "ann"}},
-        StoredNetworkCase{"1.2.3.4; rm", "65536", "\t\n", {"", kDefaultNetworkPort, "ann"}},
-        StoredNetworkCase{"127.0.0.1", "-1", "x", {"127.0.0.1", kDefaultNetworkPort, "x"}},
-        StoredNetworkCase{"127.0.0.1",
-                          "port",
-                          "A\x01"
-                          "B",
-                          {"127.0.0.1", kDefaultNetworkPort, "AB"}},
-        StoredNetworkCase{
-            "", "80", "abcdefghijklmnopqrstuvwxyz", {"", 80, "abcdefghijklmnopqrstuvwx"}}));
+        StoredNetworkCase{"NothingStored",
+            nullptr, nullptr, nullptr,              {"", kDefaultNetworkPort, "ann"}},
+        StoredNetworkCase{"IPv4AddressAndPort",
+            "192.168.1.20", "5000", "Bea",          {"192.168.1.20", 5000, "Bea"}},
+        StoredNetworkCase{"IPv6AddressHighestPortNameInBlanks",
+            "fe80::1", "65535", " Bea ",            {"fe80::1", 65535, "Bea"}},
+        StoredNetworkCase{"HostNamePortZeroEmptyName",
+            "example.net", "0", "",                 {"", kDefaultNetworkPort, "ann"}},
+        StoredNetworkCase{"ShellTextPortPastTheHighestBlankName",
+            "1.2.3.4; rm", "65536", "\t\n",         {"", kDefaultNetworkPort, "ann"}},
+        StoredNetworkCase{"NegativePort",
+            "127.0.0.1", "-1", "x",                 {"127.0.0.1", kDefaultNetworkPort, "x"}},
+        StoredNetworkCase{"WordForAPortControlCharacterInTheName",
+            "127.0.0.1", "port", "A\x01" "B",       {"127.0.0.1", kDefaultNetworkPort, "AB"}},
+        StoredNetworkCase{"NameCutTo24Characters",
+            "", "80", "abcdefghijklmnopqrstuvwxyz", {"", 80, "abcdefghijklmnopqrstuvwx"}}),
+    [](const ::testing::TestParamInfo<StoredNetworkCase>& info) {
+      return std::string(info.param.what);
+    });
+// clang-format on
 
 TEST(NetworkSettingsRead, NoUsableNameAnywhereGivesPlayer) {
   MemoryStore store;

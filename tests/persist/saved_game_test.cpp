@@ -109,8 +109,9 @@ TEST_F(SavedGameTest, WrittenSlotReadsBackAsTheGame) {
   EXPECT_EQ(slot.Player1, "Ann");
   EXPECT_EQ(slot.Player2, "Computer");
   EXPECT_EQ(slot.Date, "16/12/2026");
-  EXPECT_EQ(slot.PreviewCards, game.CardOrder);
-  for (int p = 0; p <= kPlayPile2; ++p) EXPECT_EQ(slot.PreviewPileStart[p], game.PileStart[p]) << p;
+  EXPECT_EQ(slot.PreviewCards, game.CardOrder());
+  for (int p = 0; p <= kPlayPile2; ++p)
+    EXPECT_EQ(slot.PreviewPileStart[p], game.PileStart()[p]) << p;
   EXPECT_EQ(slot.PreviewPileStart[24], 52);
   EXPECT_EQ(slot.SlotRound, 3);
   EXPECT_TRUE(slot.SlotRoundStarted);
@@ -128,7 +129,7 @@ TEST_F(SavedGameTest, JustDealtGameReadsBackValid) {
   EXPECT_EQ(Stored("RoundStarted"), "No");
   SavedGameSlot slot;
   EXPECT_EQ(ReadSavedGame(store, 4, slot), SlotCheck::Valid);
-  EXPECT_EQ(slot.PreviewCards, game.CardOrder);
+  EXPECT_EQ(slot.PreviewCards, game.CardOrder());
 }
 
 TEST_F(SavedGameTest, MissingFlagsReadAsNo) {
@@ -264,9 +265,9 @@ TEST_F(SavedGameTest, GameComesBackWholeAfterARestart) {
   restarted.settings.ControlMode = 5;
   restarted.settings.ComputerSpeed = 800;
   ASSERT_TRUE(ApplySavedGame(restarted, slot));
-  EXPECT_EQ(restarted.CardOrder, game.CardOrder);
+  EXPECT_EQ(restarted.CardOrder(), game.CardOrder());
   for (int p = kDeckPile; p <= kEndMarker; ++p)
-    EXPECT_EQ(restarted.PileStart[p], game.PileStart[p]) << p;
+    EXPECT_EQ(restarted.PileStart()[p], game.PileStart()[p]) << p;
   EXPECT_EQ(restarted.RoundCount, 3);
   EXPECT_TRUE(restarted.RoundStarted);
   EXPECT_TRUE(restarted.HallOfFameEligible);

@@ -67,7 +67,7 @@ TEST_F(GameSessionTest, EveryScreenIsShownTheGameInItsOrder) {
   EXPECT_EQ(first.calls[0], "ToggleReadyMarker(0)");
   EXPECT_EQ(first.calls[1], "ToggleReadyMarker(1)");
   // Both asked: the spit has begun, and play with it.
-  EXPECT_TRUE(game().PlayEnabled);
+  EXPECT_TRUE(game().PlayEnabled());
   EXPECT_GT(game().PileCount(kPlayPile1), 0);
 }
 

@@ -67,7 +67,7 @@ TEST_P(SavePolicy, PausesAsksAndSaysWhetherTheCommandGoesOn) {
       game, c.guest,
       [&] {
         asked = true;
-        EXPECT_TRUE(game.Paused) << "the game pauses before the question";
+        EXPECT_TRUE(game.Paused()) << "the game pauses before the question";
         return c.answer.value_or(MessageAnswer::Cancel);
       },
       [&] {
@@ -76,7 +76,7 @@ TEST_P(SavePolicy, PausesAsksAndSaysWhetherTheCommandGoesOn) {
       });
   EXPECT_EQ(asked, c.answer.has_value());
   EXPECT_EQ(goesOn, c.goesOn);
-  EXPECT_EQ(game.Paused, c.pausedAfter);
+  EXPECT_EQ(game.Paused(), c.pausedAfter);
   EXPECT_EQ(shown, c.saveShown);
 }
 

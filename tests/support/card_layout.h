@@ -11,6 +11,7 @@
 
 #include "engine/game.h"
 #include "engine/piles.h"
+#include "tests/support/game_setup.h"
 
 namespace tavik::testing {
 
@@ -31,11 +32,7 @@ inline void ArrangePiles(Game& game, const PileLayout& piles, int restPile = kDe
   }
   for (int c = 0; c < kCardCount; ++c)
     if (!used[c]) content[restPile + 1].push_back(c);
-  int at = 0;
-  for (int p = kDeckPile; p <= kPlayPile2; ++p) {
-    game.PileStart[p] = static_cast<int16_t>(at);
-    for (int c : content[p + 1]) game.CardOrder[at++] = static_cast<int16_t>(c);
-  }
+  LayPiles(game, content);
 }
 
 }  // namespace tavik::testing

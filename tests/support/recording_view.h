@@ -205,7 +205,7 @@ class RecordingView : public TableView {
 
   // The view draws a cursor only while play is on and the game is not paused.
   bool CursorVisible(int j) const {
-    return game_->PlayEnabled && !game_->Paused && game_->CursorPile[j] != -1;
+    return game_->PlayEnabled() && !game_->Paused() && game_->CursorPile[j] != -1;
   }
 
   // Where a pile's top card shows: an empty face-up row pile shows as its

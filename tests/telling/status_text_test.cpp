@@ -293,7 +293,7 @@ TEST_F(StatusTextTest, AFinishedOrLoadedRoundSaysSoWithoutAWinnerItDoesNotKnow) 
   game.RoundCount = 3;
   game.SelectedRow[1] = 0;
   game.PlayAction(1, 0);
-  ASSERT_FALSE(game.GameInProgress);
+  ASSERT_FALSE(game.GameInProgress());
   EXPECT_TRUE(Counts().starts_with("Round 3 won by Player 2 (Top) \u00b7 ")) << Counts();
 
   Running(kMouseAndKeyboard, {{3, {Card(7)}}, {13, {Card(5)}}});

@@ -75,8 +75,8 @@ TEST_F(DialogCommands, OptionsWithALongerSpreadLaysTheTableOutAgain) {
   EXPECT_EQ(TableSize().height(), 547);
   EXPECT_EQ(layout_.RowGap, 1);
   EXPECT_EQ(layout_.RowStep(game(), true), 28);  // 0.3 x 96 = 28.8, whole pixels
-  EXPECT_TRUE(game().Paused);
-  EXPECT_TRUE(game().PlayEnabled);
+  EXPECT_TRUE(game().Paused());
+  EXPECT_TRUE(game().PlayEnabled());
 }
 
 TEST_F(DialogCommands, OptionsMakingTheComputerPlayStartsItsTimerAtItsSpeed) {

@@ -27,7 +27,7 @@ TEST_F(FrmMainTest, TimersAndPaintsRunBetweenTheCardsOfADeal) {
   QTimer watcher;
   watcher.setInterval(0);
   QObject::connect(&watcher, &QTimer::timeout, [&] {
-    if (game().GameInProgress && !game().PlayEnabled)
+    if (game().GameInProgress() && !game().PlayEnabled())
       deckSeen.push_back(game().PileCount(kDeckPile));
   });
   watcher.start();
@@ -39,7 +39,7 @@ TEST_F(FrmMainTest, TimersAndPaintsRunBetweenTheCardsOfADeal) {
   EXPECT_LT(deckSeen.front(), 52);
   EXPECT_GT(deckSeen.front(), 0);
   EXPECT_EQ(deckSeen.back(), 0);
-  EXPECT_TRUE(game().PlayEnabled);
+  EXPECT_TRUE(game().PlayEnabled());
 }
 
 // Whatever follows the game (the status bar, a guest's screen) sees the
@@ -67,7 +67,7 @@ TEST_F(FrmMainTest, CloseDuringADealWaitsForTheDealToEnd) {
   QTimer closer;
   closer.setInterval(0);
   QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (asked || !game().GameInProgress || game().PlayEnabled) return;
+    if (asked || !game().GameInProgress() || game().PlayEnabled()) return;
     asked = true;
     rowCardsWhenAsked = game().PileCount(RowPile(0, 0, 0), RowPile(1, 4, 1));
     window_->close();

@@ -185,7 +185,7 @@ class FrmMainTest : public ::testing::Test {
     // shortcuts need.
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_F2);
-    ASSERT_TRUE(game().GameInProgress);
+    ASSERT_TRUE(game().GameInProgress());
   }
 
   QTemporaryDir dir_;

@@ -50,11 +50,11 @@ std::string LabelText(QWidget& window, const char* name) {
 TEST_F(FrmMainHallOfFameTest, TheCommandPausesARunningGameAndShowsTheLoadedPlaces) {
   FrmMain& window = Open("2");
   QTest::keyClick(&window, Qt::Key_F2);
-  ASSERT_TRUE(window.GameState().GameInProgress);
-  ASSERT_FALSE(window.GameState().Paused);
+  ASSERT_TRUE(window.GameState().GameInProgress());
+  ASSERT_FALSE(window.GameState().Paused());
   bool pausedWhileShown = false;
   ModalScript script({{"Hall of Fame", [&](QWidget& dialog) {
-                         pausedWhileShown = window.GameState().Paused;
+                         pausedWhileShown = window.GameState().Paused();
                          EXPECT_EQ(LabelText(dialog, "lblName0"), "Ann");
                          EXPECT_EQ(LabelText(dialog, "lblSpeed1"), "800");
                          EXPECT_EQ(LabelText(dialog, "lblRounds1"), "5");
@@ -64,7 +64,7 @@ TEST_F(FrmMainHallOfFameTest, TheCommandPausesARunningGameAndShowsTheLoadedPlace
   QTest::keyClick(&window, Qt::Key_H, Qt::ControlModifier);
   EXPECT_TRUE(script.AllDone());
   EXPECT_TRUE(pausedWhileShown);
-  EXPECT_TRUE(window.GameState().Paused);  // the players resume themselves
+  EXPECT_TRUE(window.GameState().Paused());  // the players resume themselves
 }
 
 // Player 1 (mouse) against the computer plays his last row card onto a play
@@ -100,7 +100,7 @@ TEST_F(FrmMainHallOfFameTest, BeatingTheComputerAsksTheNameAndKeepsTheEntry) {
   game.PlayAction(0, 0);
   EXPECT_TRUE(script.AllDone());
   EXPECT_TRUE(script.unexpected.empty());
-  EXPECT_FALSE(game.GameInProgress);
+  EXPECT_FALSE(game.GameInProgress());
 
   HallOfFameTable expected;
   expected[0] = {"Ann", 900, 7};

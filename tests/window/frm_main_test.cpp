@@ -25,6 +25,8 @@
 #include "dialogs/frm_keys.h"
 #include "engine/piles.h"
 #include "resources/pictures.h"
+#include "tests/support/game_setup.h"
+#include "tests/support/param_names.h"
 #include "tests/window/frm_main_fixture.h"
 #include "window/frm_main.h"
 #include "window/help_window.h"
@@ -92,11 +94,11 @@ TEST_F(FrmMainTest, PauseCaptionFollowsThePauseCommand) {
   EXPECT_TRUE(Item("mnuFileSave")->isEnabled());
 
   QTest::keyClick(window_.get(), Qt::Key_F3);
-  EXPECT_TRUE(game().Paused);
+  EXPECT_TRUE(game().Paused());
   EXPECT_EQ(pause->text(), "Un&pause");
 
   pause->trigger();
-  EXPECT_FALSE(game().Paused);
+  EXPECT_FALSE(game().Paused());
   EXPECT_EQ(pause->text(), "&Pause");
 }
 
@@ -106,17 +108,18 @@ TEST_P(DialogCommandTest, PausesARunningGameAndLeavesItPaused) {
   const char* name = GetParam();
   Open();
   Deal();
-  ASSERT_FALSE(game().Paused);
+  ASSERT_FALSE(game().Paused());
   TriggerClosingDialogs(name);
-  EXPECT_TRUE(game().Paused);
+  EXPECT_TRUE(game().Paused());
   EXPECT_EQ(Item("mnuFilePause")->text(), "Un&pause");
   TriggerClosingDialogs(name);
-  EXPECT_TRUE(game().Paused);
+  EXPECT_TRUE(game().Paused());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDialogCommand, DialogCommandTest,
                          ::testing::Values("mnuFileHalloffame", "mnuFileDeck", "mnuFileOptions",
-                                           "mnuFileKeys", "mnuHelpAbout", "mnuFileSave"));
+                                           "mnuFileKeys", "mnuHelpAbout", "mnuFileSave"),
+                         testing::PrintedName());
 
 // ---- Save prompts ---------------------------------------------------------------
 
@@ -188,15 +191,16 @@ TEST_P(SavePromptTest, EachAnswerLeadsItsWay) {
   EXPECT_EQ(Stored("Left") != "(none)", exit && c.goesOn);
   // A stopped command leaves the game paused; a new deal unpauses it.
   if (!c.goesOn) {
-    EXPECT_TRUE(game().Paused);
+    EXPECT_TRUE(game().Paused());
     EXPECT_EQ(Item("mnuFilePause")->text(), "Un&pause");
   }
   if (newGame && c.goesOn) {
-    EXPECT_FALSE(game().Paused);
+    EXPECT_FALSE(game().Paused());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryAnswer, SavePromptTest, ::testing::ValuesIn(kSavePromptCases));
+INSTANTIATE_TEST_SUITE_P(EveryAnswer, SavePromptTest, ::testing::ValuesIn(kSavePromptCases),
+                         testing::PrintedName());
 
 TEST_F(FrmMainTest, WithoutSavePromptsNothingIsAsked) {
   Open();
@@ -211,14 +215,14 @@ TEST_F(FrmMainTest, LoadGameRestoresTheSavedCards) {
   Deal();
   EXPECT_EQ(TriggerAnswering("mnuFileSave", {Step::SaveOrLoadSlot1}),
             std::vector<std::string>{"Save Game"});
-  const auto saved = game().CardOrder;
-  const auto starts = game().PileStart.values;
+  const auto saved = game().CardOrder();
+  const auto starts = game().PileStart().values;
   game().SwapCards(0, 51);
-  game().PileStart[1] = game().PileStart[2];
+  testing::Reshape(game(), [](GameSnapshot& s) { s.pileStart[1 + 1] = s.pileStart[2 + 1]; });
   EXPECT_EQ(TriggerAnswering("mnuFileLoad", {Step::SaveOrLoadSlot1}),
             std::vector<std::string>{"Load Game"});
-  EXPECT_EQ(game().CardOrder, saved);
-  EXPECT_EQ(game().PileStart.values, starts);
+  EXPECT_EQ(game().CardOrder(), saved);
+  EXPECT_EQ(game().PileStart().values, starts);
   EXPECT_EQ(game().GameName, "Save Game 1");
 }
 
@@ -238,7 +242,7 @@ TEST_F(FrmMainTest, LoadGameWithoutSavePromptsLeavesARunningGameRunning) {
   Open();
   Deal();
   TriggerClosingDialogs("mnuFileLoad");
-  EXPECT_FALSE(game().Paused);
+  EXPECT_FALSE(game().Paused());
 }
 
 // ---- New Game and keys --------------------------------------------------------
@@ -246,7 +250,7 @@ TEST_F(FrmMainTest, LoadGameWithoutSavePromptsLeavesARunningGameRunning) {
 TEST_F(FrmMainTest, F2DealsANewGame) {
   Open();
   Deal();
-  EXPECT_TRUE(game().PlayEnabled);
+  EXPECT_TRUE(game().PlayEnabled());
   EXPECT_EQ(game().PileCount(0), 11);
   EXPECT_EQ(game().PileCount(1), 11);
   // Unshuffled, player 1's face-up cards are 1, 11, 19, 25, 29.
@@ -298,7 +302,7 @@ TEST_F(FrmMainTest, KeysChosenInTheKeysDialogWorkAtTheNextPress) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   EXPECT_EQ(store_->Read("Player2Keys", "Left", "(none)"), "65");
   QTest::keyClick(window_.get(), Qt::Key_F3);  // the dialog left the game paused
-  ASSERT_FALSE(game().Paused);
+  ASSERT_FALSE(game().Paused());
   QTest::keyClick(&window_->Table(), Qt::Key_Left);
   EXPECT_EQ(game().CursorPile[1], 1);
   QTest::keyClick(&window_->Table(), Qt::Key_A);
@@ -341,7 +345,7 @@ TEST_F(FrmMainTest, KeysAreIgnoredBeforeTheFirstDeal) {
   Open();
   QTest::keyClick(&window_->Table(), Qt::Key_Up);
   EXPECT_EQ(game().CursorPile[1], -1);
-  EXPECT_FALSE(game().GameInProgress);
+  EXPECT_FALSE(game().GameInProgress());
 }
 
 // ---- Timers -------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "board/table_widget.h"
 #include "engine/message.h"
 #include "engine/piles.h"
+#include "tests/support/param_names.h"
 #include "tests/window/frm_main_fixture.h"
 #include "window/help_window.h"
 
@@ -28,6 +29,8 @@ struct PaceCase {
   const char* speed;
   milliseconds interval;
 };
+
+void PrintTo(const PaceCase& c, std::ostream* os) { *os << "speed " << c.speed; }
 
 class ComputerPaceTest : public FrmMainTest, public ::testing::WithParamInterface<PaceCase> {};
 
@@ -42,7 +45,8 @@ TEST_P(ComputerPaceTest, ComputerTimerFollowsTheSpeed) {
 INSTANTIATE_TEST_SUITE_P(Speeds, ComputerPaceTest,
                          ::testing::Values(PaceCase{"0", milliseconds(10000)},
                                            PaceCase{"500", milliseconds(5000)},
-                                           PaceCase{"999", milliseconds(10)}));
+                                           PaceCase{"999", milliseconds(10)}),
+                         testing::PrintedName());
 
 // Player 1's Right on the keypad and player 2's Up arrow, typed into another
 // window, leave both cursors on their draw piles.

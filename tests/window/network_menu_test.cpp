@@ -126,7 +126,7 @@ TEST_F(NetworkMenuTest, AHostAndAGuestShareAGameUntilTheGuestLeaves) {
       << guest.window->Status().Message().toStdString();
 
   host.Item("mnuFileNew")->trigger();
-  ASSERT_TRUE(WaitFor([&] { return guest.window->GameState().GameInProgress; }));
+  ASSERT_TRUE(WaitFor([&] { return guest.window->GameState().GameInProgress(); }));
   EXPECT_FALSE(guest.Enabled("mnuFileSave"));
   EXPECT_TRUE(host.Enabled("mnuFileSave"));
 
@@ -138,14 +138,14 @@ TEST_F(NetworkMenuTest, AHostAndAGuestShareAGameUntilTheGuestLeaves) {
        {"Network Game",
         [](QWidget& box) { static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click(); }}});
   guest.Item("mnuNetworkLeave")->trigger();
-  EXPECT_FALSE(guest.window->GameState().GameInProgress);
+  EXPECT_FALSE(guest.window->GameState().GameInProgress());
   EXPECT_EQ(guest.window->windowTitle(), "Tavik Spit");
   EXPECT_TRUE(guest.Enabled("mnuFileNew"));
   ASSERT_TRUE(WaitFor([&] { return hostAnswers.AllDone(); }));
   EXPECT_EQ(hostAnswers.seen.size(), 2u);
   const Game& game = host.window->GameState();
-  EXPECT_TRUE(game.GameInProgress);
-  EXPECT_FALSE(game.Paused);
+  EXPECT_TRUE(game.GameInProgress());
+  EXPECT_FALSE(game.Paused());
   EXPECT_EQ(game.ComputerPlayerIndex(), 1);  // in Player 2's seat, the guest's
   EXPECT_TRUE(game.IsKeyboardPlayer(0));
   EXPECT_EQ(host.window->windowTitle(), "Tavik Spit");

@@ -55,7 +55,7 @@ NetworkRole NetworkPlay::Role() const {
 QString NetworkPlay::StatusNote() const {
   if (host_ != nullptr && !host_->HasGuest())
     return WaitingForPlayerText(shownAddress_, host_->Port(), host_->Code());
-  if (guest_ != nullptr && guest_->IsJoined() && !session_.GameState().GameInProgress)
+  if (guest_ != nullptr && guest_->IsJoined() && !session_.GameState().GameInProgress())
     return WaitingForHostText(guest_->HostName());
   return {};
 }
@@ -199,7 +199,7 @@ void NetworkPlay::GuestLeft(net::ByeReason reason, bool theirs) {
   if (const auto message = NetworkGameEndedMessage(reason, theirs, guest, true))
     ShowMessageBox(&window_, *message);
   Game& game = session_.GameState();
-  if (!game.GameInProgress) return;
+  if (!game.GameInProgress()) return;
   if (ShowMessageBox(&window_, GuestLeftQuestion(guest)) != MessageAnswer::Yes) return;
   // The computer takes the guest's place, the host keeps his own control.
   if (game.ComputerPlayerIndex() == kNoPlayer)

@@ -89,7 +89,7 @@ TEST_F(ScreenChangeTest, OverlayDrawnRightAfterAScaleChangeStays) {
   Deal(2);
   MoveTo(2);
   game.PauseCommand();
-  ASSERT_TRUE(game.Paused);
+  ASSERT_TRUE(game.Paused());
   EXPECT_EQ(widget.Backing(), stayed.widget.Backing()) << "the pause notice shows";
 
   stayed.game.PauseCommand();

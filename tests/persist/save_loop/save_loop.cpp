@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   const int slot = std::atoi(argv[2]);
   for (long i = 0;; ++i) {
     // Game B is game A with the two bottom cards of player 1's draw pile swapped.
-    game.SwapCards(game.PileStart[0], game.PileStart[0] + 1);
+    game.SwapCards(game.PileStart()[0], game.PileStart()[0] + 1);
     if (!tavik::WriteSavedGame(*store, game, slot, i % 2 == 0 ? "Game B" : "Game A", "Ann", "Bob",
                                "16/12/2026"))
       return 1;
