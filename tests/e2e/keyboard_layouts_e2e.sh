@@ -44,16 +44,8 @@ setxkbmap fr
 pids+=($!)
 main=$(find_window '^Tavik Spit$')
 xdotool windowfocus --sync "$main"
-# The table begins below the menu bar: the first green pixel down the left
-# margin, once the window is drawn and settled.
-menu=
-for _ in $(seq 10); do
-  steady_shot start
-  menu=$(convert "$tmp/start.png" -crop "1x120+$((win_x + 2))+$win_y" +repage txt:- |
-    awk -F'[,:]' '/#008000/ && !found { print $2; found = 1 }')
-  [ -z "$menu" ] || break
-done
-[ -n "$menu" ] || fail "no green table in the window"
+# The table begins below the menu bar.
+await_table "$win_x" "$win_y"
 # The table ends where the status bar begins: the last green pixel down the
 # left margin.
 table_end=$(convert "$tmp/start.png" -crop "1x${win_h}+$((win_x + 2))+$win_y" +repage txt:- |

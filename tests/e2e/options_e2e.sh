@@ -45,16 +45,8 @@ main=$(find_window '^Tavik Spit$')
 xdotool windowfocus --sync "$main"
 read -r wx wy < <(xdotool getwindowgeometry --shell "$main" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
 read -r tw th < <(xdotool getwindowgeometry --shell "$main" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w, h}')
-# The table begins below the menu bar: the first green pixel down the left
-# margin, once the window is drawn and settled.
-menu=
-for _ in $(seq 10); do
-  steady_shot start
-  menu=$(convert "$tmp/start.png" -crop "1x120+$((wx + 2))+$wy" +repage txt:- |
-    awk -F'[,:]' '/#008000/ && !found { print $2; found = 1 }')
-  [ -z "$menu" ] || break
-done
-[ -n "$menu" ] || fail "no green table in the window"
+# The table begins below the menu bar.
+await_table "$wx" "$wy"
 
 # ---- Options with the keyboard alone ------------------------------------------------
 press ctrl+o

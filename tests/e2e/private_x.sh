@@ -110,3 +110,18 @@ find_window() { # name -> id, waiting up to 10 s
   done
   fail "no window named $1"
 }
+
+# The height of the menu bar above the table, read once the window at X, Y
+# is drawn and settled, into $menu: the first green pixel down its left
+# margin. The settled screenshot is $tmp/start.png.
+await_table() { # x y
+  local _
+  menu=
+  for _ in $(seq 10); do
+    steady_shot start
+    menu=$(convert "$tmp/start.png" -crop "1x120+$(($1 + 2))+$2" +repage txt:- |
+      awk -F'[,:]' '/#008000/ && !found { print $2; found = 1 }')
+    [ -z "$menu" ] || return 0
+  done
+  fail "no green table in the window"
+}
