@@ -14,6 +14,8 @@ using Kind = TableEvent::Kind;
 bool IsPlayPile(int pile) { return pile == kPlayPile1 || pile == kPlayPile2; }
 bool IsFaceUpRow(int pile) { return PileKind(pile) == kKindRow && PileFaceUp(pile); }
 
+std::string RowWords(int pile) { return "row " + std::to_string(PileRow(pile) + 1); }
+
 std::string PileCards(const Game& game, int pile) {
   const int count = game.PileCount(pile);
   return count == 0 ? "empty" : std::to_string(count) + (count == 1 ? " card" : " cards");
@@ -26,6 +28,7 @@ class Burst {
 
   std::vector<Announcement> Make() {
     Refusals();
+    OwnRows();
     Plays();
     Pause();
     Asks();
@@ -62,12 +65,72 @@ class Burst {
     }
   }
 
-  // The listener knows his own plays from the pile under his cursor.
+  // The listener's own rows: a card turned up, cards moved onto another row,
+  // and the row he holds ready to play. Nobody else's: those are told by
+  // the piles' words as his cursor reaches them.
+  void OwnRows() {
+    if (listener_ == kNoPlayer) return;
+    int movedFrom = -1;
+    int movedTo = -1;
+    int moved = 0;
+    int movedCard = kNoCard;
+    for (int row = 0; row < kRowCount; ++row) {
+      const int faceDown = RowPile(listener_, row, 0);
+      const int faceUp = faceDown + 1;
+      if (Before(faceUp) == 0 && after_.PileCount(faceUp) == 1 &&
+          Before(faceDown) == after_.PileCount(faceDown) + 1)
+        Say(Capitalised(RowWords(faceUp)) + ": " + CardName(after_.TopCard(faceUp)) + " turned up",
+            Importance::Move);
+    }
+    for (const TableEvent& e : events_) {
+      if (e.kind != Kind::CardMoved || PileOwner(e.from) != listener_) continue;
+      if (IsFaceUpRow(e.from) && IsFaceUpRow(e.to) && e.from != e.to) {
+        movedFrom = e.from;
+        movedTo = e.to;
+        movedCard = e.card;
+        ++moved;
+      }
+    }
+    if (moved > 0) {
+      const bool empty = after_.PileCount(movedTo) == moved;
+      const std::string cards = moved == 1 ? CardName(movedCard) : std::to_string(moved) + " cards";
+      const std::string verb =
+          empty ? (moved == 1 ? "moves" : "move") : (moved == 1 ? "joins" : "join");
+      Say(cards + " from " + RowWords(movedFrom) + " " + verb + (empty ? " to empty " : " ") +
+              RowWords(movedTo),
+          Importance::Move);
+    }
+    const int was = before_.selectedRow[listener_];
+    const int now = after_.SelectedRow[listener_];
+    if (now == was) return;
+    if (now != -1) {
+      const int pile = RowPile(listener_, now, 1);
+      Say("Row " + std::to_string(now + 1) + " selected: " + CardName(after_.TopCard(pile)),
+          Importance::Move);
+    } else if (moved == 0 && !Played(listener_)) {
+      Say("Row " + std::to_string(was + 1) + " no longer selected", Importance::Move);
+    }
+  }
+
+  int Before(int pile) const { return before_.pileCount[pile + 1]; }
+
+  bool Played(int player) const {
+    return std::any_of(events_.begin(), events_.end(), [player](const TableEvent& e) {
+      return e.kind == Kind::CardMoved && IsFaceUpRow(e.from) && PileOwner(e.from) == player &&
+             IsPlayPile(e.to);
+    });
+  }
+
+  static std::string Capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+      text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+  }
+
   void Plays() {
     for (const TableEvent& e : events_) {
       if (e.kind != Kind::CardMoved || !IsFaceUpRow(e.from) || !IsPlayPile(e.to)) continue;
       const int player = PileOwner(e.from);
-      if (player == listener_) continue;
       Say(PlayerDoes(after_, player, "play") + " " + CardName(e.card) + " on the " +
               PlayPileSide(e.to) + " pile",
           Importance::Move);
@@ -193,6 +256,10 @@ TableBefore TableBefore::Of(const Game& game) {
   before.spitCountdown = game.SpitCountdown;
   before.wantsSpit[0] = game.WantsSpit[0];
   before.wantsSpit[1] = game.WantsSpit[1];
+  before.selectedRow[0] = game.SelectedRow[0];
+  before.selectedRow[1] = game.SelectedRow[1];
+  for (int pile = kDeckPile; pile < kEndMarker; ++pile)
+    before.pileCount[pile + 1] = game.PileCount(pile);
   before.lastRoundWinner = game.LastRoundWinner;
   return before;
 }

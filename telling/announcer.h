@@ -1,8 +1,9 @@
 #pragma once
-// What a player who cannot see the table must hear of what happens away from
-// his cursor: the other player's plays and spit requests, the countdown, the
-// spit, a round's winner and the pile he picks, a new deal, a pause, a
-// refused move and the game's end. The announcer hears the game session's
+// What a player who cannot see the table must hear: his own selections,
+// plays and cards turned up, what happens away from his cursor (the other
+// player's plays and spit requests), the countdown, the spit, a round's
+// winner and the pile he picks, a new deal, a pause, a refused move and the
+// game's end. The announcer hears the game session's
 // calls to its screens as they come, and turns each burst of them (one
 // player's action, one tick of a timer) into one text, from the game as it
 // was before the burst, the calls, and the game after it.
@@ -14,6 +15,7 @@
 
 #include "engine/game_phase.h"
 #include "engine/message.h"
+#include "engine/piles.h"
 #include "engine/refused_move.h"
 
 namespace tavik {
@@ -44,6 +46,9 @@ struct TableBefore {
   GamePhase phase = GamePhase::NoGame;
   int spitCountdown = 0;
   bool wantsSpit[2] = {false, false};
+  int selectedRow[2] = {-1, -1};
+  // Indexed by pile + 1: a card turned up moves without leaving a pile.
+  int pileCount[kEndMarker + 1] = {};
   int lastRoundWinner = 0;
 
   static TableBefore Of(const Game& game);

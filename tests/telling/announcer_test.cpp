@@ -135,13 +135,60 @@ const EventCase kEventCases[] = {
        t.game.PlayAction(1, 1);
      },
      "Player 2 plays 9 of diamonds on the left pile"},
-    {"YourOwnPlayIsYours",
+    {"YourOwnPlay",
      [](AnnouncerTest& t) {
        t.Running(kKeyboardAndComputer, {{3, {Card(7)}}, {5, {Card(4)}}, {22, {Card(8)}}}, 1);
        t.game.RowAction(0, 0);
+       t.Said();
        t.game.PlayAction(0, 0);
      },
-     ""},
+     "You play 7 of clubs on the right pile"},
+    {"YouSelectARow",
+     [](AnnouncerTest& t) {
+       t.Running(kKeyboardAndComputer, {{9, {Card(7, kDiamonds)}}, {22, {Card(8)}}}, 1);
+       t.game.RowAction(0, 3);
+     },
+     "Row 4 selected: 7 of diamonds"},
+    {"YouLetARowGo",
+     [](AnnouncerTest& t) {
+       t.Running(kKeyboardAndComputer, {{9, {Card(7, kDiamonds)}}, {22, {Card(8)}}}, 1);
+       t.game.RowAction(0, 3);
+       t.Said();
+       t.game.RowAction(0, 3);
+     },
+     "Row 4 no longer selected"},
+    {"YouSelectAnotherRow",
+     [](AnnouncerTest& t) {
+       t.Running(kKeyboardAndComputer, {{3, {Card(7)}}, {5, {Card(4)}}, {22, {Card(8)}}}, 1);
+       t.game.RowAction(0, 0);
+       t.Said();
+       t.game.RowAction(0, 1);
+     },
+     "Row 2 selected: 4 of clubs"},
+    {"YouTurnACardUp",
+     [](AnnouncerTest& t) {
+       t.Running(kKeyboardAndComputer, {{8, {Card(6, kDiamonds)}}, {22, {Card(8)}}}, 1);
+       t.game.RowAction(0, 3);
+     },
+     "Row 4: 6 of diamonds turned up"},
+    {"YourStacksJoin",
+     [](AnnouncerTest& t) {
+       t.Running(kKeyboardAndComputer,
+                 {{3, {Card(7, kHearts)}}, {9, {Card(7, kDiamonds)}}, {22, {Card(2)}}}, 1);
+       t.game.RowAction(0, 0);
+       t.Said();
+       t.game.RowAction(0, 3);
+     },
+     "7 of hearts from row 1 joins row 4"},
+    {"YourStackMovesToAnEmptyRow",
+     [](AnnouncerTest& t) {
+       t.Running(kKeyboardAndComputer,
+                 {{3, {Card(7, kHearts), Card(7, kSpades)}}, {2, {Card(5)}}, {22, {Card(2)}}}, 1);
+       t.game.RowAction(0, 0);
+       t.Said();
+       t.game.RowAction(0, 2);
+     },
+     "2 cards from row 1 move to empty row 3"},
     {"TheComputersOwnRowsAreNotSaid",
      [](AnnouncerTest& t) {
        t.Running(kKeyboardAndComputer, {{12, {Card(4)}}, {15, {Card(9)}}}, 0);
@@ -167,7 +214,8 @@ const EventCase kEventCases[] = {
      "left pile, 1 card. Round 3 dealt. Ask for a spit to start it",
      Importance::Round},
     {"YouWinARound", YouPlayYourLastCard,
-     "You win round 2. Pick a play pile, fewer cards are better: left, 1 card; right, 2 cards",
+     "You play 7 of hearts on the right pile. You win round 2. Pick a play pile, fewer cards are "
+     "better: left, 1 card; right, 2 cards",
      Importance::Round},
     {"YouPickAPile",
      [](AnnouncerTest& t) {
@@ -221,7 +269,8 @@ const EventCase kEventCases[] = {
     {"YourMoveRefused",
      [](AnnouncerTest& t) {
        t.Running(kKeyboardAndComputer, {{3, {Card(7)}}, {22, {Card(11)}}, {23, {Card(3)}}}, 1);
-       t.game.SelectedRow[0] = 0;
+       t.game.RowAction(0, 0);
+       t.Said();
        t.game.PlayAction(0, 0);
      },
      "You: 7 does not go on jack or 3 (only on 6 or 8)", Importance::Refusal},
@@ -229,7 +278,8 @@ const EventCase kEventCases[] = {
      [](AnnouncerTest& t) {
        t.Running(kKeyboardAndComputer,
                  {{3, {Card(1)}}, {22, {Card(11)}}, {23, {Card(11, kDiamonds)}}}, 1);
-       t.game.SelectedRow[0] = 0;
+       t.game.RowAction(0, 0);
+       t.Said();
        t.game.PlayAction(0, 1);
      },
      "You: ace does not go on jack (only on king or 2)", Importance::Refusal},
