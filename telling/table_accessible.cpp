@@ -245,8 +245,12 @@ QString TableAccessible::text(QAccessible::Text t) const {
 }
 
 void TableAccessible::FollowCursor() {
-  const bool moved = focus_.Follow(Table()->GameState());
-  if (!moved || !Table()->hasFocus()) return;
+  if (focus_.Follow(Table()->GameState())) FocusCursorPile();
+}
+
+void TableAccessible::FocusCursorPile() {
+  focus_.Follow(Table()->GameState());
+  if (!Table()->hasFocus()) return;
   const int index = IndexOfPile(FocusPile());
   if (index == -1) return;
   // The pile's words may have changed with the move: said fresh.

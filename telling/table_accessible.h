@@ -39,6 +39,9 @@ class TableAccessible final : public QAccessibleWidget {
   // A keyboard cursor that moved takes the focus with it, so the pile under
   // the cursor is said.
   void FollowCursor();
+  // The table has the keyboard again (at start, after a dialog, a menu or
+  // the help): the focus is the pile under the cursor, said again.
+  void FocusCursorPile();
   // The piles whose words changed tell so; once a burst of changes is over.
   void UpdateNames();
   // The live text says `text`, also when it said the same before: its name

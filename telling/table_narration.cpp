@@ -13,6 +13,8 @@ namespace {
 
 // What changed is told; see ChangeOver.
 const QEvent::Type kTell = static_cast<QEvent::Type>(QEvent::registerEventType());
+// The pile under the cursor is the focus again; see eventFilter.
+const QEvent::Type kFocusBack = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 }  // namespace
 
@@ -24,6 +26,7 @@ TableNarration::TableNarration(GameSession& session, TableWidget& table, QObject
       focus_(session.GameState()) {
   // Before anyone asks the table for its accessible object.
   InstallTableAccessibility();
+  table_.installEventFilter(this);
   session_.AddScreen(*this);
 }
 
@@ -50,7 +53,19 @@ void TableNarration::ChangeOver() {
   QCoreApplication::postEvent(this, new QEvent(kTell), Qt::LowEventPriority);
 }
 
+// After the table's own focus event, which names the whole table: the pile
+// under the cursor is what the player wants to hear.
+bool TableNarration::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && Listening())
+    QCoreApplication::postEvent(this, new QEvent(kFocusBack));
+  return false;
+}
+
 bool TableNarration::event(QEvent* event) {
+  if (event->type() == kFocusBack) {
+    if (TableAccessible* accessible = TableAccessible::Of(table_)) accessible->FocusCursorPile();
+    return true;
+  }
   if (event->type() != kTell) return QObject::event(event);
   tellPosted_ = false;
   if (announcer_.MidDeal())

@@ -61,6 +61,8 @@ class TableNarration final : public QObject, public GameScreen {
 
  protected:
   bool event(QEvent* event) override;
+  // The table's keyboard focus coming back.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // True when someone listens; a listener who just came finds the
