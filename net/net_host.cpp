@@ -10,8 +10,8 @@
 namespace tavik::net {
 namespace {
 
-// A connection that has not greeted by then is not a player's.
-constexpr std::chrono::seconds kGreetingPatience{10};
+// How long new connections wait once the machine ran short of open files.
+constexpr std::chrono::seconds kAcceptPause{1};
 
 }  // namespace
 
@@ -21,6 +21,11 @@ NetHost::NetHost(GameSession& session, std::string program, std::string name, QO
   session_.AddScreen(*this);
   session_.SetActionSink(this);
   connect(&server_, &QTcpServer::newConnection, this, &NetHost::Accept);
+  connect(&server_, &QTcpServer::acceptError, this, [this] {
+    server_.pauseAccepting();
+    emit AcceptingPaused();
+    QTimer::singleShot(kAcceptPause, this, [this] { server_.resumeAccepting(); });
+  });
 }
 
 NetHost::~NetHost() {
@@ -44,52 +49,62 @@ void NetHost::Leave() {
   if (guest_ != nullptr) guest_->Close(ByeReason::Left);
 }
 
-// One guest at a time: a second one is told the game is taken.
+// Every connection greets first. When too many wait, the one that waited
+// longest goes: idle connections never keep out the newest, which may be
+// the real guest. A file short means a moment's wait, never a loop of
+// failed accepts.
 void NetHost::Accept() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    std::erase_if(greeting_, [](const QPointer<Connection>& c) { return c.isNull(); });
     auto* connection = new Connection(socket, this);
-    if (guest_ != nullptr) {
-      connect(connection, &Connection::Received, connection, [connection, this] {
-        connection->Send(JoinRefused{JoinRefusal::GameTaken, program_, kProtocolVersion});
-        connection->Close(ByeReason::Left);
-      });
-      connect(connection, &Connection::Closed, connection, &QObject::deleteLater);
-      continue;
+    connect(connection, &Connection::Closed, connection, &QObject::deleteLater);
+    if (greeting_.size() >= static_cast<size_t>(kMaxGreeting)) {
+      const QPointer<Connection> oldest = greeting_.front();
+      greeting_.erase(greeting_.begin());
+      oldest->Close(ByeReason::OutOfTurn);
     }
-    guest_ = connection;
-    joined_ = false;
-    connect(connection, &Connection::Received, this, &NetHost::Receive);
-    connect(connection, &Connection::Closed, this, &NetHost::GuestClosed);
-    QTimer::singleShot(kGreetingPatience, connection, [this, connection] {
-      if (guest_ == connection && !joined_) connection->Close(ByeReason::OutOfTurn);
+    greeting_.push_back(connection);
+    connect(connection, &Connection::Received, this,
+            [this, connection](const NetMessage& message) { Greeted(*connection, message); });
+    QTimer::singleShot(greetingPatience_, connection, [this, connection] {
+      if (connection != guest_) connection->Close(ByeReason::OutOfTurn);
     });
   }
 }
 
-void NetHost::Receive(const NetMessage& message) {
-  if (!joined_) {
-    const auto* hello = std::get_if<Hello>(&message);
-    if (hello == nullptr) {
-      guest_->Close(ByeReason::OutOfTurn);
-      return;
-    }
-    const auto refuse = [&](JoinRefusal reason) {
-      guest_->Send(JoinRefused{reason, program_, kProtocolVersion});
-      guest_->Close(ByeReason::Left);
-    };
-    if (hello->protocol != kProtocolVersion) return refuse(JoinRefusal::OtherVersion);
-    if (QString::fromStdString(hello->code) != code_) return refuse(JoinRefusal::WrongCode);
-    joined_ = true;
-    guestName_ = QString::fromStdString(hello->name);
-    ownControlMode_ = session_.GameState().settings.ControlMode;
-    // Welcome first: the players' new seats go out as the first state.
-    guest_->Send(net::Welcome{program_, kProtocolVersion, kGuestSeat, name_});
-    lastSent_.reset();
-    SeatPlayers(NetworkSeats(OwnControl(ownControlMode_), hello->control));
-    SendState();
-    emit GuestJoined(guestName_);
+void NetHost::Greeted(Connection& connection, const NetMessage& message) {
+  std::erase(greeting_, &connection);
+  disconnect(&connection, &Connection::Received, this, nullptr);
+  const auto* hello = std::get_if<Hello>(&message);
+  if (hello == nullptr) {
+    connection.Close(ByeReason::OutOfTurn);
     return;
   }
+  const auto refuse = [&](JoinRefusal reason) {
+    connection.Send(JoinRefused{reason, program_, kProtocolVersion});
+    connection.Close(ByeReason::Left);
+  };
+  if (HasGuest()) return refuse(JoinRefusal::GameTaken);
+  if (hello->protocol != kProtocolVersion) return refuse(JoinRefusal::OtherVersion);
+  if (QString::fromStdString(hello->code) != code_) return refuse(JoinRefusal::WrongCode);
+  Join(connection, *hello);
+}
+
+void NetHost::Join(Connection& connection, const Hello& hello) {
+  guest_ = &connection;
+  connect(&connection, &Connection::Received, this, &NetHost::Receive);
+  connect(&connection, &Connection::Closed, this, &NetHost::GuestClosed);
+  guestName_ = QString::fromStdString(hello.name);
+  ownControlMode_ = session_.GameState().settings.ControlMode;
+  // Welcome first: the players' new seats go out as the first state.
+  guest_->Send(net::Welcome{program_, kProtocolVersion, kGuestSeat, name_});
+  lastSent_.reset();
+  SeatPlayers(NetworkSeats(OwnControl(ownControlMode_), hello.control));
+  SendState();
+  emit GuestJoined(guestName_);
+}
+
+void NetHost::Receive(const NetMessage& message) {
   if (const auto* action = std::get_if<ActionMessage>(&message)) {
     if (action->action.seat != kGuestSeat) {
       guest_->Close(ByeReason::OtherSeat);
@@ -106,12 +121,7 @@ void NetHost::Receive(const NetMessage& message) {
 }
 
 void NetHost::GuestClosed(ByeReason reason, bool theirs) {
-  Connection* gone = guest_;
-  const bool wasJoined = joined_;
   guest_ = nullptr;
-  joined_ = false;
-  if (gone != nullptr) gone->deleteLater();
-  if (!wasJoined) return;
   Game& game = session_.GameState();
   game.Pause();
   SeatPlayers(SeatsOf(ownControlMode_));

@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QString>
 #include <QTcpServer>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "engine/player_actions.h"
 #include "net/connection.h"
@@ -39,19 +41,31 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   // Four digits the guest must type; a new one for each game.
   QString Code() const { return code_; }
   void NewCode();
-  bool HasGuest() const { return guest_ != nullptr && joined_; }
+  bool HasGuest() const { return guest_ != nullptr; }
   QString GuestName() const { return guestName_; }
   // Ends the network game: the guest is told, and nobody more may join.
   void Leave();
 
+  // A connection that has not greeted with the right code by then is closed;
+  // so many may wait for it at once, the one that waited longest making room
+  // for a new one: no idle connection can keep the real guest out, nor use
+  // up the host's files.
+  static constexpr int kMaxGreeting = 8;
+  void SetGreetingPatience(std::chrono::milliseconds patience) { greetingPatience_ = patience; }
+
  signals:
   void GuestJoined(const QString& name);
+  // The machine ran short of open files: new connections wait a moment.
+  void AcceptingPaused();
   // The guest is gone: he left, his connection dropped, or this side closed
   // it for the reason given. A running game is paused.
   void GuestLeft(tavik::net::ByeReason reason, bool theirs);
 
  private:
   void Accept();
+  // The first message of a connection that is not the guest's: his Hello.
+  void Greeted(Connection& connection, const NetMessage& message);
+  void Join(Connection& connection, const Hello& hello);
   void Receive(const NetMessage& message);
   void GuestClosed(ByeReason reason, bool theirs);
   // Both players humans, each with his own control; or the host's own
@@ -81,8 +95,9 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   std::string name_;
   QTcpServer server_;
   QString code_;
-  QPointer<Connection> guest_;
-  bool joined_ = false;
+  QPointer<Connection> guest_;  // once his Hello was taken
+  std::vector<QPointer<Connection>> greeting_;
+  std::chrono::milliseconds greetingPatience_{5000};
   QString guestName_;
   // The host's game's control mode before the guest came.
   int16_t ownControlMode_ = 0;

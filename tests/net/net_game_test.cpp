@@ -270,6 +270,42 @@ class RawPeer {
   std::pair<ByeReason, bool> closedBy{};
 };
 
+// Connections that never greet, as a careless or hostile program leaves
+// them: a few wait their short turn, the older ones are closed as newer
+// come, and the real guest joins at once all the same.
+TEST_F(NetGameTest, IdleConnectionsLeaveTheRealGuestsJoinUntouched) {
+  Listen();
+  std::vector<std::unique_ptr<QTcpSocket>> idle;
+  for (int i = 0; i < 200; ++i) {
+    idle.push_back(std::make_unique<QTcpSocket>());
+    idle.back()->connectToHost(QHostAddress::LocalHost, host->Port());
+  }
+  const auto open = [&idle] {
+    return std::count_if(idle.begin(), idle.end(), [](const auto& socket) {
+      return socket->state() == QAbstractSocket::ConnectedState;
+    });
+  };
+  // Every one is taken, and all but the few waiting to greet are closed.
+  ASSERT_TRUE(RunUntil([&] { return open() == net::NetHost::kMaxGreeting; }, 5000))
+      << open() << " still open";
+  guest->Join(QHostAddress::LocalHost, host->Port(), host->Code());
+  ASSERT_TRUE(RunUntil([&] { return guest->IsJoined() && host->HasGuest(); }));
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(open(), net::NetHost::kMaxGreeting - 1);
+}
+
+TEST_F(NetGameTest, AConnectionThatDoesNotGreetIsClosedAfterItsShortWait) {
+  host->SetGreetingPatience(std::chrono::milliseconds(100));
+  Listen();
+  RawPeer quiet(host->Port());
+  ASSERT_TRUE(RunUntil([&] { return quiet.Connected(); }));
+  ASSERT_TRUE(RunUntil([&] { return quiet.closed; }));
+  EXPECT_EQ(quiet.closedBy, (std::pair{ByeReason::OutOfTurn, true}));
+  // Its place is free again: the real guest joins.
+  guest->Join(QHostAddress::LocalHost, host->Port(), host->Code());
+  EXPECT_TRUE(RunUntil([&] { return guest->IsJoined() && host->HasGuest(); }));
+}
+
 TEST_F(NetGameTest, AnotherProtocolVersionIsRefused) {
   Listen();
   RawPeer peer(host->Port());

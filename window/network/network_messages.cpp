@@ -106,4 +106,8 @@ QString WaitingForHostText(const QString& host) {
       .arg(host, ShortcutText(Command::NewGame));
 }
 
+QString AcceptingPausedText() {
+  return QStringLiteral("Too many connections at once: new ones wait a moment");
+}
+
 }  // namespace tavik

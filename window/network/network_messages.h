@@ -33,5 +33,7 @@ Message NotAnAddressMessage(const QString& typed);
 QString WaitingForPlayerText(const QString& address, quint16 port, const QString& code);
 // The guest's, between the host's games.
 QString WaitingForHostText(const QString& host);
+// The host's for a moment, when the machine ran short of open files.
+QString AcceptingPausedText();
 
 }  // namespace tavik

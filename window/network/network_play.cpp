@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHostInfo>
 #include <QNetworkInterface>
+#include <QTimer>
 
 #include "dialogs/frm_host_game.h"
 #include "dialogs/frm_join_game.h"
@@ -17,6 +18,9 @@
 
 namespace tavik {
 namespace {
+
+// How long the host's status bar says that new connections wait.
+constexpr std::chrono::seconds kAcceptingPausedShown{2};
 
 std::string ProgramVersion() { return QCoreApplication::applicationVersion().toStdString(); }
 
@@ -53,6 +57,7 @@ NetworkRole NetworkPlay::Role() const {
 }
 
 QString NetworkPlay::StatusNote() const {
+  if (host_ != nullptr && acceptingPaused_) return AcceptingPausedText();
   if (host_ != nullptr && !host_->HasGuest())
     return WaitingForPlayerText(shownAddress_, host_->Port(), host_->Code());
   if (guest_ != nullptr && guest_->IsJoined() && !session_.GameState().GameInProgress())
@@ -127,6 +132,14 @@ void NetworkPlay::HostCommand() {
     if (changed_) changed_();
   });
   connect(host_.get(), &net::NetHost::GuestLeft, this, &NetworkPlay::GuestLeft);
+  connect(host_.get(), &net::NetHost::AcceptingPaused, this, [this] {
+    acceptingPaused_ = true;
+    if (changed_) changed_();
+    QTimer::singleShot(kAcceptingPausedShown, this, [this] {
+      acceptingPaused_ = false;
+      if (changed_) changed_();
+    });
+  });
   if (changed_) changed_();
 }
 

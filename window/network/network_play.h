@@ -78,6 +78,7 @@ class NetworkPlay : public QObject {
   QString joinAddress_;
   QString shownAddress_;  // where the guest is to join, while hosting
   quint16 joinPort_ = 0;
+  bool acceptingPaused_ = false;  // said in the status bar for a moment
 };
 
 }  // namespace tavik
