@@ -1,6 +1,12 @@
 #include "net/connection.h"
 
 namespace tavik::net {
+namespace {
+
+// Often enough that a keep-alive is never much later than due.
+constexpr std::chrono::milliseconds kLinkCheck{250};
+
+}  // namespace
 
 Connection::Connection(QTcpSocket* socket, QObject* parent) : QObject(parent), socket_(socket) {
   socket_->setParent(this);
@@ -16,8 +22,31 @@ Connection::Connection(QTcpSocket* socket, QObject* parent) : QObject(parent), s
   });
 }
 
+void Connection::Watch() {
+  socket_->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+  watch_ = LinkWatch(LinkWatch::Clock::now());
+  watchTimer_.setInterval(kLinkCheck);
+  connect(&watchTimer_, &QTimer::timeout, this, &Connection::CheckLink, Qt::UniqueConnection);
+  watchTimer_.start();
+}
+
+std::chrono::seconds Connection::SilentFor() const {
+  if (!silent_) return {};
+  return std::chrono::duration_cast<std::chrono::seconds>(
+      watch_.SilentFor(LinkWatch::Clock::now()));
+}
+
+void Connection::CheckLink() {
+  const auto now = LinkWatch::Clock::now();
+  if (watch_.KeepAliveDue(now)) Send(KeepAlive{});
+  if (silent_ || !watch_.Silent(now)) return;
+  silent_ = true;
+  emit SilenceChanged(true);
+}
+
 void Connection::Send(const NetMessage& message) {
   if (!open_) return;
+  watch_.Sent(LinkWatch::Clock::now());
   const std::vector<uint8_t> frame = EncodeFrame(message);
   socket_->write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
   socket_->flush();
@@ -27,6 +56,7 @@ void Connection::Close(ByeReason reason) {
   if (!open_) return;
   Send(Bye{reason});
   open_ = false;
+  watchTimer_.stop();
   socket_->disconnectFromHost();
   emit Closed(reason, false);
 }
@@ -34,6 +64,13 @@ void Connection::Close(ByeReason reason) {
 void Connection::ReadAvailable() {
   const QByteArray bytes = socket_->readAll();
   if (!open_) return;
+  if (!bytes.isEmpty()) {
+    watch_.Heard(LinkWatch::Clock::now());
+    if (silent_) {
+      silent_ = false;
+      emit SilenceChanged(false);
+    }
+  }
   reader_.Append(reinterpret_cast<const uint8_t*>(bytes.constData()),
                  static_cast<size_t>(bytes.size()));
   NetMessage message;
@@ -50,6 +87,7 @@ void Connection::ReadAvailable() {
       Lost();
       return;
     }
+    if (std::holds_alternative<KeepAlive>(message)) continue;  // heard: enough
     emit Received(message);
     if (!open_) return;  // the message closed the connection
   }
@@ -58,6 +96,7 @@ void Connection::ReadAvailable() {
 void Connection::Lost() {
   if (!open_) return;
   open_ = false;
+  watchTimer_.stop();
   socket_->abort();
   emit Closed(byeReceived_ ? byeReason_ : ByeReason::Left, true);
 }

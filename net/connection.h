@@ -2,11 +2,15 @@
 // One TCP connection that carries the game's messages: framed, each message
 // written at once (Nagle's algorithm off: every message is a move), and read
 // back whole. A message that cannot be read, or one too long, closes the
-// connection with a Bye that says why.
+// connection with a Bye that says why. Once watched, it keeps its link
+// alive and tells when the other side falls silent (net/link_watch.h).
 
 #include <QObject>
 #include <QTcpSocket>
+#include <QTimer>
+#include <chrono>
 
+#include "net/link_watch.h"
 #include "net/protocol.h"
 
 namespace tavik::net {
@@ -21,6 +25,13 @@ class Connection : public QObject {
   // Sends a Bye with the reason, then closes; nothing more is read.
   void Close(ByeReason reason);
   bool IsOpen() const { return open_; }
+  // From now on (once joined) keep-alives go out after a second of nothing
+  // else, and the other side's silence is told; TCP's own keep-alive is on
+  // too, as a backstop.
+  void Watch();
+  bool IsSilent() const { return silent_; }
+  // How long the other side has been silent, while it is.
+  std::chrono::seconds SilentFor() const;
   QTcpSocket& Socket() { return *socket_; }
 
  signals:
@@ -28,16 +39,22 @@ class Connection : public QObject {
   // The connection is gone: the other side closed it (`theirs` true, with the
   // reason of its Bye, or Left when it sent none), or this side did.
   void Closed(tavik::net::ByeReason reason, bool theirs);
+  // The other side fell silent, or was heard again.
+  void SilenceChanged(bool silent);
 
  private:
   void ReadAvailable();
   void Lost();
+  void CheckLink();
 
   QTcpSocket* socket_;
   FrameReader reader_;
   bool open_ = true;
   bool byeReceived_ = false;
   ByeReason byeReason_ = ByeReason::Left;
+  LinkWatch watch_{LinkWatch::Clock::now()};
+  QTimer watchTimer_;
+  bool silent_ = false;
 };
 
 }  // namespace tavik::net

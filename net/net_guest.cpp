@@ -60,6 +60,8 @@ void NetGuest::Receive(const NetMessage& message) {
     hostProgram_ = QString::fromStdString(welcome->program);
     session_.StopTimers();
     session_.SetActionSink(this);
+    connect(host_, &Connection::SilenceChanged, this, &NetGuest::HostSilenceChanged);
+    host_->Watch();
     emit Joined(hostName_);
     return;
   }
@@ -90,6 +92,17 @@ void NetGuest::ShowState(const GameState& state) {
     session_.SetTimerEnabled(GameTimer::Animate, animate);
   // The copy changed at one stroke, with no change of the game's own.
   session_.ChangeOver();
+}
+
+// Both sides pause at once: the host pauses his game, and the guest's copy
+// shows it paused until the host's next state says how it stands.
+void NetGuest::HostSilenceChanged(bool silent) {
+  if (silent) {
+    GameState paused = session_.GameState().Snapshot();
+    paused.paused = paused.gameInProgress;
+    ShowState(paused);
+  }
+  emit LinkChanged(silent);
 }
 
 void NetGuest::ConnectionClosed(ByeReason reason, bool theirs) {

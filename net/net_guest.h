@@ -38,6 +38,11 @@ class NetGuest : public QObject, private PlayerActions {
   // The guest's Pause: both games pause, on the host's word.
   void Pause();
   void Leave();
+  // While the host is silent: for how long.
+  bool LinkLost() const { return host_ != nullptr && host_->IsSilent(); }
+  std::chrono::seconds SilentFor() const {
+    return host_ != nullptr ? host_->SilentFor() : std::chrono::seconds(0);
+  }
 
  signals:
   void Joined(const QString& hostName);
@@ -45,8 +50,12 @@ class NetGuest : public QObject, private PlayerActions {
   // The network game is over: the host left or dropped, or this side closed
   // it for the reason given. The guest's table is empty again.
   void Closed(tavik::net::ByeReason reason, bool theirs);
+  // The host fell silent (his table is shown paused meanwhile), or was heard
+  // again.
+  void LinkChanged(bool lost);
 
  private:
+  void HostSilenceChanged(bool silent);
   void Receive(const NetMessage& message);
   void ConnectionClosed(ByeReason reason, bool theirs);
   // The copy takes the state and is drawn whole.

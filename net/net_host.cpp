@@ -94,6 +94,12 @@ void NetHost::Join(Connection& connection, const Hello& hello) {
   guest_ = &connection;
   connect(&connection, &Connection::Received, this, &NetHost::Receive);
   connect(&connection, &Connection::Closed, this, &NetHost::GuestClosed);
+  // Both sides pause at once when the other falls silent.
+  connect(&connection, &Connection::SilenceChanged, this, [this](bool silent) {
+    if (silent) session_.GameState().Pause();
+    emit LinkChanged(silent);
+  });
+  connection.Watch();
   guestName_ = QString::fromStdString(hello.name);
   ownControlMode_ = session_.GameState().settings.ControlMode;
   // Welcome first: the players' new seats go out as the first state.

@@ -45,6 +45,11 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   QString GuestName() const { return guestName_; }
   // Ends the network game: the guest is told, and nobody more may join.
   void Leave();
+  // While the guest is silent: for how long.
+  bool LinkLost() const { return guest_ != nullptr && guest_->IsSilent(); }
+  std::chrono::seconds SilentFor() const {
+    return guest_ != nullptr ? guest_->SilentFor() : std::chrono::seconds(0);
+  }
 
   // A connection that has not greeted with the right code by then is closed;
   // so many may wait for it at once, the one that waited longest making room
@@ -55,11 +60,13 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
 
  signals:
   void GuestJoined(const QString& name);
-  // The machine ran short of open files: new connections wait a moment.
-  void AcceptingPaused();
   // The guest is gone: he left, his connection dropped, or this side closed
   // it for the reason given. A running game is paused.
   void GuestLeft(tavik::net::ByeReason reason, bool theirs);
+  // The machine ran short of open files: new connections wait a moment.
+  void AcceptingPaused();
+  // The guest fell silent (the game is paused), or was heard again.
+  void LinkChanged(bool lost);
 
  private:
   void Accept();

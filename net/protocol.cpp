@@ -114,6 +114,7 @@ constexpr std::tuple kMessages{
     Describe<PauseMessage>(MessageType::Pause),
     Describe<Bye>(MessageType::Bye,
         Field(1, &Bye::reason, Number(ByeReason::Left, ByeReason::Oversized))),
+    Describe<KeepAlive>(MessageType::KeepAlive),
 };
 
 // A datagram's, never a connection's.

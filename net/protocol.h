@@ -31,7 +31,7 @@
 namespace tavik::net {
 
 // Bumped whenever a message changes its meaning; both sides must agree.
-constexpr int kProtocolVersion = 1;
+constexpr int kProtocolVersion = 2;
 // No message comes near it: a state's frame is under 200 bytes.
 constexpr uint32_t kMaxFrameBytes = 4096;
 // Names and message texts longer than this are malformed.
@@ -49,6 +49,7 @@ enum class MessageType : uint8_t {
   Bye = 9,          // either way, last: why the sender closes
   // Not on a connection: one UDP datagram a host sends every second.
   Announcement = 10,
+  KeepAlive = 11,  // either way, once joined: sent after a second of nothing else
 };
 
 struct Hello {
@@ -112,6 +113,10 @@ struct PauseMessage {
   friend bool operator==(const PauseMessage&, const PauseMessage&) = default;
 };
 
+struct KeepAlive {
+  friend bool operator==(const KeepAlive&, const KeepAlive&) = default;
+};
+
 enum class ByeReason : uint8_t {
   Left = 1,       // the player left the network game or closed the program
   Malformed = 2,  // the other side sent a message that could not be read
@@ -126,7 +131,7 @@ struct Bye {
 };
 
 using NetMessage = std::variant<Hello, Welcome, JoinRefused, ActionMessage, StateMessage,
-                                RefusalMessage, NoticeMessage, PauseMessage, Bye>;
+                                RefusalMessage, NoticeMessage, PauseMessage, Bye, KeepAlive>;
 
 // The whole frame: length prefix and CBOR. A text longer than kMaxTextBytes
 // is cut where a character starts.

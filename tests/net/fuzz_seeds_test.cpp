@@ -45,10 +45,11 @@ std::vector<Seed> Seeds() {
       {"notice.frame", Frames({NoticeMessage{winner}})},
       {"pause.frame", Frames({PauseMessage{}})},
       {"bye.frame", Frames({Bye{ByeReason::Left}})},
+      {"keep_alive.frame", Frames({KeepAlive{}})},
       {"game.frames",
        Frames({hello, welcome, StateMessage{FreshState()},
                ActionMessage{{1, ActionKind::DrawOrSpit, 0}}, StateMessage{TypicalState()},
-               PauseMessage{}, NoticeMessage{winner}, Bye{ByeReason::Left}})},
+               KeepAlive{}, PauseMessage{}, NoticeMessage{winner}, Bye{ByeReason::Left}})},
       {"announcement.datagram", EncodeAnnouncement({"1.0.0", 1, "Ann", 47474})},
   };
 }

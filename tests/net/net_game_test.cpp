@@ -18,6 +18,7 @@
 
 #include "engine/invariants.h"
 #include "net/game_copy.h"
+#include "net/link_watch.h"
 #include "net/net_guest.h"
 #include "net/net_host.h"
 #include "session/game_session.h"
@@ -378,6 +379,77 @@ TEST_F(NetCountdownTest, AConnectionDroppedMidCountdownLeavesBothPausedAndWhole)
   EXPECT_EQ(BrokenInvariant(hostGame()), "");
   QTest::qWait(1200);  // a spit tick's worth
   EXPECT_EQ(hostGame().SpitCountdown, countdown);
+}
+
+// Keep-alives hold a quiet game together: after more than the silence
+// deadline without a move, neither side has fallen silent.
+TEST_F(NetGameTest, AQuietGameStaysLinked) {
+  Join();
+  hostGame().StartNewGame();
+  ASSERT_TRUE(RunUntil([&] { return InStep(); }));
+  std::vector<bool> hostHeard;
+  std::vector<bool> guestHeard;
+  QObject::connect(host.get(), &net::NetHost::LinkChanged,
+                   [&](bool lost) { hostHeard.push_back(lost); });
+  QObject::connect(guest.get(), &net::NetGuest::LinkChanged,
+                   [&](bool lost) { guestHeard.push_back(lost); });
+  QTest::qWait(static_cast<int>(net::LinkWatch::kSilentAfter.count()) + 1000);
+  EXPECT_TRUE(hostHeard.empty());
+  EXPECT_TRUE(guestHeard.empty());
+  EXPECT_FALSE(host->LinkLost());
+  EXPECT_FALSE(guest->LinkLost());
+}
+
+// A guest that joined and then says nothing at all (his cable cut, his
+// program stopped): the host notices within the deadline and pauses the
+// game; a word from him again is noticed too.
+TEST_F(NetGameTest, AGuestWhoFallsSilentPausesTheGame) {
+  Listen();
+  hostGame().StartNewGame();
+  RawPeer frozen(host->Port());
+  ASSERT_TRUE(RunUntil([&] { return frozen.Connected(); }));
+  frozen.connection->Send(net::Hello{kProgram, net::kProtocolVersion, host->Code().toStdString(),
+                                     "Dee", PlayerControl::Keys});
+  ASSERT_TRUE(RunUntil([&] { return host->HasGuest(); }));
+  std::vector<bool> heard;
+  QObject::connect(host.get(), &net::NetHost::LinkChanged,
+                   [&](bool lost) { heard.push_back(lost); });
+  ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }, 6000));
+  EXPECT_EQ(heard, std::vector<bool>{true});
+  EXPECT_TRUE(host->LinkLost());
+  EXPECT_TRUE(hostGame().Paused());
+  frozen.connection->Send(net::KeepAlive{});
+  ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }));
+  EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(host->LinkLost());
+  EXPECT_TRUE(hostGame().Paused()) << "either player plays on when he likes";
+}
+
+// A host that welcomes the guest and then says nothing: the guest's table
+// shows the game paused, and he hears of the silence.
+TEST_F(NetGameTest, AHostWhoFallsSilentIsNoticedByTheGuest) {
+  QTcpServer silentHost;
+  ASSERT_TRUE(silentHost.listen(QHostAddress::LocalHost, 0));
+  std::unique_ptr<net::Connection> hostSide;
+  QObject::connect(&silentHost, &QTcpServer::newConnection, [&] {
+    hostSide = std::make_unique<net::Connection>(silentHost.nextPendingConnection());
+    QObject::connect(hostSide.get(), &net::Connection::Received, [&](const net::NetMessage&) {
+      hostSide->Send(net::Welcome{kProgram, net::kProtocolVersion, 1, "Ann"});
+      net::GameState playing = hostGame().Snapshot();
+      playing.gameInProgress = true;
+      hostSide->Send(net::StateMessage{playing});
+    });
+  });
+  std::vector<bool> heard;
+  QObject::connect(guest.get(), &net::NetGuest::LinkChanged,
+                   [&](bool lost) { heard.push_back(lost); });
+  guest->Join(QHostAddress::LocalHost, silentHost.serverPort(), "0000");
+  ASSERT_TRUE(RunUntil([&] { return guest->IsJoined() && guestGame().GameInProgress(); }));
+  EXPECT_FALSE(guestGame().Paused());
+  ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }, 6000));
+  EXPECT_EQ(heard, std::vector<bool>{true});
+  EXPECT_TRUE(guest->LinkLost());
+  EXPECT_TRUE(guestGame().Paused());
 }
 
 TEST_F(NetGameTest, AHostThatLeavesEndsTheGuestsNetworkGame) {

@@ -73,6 +73,7 @@ const std::vector<NamedMessage>& EveryKindOfMessage() {
       {"bye, out of turn", Bye{ByeReason::OutOfTurn}},
       {"bye, other seat", Bye{ByeReason::OtherSeat}},
       {"bye, oversized", Bye{ByeReason::Oversized}},
+      {"keep-alive", KeepAlive{}},
   };
   return messages;
 }
@@ -149,6 +150,7 @@ TEST(ProtocolTest, WritesTheDocumentedBytes) {
             (std::vector<uint8_t>{0,    0,    0,    16,   0xA6, 0x00, 0x01, 0x01, 0x61, '1',
                                   0x02, 0x01, 0x03, 0x62, '0',  '7',  0x04, 0x60, 0x05, 0x00}));
   EXPECT_EQ(EncodeFrame(PauseMessage{}), (std::vector<uint8_t>{0, 0, 0, 3, 0xA1, 0x00, 0x08}));
+  EXPECT_EQ(EncodeFrame(KeepAlive{}), (std::vector<uint8_t>{0, 0, 0, 3, 0xA1, 0x00, 0x0B}));
 }
 
 // A name typed too long still goes, cut where a character starts.
