@@ -106,6 +106,12 @@ QString WaitingForHostText(const QString& host) {
       .arg(host, ShortcutText(Command::NewGame));
 }
 
+QString LinkLostText(const QString& other, qint64 seconds) {
+  return QStringLiteral("Connection to %1 lost: waiting for him to come back (%2 s)")
+      .arg(other)
+      .arg(seconds);
+}
+
 QString AcceptingPausedText() {
   return QStringLiteral("Too many connections at once: new ones wait a moment");
 }

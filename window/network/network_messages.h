@@ -35,5 +35,7 @@ QString WaitingForPlayerText(const QString& address, quint16 port, const QString
 QString WaitingForHostText(const QString& host);
 // The host's for a moment, when the machine ran short of open files.
 QString AcceptingPausedText();
+// Both sides', while the other has been silent for `seconds`.
+QString LinkLostText(const QString& other, qint64 seconds);
 
 }  // namespace tavik

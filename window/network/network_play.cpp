@@ -38,7 +38,12 @@ NetworkPlay::NetworkPlay(GameSession& session, SettingsStore& store, QWidget& wi
       store_(store),
       window_(window),
       listenAddress_(std::move(listenAddress)),
-      changed_(std::move(changed)) {}
+      changed_(std::move(changed)) {
+  linkClock_.setInterval(std::chrono::seconds(1));
+  connect(&linkClock_, &QTimer::timeout, this, [this] {
+    if (changed_) changed_();
+  });
+}
 
 NetworkPlay::~NetworkPlay() {
   changed_ = nullptr;
@@ -56,7 +61,16 @@ NetworkRole NetworkPlay::Role() const {
   return NetworkRole::Alone;
 }
 
+QString NetworkPlay::LinkNote() const {
+  if (host_ != nullptr && host_->LinkLost())
+    return LinkLostText(host_->GuestName(), host_->SilentFor().count());
+  if (guest_ != nullptr && guest_->LinkLost())
+    return LinkLostText(guest_->HostName(), guest_->SilentFor().count());
+  return {};
+}
+
 QString NetworkPlay::StatusNote() const {
+  if (const QString lost = LinkNote(); !lost.isEmpty()) return lost;
   if (host_ != nullptr && acceptingPaused_) return AcceptingPausedText();
   if (host_ != nullptr && !host_->HasGuest())
     return WaitingForPlayerText(shownAddress_, host_->Port(), host_->Code());
@@ -67,6 +81,8 @@ QString NetworkPlay::StatusNote() const {
 
 QString NetworkPlay::WindowTitle() const {
   const QString program = QStringLiteral("Tavik Spit");
+  if (const QString lost = LinkNote(); !lost.isEmpty())
+    return QStringLiteral("%1 - %2").arg(program, lost);
   if (host_ != nullptr && !host_->HasGuest())
     return QStringLiteral("%1 - Hosting on %2, port %3, code %4")
         .arg(program, shownAddress_)
@@ -77,6 +93,16 @@ QString NetworkPlay::WindowTitle() const {
   if (guest_ != nullptr && guest_->IsJoined())
     return QStringLiteral("%1 - Playing with %2").arg(program, guest_->HostName());
   return program;
+}
+
+// While the other side is silent the seconds count up in the title and the
+// status bar.
+void NetworkPlay::LinkChanged(bool lost) {
+  if (lost)
+    linkClock_.start();
+  else
+    linkClock_.stop();
+  if (changed_) changed_();
 }
 
 bool NetworkPlay::SendPause() {
@@ -132,6 +158,7 @@ void NetworkPlay::HostCommand() {
     if (changed_) changed_();
   });
   connect(host_.get(), &net::NetHost::GuestLeft, this, &NetworkPlay::GuestLeft);
+  connect(host_.get(), &net::NetHost::LinkChanged, this, &NetworkPlay::LinkChanged);
   connect(host_.get(), &net::NetHost::AcceptingPaused, this, [this] {
     acceptingPaused_ = true;
     if (changed_) changed_();
@@ -181,6 +208,7 @@ void NetworkPlay::JoinCommand() {
       ShowMessageBox(&window_, SettingsNotStoredMessage());
     if (changed_) changed_();
   });
+  connect(guest_.get(), &net::NetGuest::LinkChanged, this, &NetworkPlay::LinkChanged);
   connect(guest_.get(), &net::NetGuest::JoinFailed, this, &NetworkPlay::JoinFailed);
   connect(guest_.get(), &net::NetGuest::Closed, this, &NetworkPlay::GuestClosed);
   guest_->Join(address, choices.port, choices.code);

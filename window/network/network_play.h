@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -55,6 +56,9 @@ class NetworkPlay : public QObject {
 
  private:
   void GuestLeft(net::ByeReason reason, bool theirs);
+  void LinkChanged(bool lost);
+  // "Connection to NAME lost: ..." while the other side is silent, or "".
+  QString LinkNote() const;
   void GuestClosed(net::ByeReason reason, bool theirs);
   void JoinFailed(net::JoinFailure failure);
   // The address a guest types: the one hosted on, or this machine's first
@@ -79,6 +83,7 @@ class NetworkPlay : public QObject {
   QString shownAddress_;  // where the guest is to join, while hosting
   quint16 joinPort_ = 0;
   bool acceptingPaused_ = false;  // said in the status bar for a moment
+  QTimer linkClock_;              // a tick a second while the link is lost
 };
 
 }  // namespace tavik
