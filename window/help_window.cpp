@@ -10,30 +10,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "kit/commands.h"
 #include "persist/settings_store.h"
 #include "resources/help.h"
 #include "resources/pictures.h"
+#include "window/help_page.h"
 #include "window/window_placement.h"
 
 namespace tavik {
-
-namespace {
-
-// The pages name the menu's shortcuts by their commands: each is shown as the
-// menu has it.
-class HelpBrowser final : public QTextBrowser {
- public:
-  using QTextBrowser::QTextBrowser;
-
-  QVariant loadResource(int type, const QUrl& name) override {
-    QVariant resource = QTextBrowser::loadResource(type, name);
-    if (type != QTextDocument::HtmlResource) return resource;
-    return WithShortcuts(QString::fromUtf8(resource.toByteArray()));
-  }
-};
-
-}  // namespace
 
 QSize HelpOpeningSize(const std::optional<HelpWindowSize>& stored, QSize available) {
   QSize size = HelpWindow::kDefaultSize;
@@ -46,8 +29,11 @@ QSize HelpOpeningSize(const std::optional<HelpWindowSize>& stored, QSize availab
   return size.boundedTo(available);
 }
 
-HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent)
-    : QWidget(parent), store_(store), browser_(new HelpBrowser(this)) {
+HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent) : QWidget(parent), store_(store) {
+  // The page's own accessible object instead of Qt's one label, installed
+  // before the first page is made.
+  InstallHelpPageAccessibility();
+  browser_ = new HelpBrowser(this);
   // A window of its own even when the table owns it, so it can stay open
   // beside the game and closes with it.
   setWindowFlag(Qt::Window);
@@ -89,6 +75,9 @@ HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent)
 
   browser_->setObjectName(QStringLiteral("Page"));
   browser_->setAccessibleName(QStringLiteral("Help page"));
+  // A caret the arrow keys move, as in a document: a screen reader then reads
+  // the page line by line, word by word, and Tab still goes from link to link.
+  browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   browser_->setOpenExternalLinks(true);
   browser_->setSource(HelpStartPage());
 
@@ -114,7 +103,11 @@ QAction* HelpWindow::AddAction(const QString& name, const QList<QKeySequence>& k
 void HelpWindow::Open() {
   if (!isVisible()) {
     browser_->setSource(HelpStartPage());
+    // The caret at the top, where a screen reader starts reading; the page
+    // may have been open before, with the caret further down.
+    browser_->setTextCursor(QTextCursor(browser_->document()));
     show();
+    browser_->setFocus(Qt::OtherFocusReason);
   }
   raise();
   activateWindow();

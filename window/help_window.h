@@ -1,7 +1,9 @@
 #pragma once
 // The program's help: HTML pages carried in the resources, shown in a window
 // of their own beside the table, with Back, Forward and Home like a browser.
-// Escape closes it; it opens again at the size it had, across runs.
+// Escape closes it; it opens again at the size it had, across runs. The page
+// has a caret that the arrow keys move, so that a screen reader reads it line
+// by line, and Tab goes from link to link, Enter follows one.
 
 #include <QKeySequence>
 #include <QList>
