@@ -12,6 +12,9 @@ namespace {
 
 // How long new connections wait once the machine ran short of open files.
 constexpr std::chrono::seconds kAcceptPause{1};
+// The wait before a wrong code is refused doubles with each one since the
+// last join, up to the longest.
+constexpr std::chrono::milliseconds kLongestWrongCodeWait{30000};
 
 }  // namespace
 
@@ -39,9 +42,12 @@ bool NetHost::Listen(const QHostAddress& address, quint16 port, QString* error) 
   return false;
 }
 
+// Never the code before: whoever tried it must start again.
 void NetHost::NewCode() {
-  code_ =
-      QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10, QLatin1Char('0'));
+  const QString before = code_;
+  while (code_ == before)
+    code_ = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10,
+                                     QLatin1Char('0'));
 }
 
 void NetHost::Leave() {
@@ -55,39 +61,82 @@ void NetHost::Leave() {
 // failed accepts.
 void NetHost::Accept() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
-    std::erase_if(greeting_, [](const QPointer<Connection>& c) { return c.isNull(); });
+    std::erase_if(greeting_, [](const Greeting& g) { return g.connection.isNull(); });
     auto* connection = new Connection(socket, this);
     connect(connection, &Connection::Closed, connection, &QObject::deleteLater);
     if (greeting_.size() >= static_cast<size_t>(kMaxGreeting)) {
-      const QPointer<Connection> oldest = greeting_.front();
+      const QPointer<Connection> oldest = greeting_.front().connection;
       greeting_.erase(greeting_.begin());
       oldest->Close(ByeReason::OutOfTurn);
     }
-    greeting_.push_back(connection);
+    greeting_.push_back({connection, std::nullopt});
     connect(connection, &Connection::Received, this,
             [this, connection](const NetMessage& message) { Greeted(*connection, message); });
     QTimer::singleShot(greetingPatience_, connection, [this, connection] {
-      if (connection != guest_) connection->Close(ByeReason::OutOfTurn);
+      const auto waiting = FindGreeting(connection);
+      if (waiting != greeting_.end() && !waiting->hello) connection->Close(ByeReason::OutOfTurn);
     });
   }
 }
 
+std::vector<NetHost::Greeting>::iterator NetHost::FindGreeting(const Connection* connection) {
+  return std::find_if(greeting_.begin(), greeting_.end(),
+                      [connection](const Greeting& g) { return g.connection == connection; });
+}
+
+// A Hello waits its turn: the Hellos are judged one at a time, and after a
+// wrong code the next waits longer each time.
 void NetHost::Greeted(Connection& connection, const NetMessage& message) {
-  std::erase(greeting_, &connection);
   disconnect(&connection, &Connection::Received, this, nullptr);
   const auto* hello = std::get_if<Hello>(&message);
-  if (hello == nullptr) {
+  const auto waiting = FindGreeting(&connection);
+  if (hello == nullptr || waiting == greeting_.end()) {
+    if (waiting != greeting_.end()) greeting_.erase(waiting);
     connection.Close(ByeReason::OutOfTurn);
     return;
   }
+  waiting->hello = *hello;
+  JudgeNext();
+}
+
+void NetHost::JudgeNext() {
+  if (judging_) return;
+  std::erase_if(greeting_, [](const Greeting& g) { return g.connection.isNull(); });
+  const auto next = std::find_if(greeting_.begin(), greeting_.end(),
+                                 [](const Greeting& g) { return g.hello.has_value(); });
+  if (next == greeting_.end()) return;
+  Connection& connection = *next->connection;
+  const Hello hello = *next->hello;
+  greeting_.erase(next);
   const auto refuse = [&](JoinRefusal reason) {
     connection.Send(JoinRefused{reason, program_, kProtocolVersion});
     connection.Close(ByeReason::Left);
   };
-  if (HasGuest()) return refuse(JoinRefusal::GameTaken);
-  if (hello->protocol != kProtocolVersion) return refuse(JoinRefusal::OtherVersion);
-  if (QString::fromStdString(hello->code) != code_) return refuse(JoinRefusal::WrongCode);
-  Join(connection, *hello);
+  if (HasGuest()) return refuse(JoinRefusal::GameTaken), JudgeNext();
+  if (hello.protocol != kProtocolVersion) return refuse(JoinRefusal::OtherVersion), JudgeNext();
+  if (QString::fromStdString(hello.code) == code_) {
+    wrongCodes_ = 0;
+    Join(connection, hello);
+    return JudgeNext();
+  }
+  // The refusal waits, and so does every Hello behind it: a guesser gets a
+  // few tries a minute, and three against one code end it.
+  ++wrongCodes_;
+  const std::chrono::milliseconds wait =
+      std::min(wrongCodeWait_ * (1 << std::min(wrongCodes_ - 1, 8)), kLongestWrongCodeWait);
+  judging_ = true;
+  QTimer::singleShot(wait, this, [this, refused = QPointer<Connection>(&connection)] {
+    judging_ = false;
+    if (refused != nullptr) {
+      refused->Send(JoinRefused{JoinRefusal::WrongCode, program_, kProtocolVersion});
+      refused->Close(ByeReason::Left);
+    }
+    if (wrongCodes_ % kWrongCodesPerCode == 0) {
+      NewCode();
+      emit CodeChanged(code_);
+    }
+    JudgeNext();
+  });
 }
 
 void NetHost::Join(Connection& connection, const Hello& hello) {

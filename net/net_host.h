@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTcpServer>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,12 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   // up the host's files.
   static constexpr int kMaxGreeting = 8;
   void SetGreetingPatience(std::chrono::milliseconds patience) { greetingPatience_ = patience; }
+  // After so many wrong codes the code changes. A wrong code's refusal waits
+  // kWrongCodeWait, twice as long for each further wrong code, and every
+  // Hello behind it waits too: a few guesses a minute at most.
+  static constexpr int kWrongCodesPerCode = 3;
+  static constexpr std::chrono::milliseconds kWrongCodeWait{2000};
+  void SetWrongCodeWait(std::chrono::milliseconds wait) { wrongCodeWait_ = wait; }
 
  signals:
   void GuestJoined(const QString& name);
@@ -67,11 +74,15 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   void AcceptingPaused();
   // The guest fell silent (the game is paused), or was heard again.
   void LinkChanged(bool lost);
+  // Someone tried kWrongCodesPerCode wrong codes: this is the new one.
+  void CodeChanged(const QString& code);
 
  private:
   void Accept();
   // The first message of a connection that is not the guest's: his Hello.
   void Greeted(Connection& connection, const NetMessage& message);
+  // The first Hello waiting, unless a wrong code's refusal still waits.
+  void JudgeNext();
   void Join(Connection& connection, const Hello& hello);
   void Receive(const NetMessage& message);
   void GuestClosed(ByeReason reason, bool theirs);
@@ -103,7 +114,15 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   QTcpServer server_;
   QString code_;
   QPointer<Connection> guest_;  // once his Hello was taken
-  std::vector<QPointer<Connection>> greeting_;
+  struct Greeting {
+    QPointer<Connection> connection;
+    std::optional<Hello> hello;  // once it greeted, waiting to be judged
+  };
+  std::vector<Greeting>::iterator FindGreeting(const Connection* connection);
+  std::vector<Greeting> greeting_;
+  bool judging_ = false;  // a wrong code's refusal waits
+  int wrongCodes_ = 0;    // since the last join
+  std::chrono::milliseconds wrongCodeWait_ = kWrongCodeWait;
   std::chrono::milliseconds greetingPatience_{5000};
   QString guestName_;
   // The host's game's control mode before the guest came.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTcpServer>
 #include <QTest>
@@ -66,6 +67,8 @@ class NetGameTest : public ::testing::Test {
     guestSession.AddScreen(guestScreen);
     guestSession.SetWindow(&guestWindow);
     host = std::make_unique<net::NetHost>(hostSession, kProgram, "Ann");
+    // A wrong code's refusal waits; WrongCodesAreSlowed... shows how long.
+    host->SetWrongCodeWait(std::chrono::milliseconds(20));
     guest = std::make_unique<net::NetGuest>(guestSession, kProgram, "Bob");
     QObject::connect(host.get(), &net::NetHost::GuestLeft, [this](ByeReason reason, bool theirs) {
       hostSaw.push_back({reason, theirs});
@@ -305,6 +308,52 @@ TEST_F(NetGameTest, AConnectionThatDoesNotGreetIsClosedAfterItsShortWait) {
   // Its place is free again: the real guest joins.
   guest->Join(QHostAddress::LocalHost, host->Port(), host->Code());
   EXPECT_TRUE(RunUntil([&] { return guest->IsJoined() && host->HasGuest(); }));
+}
+
+// A script that guesses: each wrong code is refused later than the one
+// before, one at a time, and every third one makes a new code, which the
+// host is told.
+TEST_F(NetGameTest, WrongCodesAreSlowedAndEveryThirdMakesANewCode) {
+  constexpr std::chrono::milliseconds kWait{40};
+  host->SetWrongCodeWait(kWait);
+  Listen();
+  std::vector<QString> codes{host->Code()};
+  QObject::connect(host.get(), &net::NetHost::CodeChanged,
+                   [&](const QString& code) { codes.push_back(code); });
+  QElapsedTimer clock;
+  clock.start();
+  std::vector<std::unique_ptr<RawPeer>> guessers;
+  std::vector<qint64> refusedAt;
+  std::vector<size_t> codesSeen;  // how many codes there had been at each refusal
+  for (int i = 0; i < 6; ++i) {
+    auto peer = std::make_unique<RawPeer>(host->Port());
+    ASSERT_TRUE(RunUntil([&] { return peer->Connected(); }));
+    // Always wrong: the code's digits turned round by one.
+    QString wrong = host->Code();
+    for (QChar& digit : wrong) digit = QChar('0' + (digit.digitValue() + 1) % 10);
+    peer->connection->Send(net::Hello{kProgram, net::kProtocolVersion, wrong.toStdString(), "Eve",
+                                      PlayerControl::Keys});
+    ASSERT_TRUE(RunUntil([&] { return peer->closed; }, 20000)) << i;
+    refusedAt.push_back(clock.elapsed());
+    codesSeen.push_back(codes.size());
+    ASSERT_FALSE(peer->received.empty());
+    const auto* refused = std::get_if<net::JoinRefused>(&peer->received.front());
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->reason, net::JoinRefusal::WrongCode);
+    guessers.push_back(std::move(peer));
+  }
+  // Twice as long each time: 40, 80, 160, ... ms at least.
+  for (size_t i = 1; i < refusedAt.size(); ++i)
+    EXPECT_GE(refusedAt[i] - refusedAt[i - 1], kWait.count() << i) << i;
+  // Three tries per code: the code changed after the third and the sixth.
+  EXPECT_EQ(codesSeen, (std::vector<size_t>{1, 1, 2, 2, 2, 3}));
+  ASSERT_EQ(codes.size(), 3u);
+  EXPECT_NE(codes[1], codes[0]);
+  EXPECT_NE(codes[2], codes[1]);
+  EXPECT_EQ(host->Code(), codes.back());
+  // The real guest, with the code the host shows now, joins at once.
+  guest->Join(QHostAddress::LocalHost, host->Port(), host->Code());
+  EXPECT_TRUE(RunUntil([&] { return guest->IsJoined(); }));
 }
 
 TEST_F(NetGameTest, AnotherProtocolVersionIsRefused) {

@@ -106,6 +106,12 @@ QString WaitingForHostText(const QString& host) {
       .arg(host, ShortcutText(Command::NewGame));
 }
 
+QString CodeChangedText(int tries, const QString& code) {
+  return QStringLiteral("Someone tried a wrong code %1 times: the code is now %2")
+      .arg(tries)
+      .arg(code);
+}
+
 QString LinkLostText(const QString& other, qint64 seconds) {
   return QStringLiteral("Connection to %1 lost: waiting for him to come back (%2 s)")
       .arg(other)

@@ -35,6 +35,8 @@ QString WaitingForPlayerText(const QString& address, quint16 port, const QString
 QString WaitingForHostText(const QString& host);
 // The host's for a moment, when the machine ran short of open files.
 QString AcceptingPausedText();
+// The host's, once someone tried too many wrong codes, until a guest joins.
+QString CodeChangedText(int tries, const QString& code);
 // Both sides', while the other has been silent for `seconds`.
 QString LinkLostText(const QString& other, qint64 seconds);
 

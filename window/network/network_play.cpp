@@ -72,6 +72,8 @@ QString NetworkPlay::LinkNote() const {
 QString NetworkPlay::StatusNote() const {
   if (const QString lost = LinkNote(); !lost.isEmpty()) return lost;
   if (host_ != nullptr && acceptingPaused_) return AcceptingPausedText();
+  if (host_ != nullptr && !host_->HasGuest() && codeChanged_)
+    return CodeChangedText(net::NetHost::kWrongCodesPerCode, host_->Code());
   if (host_ != nullptr && !host_->HasGuest())
     return WaitingForPlayerText(shownAddress_, host_->Port(), host_->Code());
   if (guest_ != nullptr && guest_->IsJoined() && !session_.GameState().GameInProgress())
@@ -143,6 +145,7 @@ void NetworkPlay::HostCommand() {
     ShowMessageBox(&window_, SettingsNotStoredMessage());
 
   host_ = std::make_unique<net::NetHost>(session_, ProgramVersion(), name);
+  codeChanged_ = false;
   QString error;
   if (!host_->Listen(ListenAddress(), choices.port, &error)) {
     host_.reset();
@@ -159,6 +162,10 @@ void NetworkPlay::HostCommand() {
   });
   connect(host_.get(), &net::NetHost::GuestLeft, this, &NetworkPlay::GuestLeft);
   connect(host_.get(), &net::NetHost::LinkChanged, this, &NetworkPlay::LinkChanged);
+  connect(host_.get(), &net::NetHost::CodeChanged, this, [this] {
+    codeChanged_ = true;
+    if (changed_) changed_();
+  });
   connect(host_.get(), &net::NetHost::AcceptingPaused, this, [this] {
     acceptingPaused_ = true;
     if (changed_) changed_();

@@ -83,6 +83,7 @@ class NetworkPlay : public QObject {
   QString shownAddress_;  // where the guest is to join, while hosting
   quint16 joinPort_ = 0;
   bool acceptingPaused_ = false;  // said in the status bar for a moment
+  bool codeChanged_ = false;      // by wrong codes, since hosting began
   QTimer linkClock_;              // a tick a second while the link is lost
 };
 
