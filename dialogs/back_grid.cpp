@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cards32/cards32.h"
+#include "dialogs/assistive_events.h"
 #include "dialogs/back_grid_accessible.h"
 #include "dialogs/deck_grid.h"
 
@@ -73,10 +74,35 @@ void BackGrid::HighlightBack(int back) {
   if (image_.isNull()) DrawGrid();
   if (selected_ != -1) DrawFrame(selected_, palette().color(QPalette::Window));
   if (back != -1) DrawFrame(back, palette().color(QPalette::Highlight));
+  const int before = selected_;
   selected_ = back;
-  setAccessibleName(back == -1 ? QStringLiteral("Card backs") : BackName(back));
-  QAccessibleEvent named(this, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&named);
+  SetSpokenName(*this, back == -1 ? QStringLiteral("Card backs") : BackName(back));
+  if (back == before || !DialogListenerPresent()) return;
+  // The back reached is said: it takes the focus when the grid has it, and
+  // both backs tell their selected state.
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
+  if (grid == nullptr) return;
+  for (const int item : {before, back}) {
+    if (item == -1) continue;
+    QAccessibleEvent selection(grid->child(item), QAccessible::Selection);
+    SendDialogEvent(selection);
+  }
+  if (back != -1 && hasFocus()) TellFocusedBack();
+}
+
+void BackGrid::TellFocusedBack() {
+  if (selected_ == -1 || !hasFocus() || !DialogListenerPresent()) return;
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
+  if (grid == nullptr) return;
+  QAccessibleEvent focus(grid->child(selected_), QAccessible::Focus);
+  SendDialogEvent(focus);
+}
+
+// Qt tells the grid's own focus once this event is over; the selected back
+// takes it over after that.
+void BackGrid::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  QMetaObject::invokeMethod(this, &BackGrid::TellFocusedBack, Qt::QueuedConnection);
 }
 
 // Inverting twice gives the card back.

@@ -22,7 +22,8 @@ class BackGrid : public QWidget {
   int SelectedBack() const { return selected_; }
   int PressedBack() const { return pressed_; }
   const QImage& Image() const { return image_; }
-  // Moves the highlight frame to back i (-1: none).
+  // Moves the highlight frame to back i (-1: none). An assistive technology
+  // hears the back reached: its item takes the focus while the grid has it.
   void HighlightBack(int back);
   // A double click on the selected back.
   std::function<void()> onChoose;
@@ -34,8 +35,11 @@ class BackGrid : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
+  // The selected back's item takes the focus, while the grid has it.
+  void TellFocusedBack();
   void DrawGrid();
   void DrawFrame(int back, const QColor& colour);
   void InvertPressed();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "dialogs/fame_places.h"
 #include "kit/dialog_form.h"
 #include "kit/message_boxes.h"
 
@@ -25,6 +26,18 @@ constexpr Column kPlaceColumn{8, 25, nullptr};
 constexpr Column kNameColumn{48, 161, "Name"};
 constexpr Column kSpeedColumn{224, 57, "Speed"};
 constexpr Column kRoundsColumn{296, 57, "Rounds"};
+
+QString PlaceName(int place) { return QStringLiteral("Place %1").arg(place + 1); }
+
+// A place as a screen reader reads it, with the whole name: "Place 1: Ann,
+// speed 800, 3 rounds", or "Place 4: empty".
+QString PlaceWords(int place, const FameEntry* entry) {
+  const QString head = PlaceName(place) + QStringLiteral(": ");
+  if (entry == nullptr) return head + QStringLiteral("empty");
+  return head + QString::fromStdString(entry->Name) + QStringLiteral(", speed ") +
+         QString::number(entry->Speed) + QStringLiteral(", ") + QString::number(entry->Rounds) +
+         (entry->Rounds == 1 ? QStringLiteral(" round") : QStringLiteral(" rounds"));
+}
 
 QLabel* RowLabel(QWidget* parent, const Column& column, int place, const char* stem,
                  const QString& what) {
@@ -67,7 +80,7 @@ void FrmHallOfFame::BuildControls() {
   for (int i = 0; i < kFamePlaces; ++i) {
     QLabel* number = RowLabel(this, kPlaceColumn, i, "lblPlace", QStringLiteral("Number"));
     number->setText(QString::number(i + 1));
-    number->setAccessibleName(QStringLiteral("Place %1").arg(i + 1));
+    number->setAccessibleName(PlaceName(i));
     lblName_[i] = RowLabel(this, kNameColumn, i, "lblName", QStringLiteral("Name"));
     lblSpeed_[i] = RowLabel(this, kSpeedColumn, i, "lblSpeed", QStringLiteral("Speed"));
     lblRounds_[i] = RowLabel(this, kRoundsColumn, i, "lblRounds", QStringLiteral("Rounds"));
@@ -82,18 +95,27 @@ void FrmHallOfFame::BuildControls() {
   // OK is also the cancel button: Escape closes the dialog as QDialog does.
   connect(cmdOk_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdClear_, &QPushButton::clicked, this, &FrmHallOfFame::ClearCommand);
+  // Made last, it follows the buttons in the Tab order and lies over the rows.
+  places_ = Place(new FamePlaces(kRowStep, kRowHeight, this), kPlaceColumn.left, kFirstRowTop,
+                  kRoundsColumn.left + kRoundsColumn.width - kPlaceColumn.left,
+                  kRowStep * (kFamePlaces - 1) + kRowHeight);
+  places_->setObjectName(QStringLiteral("lstPlaces"));
+  places_->setAccessibleName(QStringLiteral("Places"));
 }
 
 // The rows up to the first empty place; that row and all after it are blank.
 void FrmHallOfFame::ShowPlaces() {
   bool ended = false;
+  std::array<QString, kFamePlaces> words;
   for (int i = 0; i < kFamePlaces; ++i) {
     const FameEntry& entry = table_[i];
     ended = ended || entry.Name.empty();
     ShowName(*lblName_[i], ended ? std::string() : entry.Name);
     lblSpeed_[i]->setText(ended ? QString() : QString::number(entry.Speed));
     lblRounds_[i]->setText(ended ? QString() : QString::number(entry.Rounds));
+    words[static_cast<size_t>(i)] = PlaceWords(i, ended ? nullptr : &entry);
   }
+  places_->SetPlaces(words);
 }
 
 // Two Yes answers empty every place. The table changes only once the store

@@ -1,6 +1,7 @@
 #pragma once
 // FrmHallOfFame: the ten places of the hall of fame, and Clear, which empties
-// them after two questions and stores the empty table at once.
+// them after two questions and stores the empty table at once. A screen
+// reader reads the places one by one (FamePlaces).
 
 #include <QDialog>
 
@@ -13,6 +14,7 @@ class QPushButton;
 
 namespace tavik {
 
+class FamePlaces;
 class SettingsStore;
 
 class FrmHallOfFame : public QDialog {
@@ -33,6 +35,7 @@ class FrmHallOfFame : public QDialog {
   std::array<QLabel*, kFamePlaces> lblRounds_{};
   QPushButton* cmdOk_ = nullptr;
   QPushButton* cmdClear_ = nullptr;
+  FamePlaces* places_ = nullptr;
 };
 
 }  // namespace tavik

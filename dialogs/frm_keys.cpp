@@ -1,15 +1,18 @@
 #include "dialogs/frm_keys.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStringList>
 
 #include <algorithm>
 #include <iterator>
 
+#include "dialogs/assistive_events.h"
 #include "kit/dialog_form.h"
 #include "kit/message_boxes.h"
 #include "persist/key_names.h"
@@ -50,6 +53,17 @@ QPushButton* FormButton(QWidget* parent, const char* name, const char* caption, 
   return Place(button, FormPixels(left), FormPixels(5280), FormPixels(1455), FormPixels(495));
 }
 
+// What the list of action a of player p is for, as its keys are read: "Player 1 Left".
+QString Purpose(int p, int a) {
+  return QString::fromUtf8(kPlayerNames[p]) + QLatin1Char(' ') +
+         QString::fromUtf8(kActionLabels[a]);
+}
+
+// A key as a screen reader reads it in a list: "Player 1 Left: Numpad 4".
+QString SpokenKey(const QString& purpose, const QString& key) {
+  return purpose + QStringLiteral(": ") + key;
+}
+
 // The list of action a of player p, hidden until it is filled.
 QComboBox* NewKeyList(QWidget* parent, int p, int a) {
   auto* list = new QComboBox(parent);
@@ -63,6 +77,14 @@ QComboBox* NewKeyList(QWidget* parent, int p, int a) {
   auto* spoken = new QLabel(name, parent);
   spoken->setBuddy(list);
   spoken->hide();
+  // A drop-down list is named by its key, and Qt's bridge does not tell when
+  // the key changes: the list tells its new name, and its description, the
+  // key with what it is for, which a screen reader says of the list it is on.
+  QObject::connect(list, &QComboBox::currentIndexChanged, list, [list, purpose = Purpose(p, a)] {
+    QAccessibleEvent named(list, QAccessible::NameChanged);
+    SendDialogEvent(named);
+    SetSpokenDescription(*list, SpokenKey(purpose, list->currentText()));
+  });
   list->setEditable(false);
   // A list that drops down below its box, a page of keys at a time, rather
   // than a popup over the whole screen.
@@ -80,6 +102,21 @@ const QStringList& KeyNameList() {
     return list;
   }();
   return names;
+}
+
+// Puts the key names into the list of action a of player p, each item read
+// with what it is for, all in one insertion as QComboBox::addItems makes it.
+void AddKeys(QComboBox& list, int p, int a) {
+  const QString purpose = Purpose(p, a);
+  QList<QStandardItem*> items;
+  items.reserve(KeyNameList().size());
+  for (const QString& name : KeyNameList()) {
+    auto* item = new QStandardItem(name);
+    item->setData(SpokenKey(purpose, name), Qt::AccessibleTextRole);
+    items.append(item);
+  }
+  // The list's own model, which holds items of this kind.
+  static_cast<QStandardItemModel*>(list.model())->invisibleRootItem()->appendRows(items);
 }
 
 }  // namespace
@@ -127,7 +164,7 @@ void FrmKeys::FillLists() {
       QComboBox& list = *cboKey_[index];
       const bool filling = filledLists_ <= index;
       if (filling) {
-        list.addItems(KeyNameList());
+        AddKeys(list, p, a);
         ++filledLists_;
       }
       SelectCode(list, settings_.KeyBindings[p][a]);

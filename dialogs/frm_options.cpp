@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "dialogs/assistive_events.h"
 #include "dialogs/clickable_label.h"
 #include "dialogs/gap_preview.h"
 #include "dialogs/option_scroll_bar.h"
@@ -56,6 +57,14 @@ QScrollBar* ScrollBar(QWidget* parent, const QString& name, const char* accessib
   // label follows it.
   bar->setTracking(false);
   return bar;
+}
+
+// The value label shows `text`; a screen reader hears the same words as the
+// bar's description, told on every change, since Qt's bridge gives the value
+// itself only as a number.
+void ShowBarValue(QLabel& label, QScrollBar& bar, const QString& text, const QString& words) {
+  label.setText(text);
+  SetSpokenDescription(bar, words);
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* text, int left) {
@@ -134,17 +143,12 @@ void FrmOptions::BuildControls() {
                              gaps[gap].top + 240, 100, 10);
   }
 
-  connect(hsbSpeed_, &QScrollBar::sliderMoved, this,
-          [this](int v) { lblSpeed_->setText(SpeedText(v)); });
-  connect(hsbSpeed_, &QScrollBar::valueChanged, this,
-          [this](int v) { lblSpeed_->setText(SpeedText(v)); });
-  connect(hsbShuffle_, &QScrollBar::sliderMoved, this,
-          [this](int v) { lblShuffle_->setText(ShuffleText(v)); });
-  connect(hsbShuffle_, &QScrollBar::valueChanged, this,
-          [this](int v) { lblShuffle_->setText(ShuffleText(v)); });
+  for (const auto signal : {&QScrollBar::sliderMoved, &QScrollBar::valueChanged}) {
+    connect(hsbSpeed_, signal, this, &FrmOptions::ShowSpeed);
+    connect(hsbShuffle_, signal, this, &FrmOptions::ShowShuffle);
+  }
   for (int gap = 0; gap < 2; ++gap) {
-    connect(hsbGap_[gap], &QScrollBar::sliderMoved, this,
-            [this, gap](int v) { lblGap_[gap]->setText(GapText(v)); });
+    connect(hsbGap_[gap], &QScrollBar::sliderMoved, this, [this, gap](int v) { ShowGap(gap, v); });
     connect(hsbGap_[gap], &QScrollBar::valueChanged, this,
             [this, gap](int v) { GapChanged(gap, v); });
   }
@@ -177,18 +181,18 @@ void FrmOptions::Open() {
   }
   chkSavePrompts_->setChecked(choices.savePrompts);
   hsbSpeed_->setValue(choices.speed);
-  lblSpeed_->setText(SpeedText(choices.speed));
+  ShowSpeed(choices.speed);
   chkSpitDelay_->setChecked(choices.spitDelay);
   // More swaps than the scroll bar offers can only come from a hand-edited
   // store: the bar reaches that far, so the number shows and stays unless
   // the person moves it.
   hsbShuffle_->setMaximum(std::max<int>(kHighestShuffle, choices.shuffleTimes));
   hsbShuffle_->setValue(choices.shuffleTimes);
-  lblShuffle_->setText(ShuffleText(choices.shuffleTimes));
+  ShowShuffle(choices.shuffleTimes);
   for (int gap = 0; gap < 2; ++gap) {
     const QSignalBlocker quiet(hsbGap_[gap]);
     hsbGap_[gap]->setValue(choices.gapHundredths[gap]);
-    lblGap_[gap]->setText(GapText(choices.gapHundredths[gap]));
+    ShowGap(gap, choices.gapHundredths[gap]);
   }
   DrawGapPreview();
 }
@@ -198,29 +202,36 @@ void FrmOptions::ShowControlChoice(int player) {
   lblControl_[player]->setText(ControlKindName(kind));
   imgControl_[player]->SetPicture(
       LoadIconPicture(QStringLiteral("CONTROL_%1").arg(static_cast<int>(kind))));
-  imgControl_[player]->setAccessibleName(PlayerName(player) + QStringLiteral(": ") +
-                                         ControlKindName(kind));
+  // The picture's name and its description, the tip, say the new choice;
+  // assistive technology hears both change.
+  SetSpokenName(*imgControl_[player],
+                PlayerName(player) + QStringLiteral(": ") + ControlKindName(kind));
   // Either player's next click may push the other on: both tips follow.
   for (int p = 0; p < 2; ++p) {
-    imgControl_[p]->setToolTip(ControlTip(controlChoice_, p));
-    lblControl_[p]->setToolTip(ControlTip(controlChoice_, p));
+    const QString tip = ControlTip(controlChoice_, p);
+    imgControl_[p]->setToolTip(tip);
+    lblControl_[p]->setToolTip(tip);
+    SetSpokenDescription(*imgControl_[p], tip);
   }
 }
 
 void FrmOptions::ShowCursorChoice(int player) {
   const int picture = cursorChoice_[player];
   imgCursor_[player]->SetPicture(LoadIconPicture(QStringLiteral("CURSOR_%1").arg(picture)));
-  imgCursor_[player]->setAccessibleName(PlayerName(player) + QStringLiteral(" cursor: ") +
-                                        CursorColourName(picture));
-  imgCursor_[player]->setToolTip(CursorTip(player, picture));
+  SetSpokenName(*imgCursor_[player],
+                PlayerName(player) + QStringLiteral(" cursor: ") + CursorColourName(picture));
+  const QString tip = CursorTip(player, picture);
+  imgCursor_[player]->setToolTip(tip);
+  SetSpokenDescription(*imgCursor_[player], tip);
 }
 
 void FrmOptions::ControlClick(int player) {
   const Seats before = controlChoice_;
   controlChoice_ = AdvanceControl(controlChoice_, player);
   const auto other = static_cast<size_t>(1 - player);
-  if (controlChoice_[other] != before[other]) ShowControlChoice(1 - player);
+  // The clicked picture first: its new name is told before its new tip.
   ShowControlChoice(player);
+  if (controlChoice_[other] != before[other]) ShowControlChoice(1 - player);
 }
 
 void FrmOptions::CursorClick(int player) {
@@ -228,8 +239,20 @@ void FrmOptions::CursorClick(int player) {
   ShowCursorChoice(player);
 }
 
+void FrmOptions::ShowSpeed(int speed) {
+  ShowBarValue(*lblSpeed_, *hsbSpeed_, SpeedText(speed), SpeedWords(speed));
+}
+
+void FrmOptions::ShowShuffle(int swaps) {
+  ShowBarValue(*lblShuffle_, *hsbShuffle_, ShuffleText(swaps), ShuffleWords(swaps));
+}
+
+void FrmOptions::ShowGap(int gap, int hundredths) {
+  ShowBarValue(*lblGap_[gap], *hsbGap_[gap], GapText(hundredths), GapWords(hundredths));
+}
+
 void FrmOptions::GapChanged(int gap, int value) {
-  lblGap_[gap]->setText(GapText(value));
+  ShowGap(gap, value);
   if (GapPreview::GapPixels(value) != previewGap_[gap]) DrawGapPreview();
 }
 

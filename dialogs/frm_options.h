@@ -44,6 +44,10 @@ class FrmOptions : public QDialog {
   void ShowCursorChoice(int player);
   void ControlClick(int player);
   void CursorClick(int player);
+  // The value labels and the scroll bars' spoken values.
+  void ShowSpeed(int speed);
+  void ShowShuffle(int swaps);
+  void ShowGap(int gap, int hundredths);
   void GapChanged(int gap, int value);
   void DrawGapPreview();
   void SetDefaults();

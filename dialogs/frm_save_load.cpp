@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "dialogs/saved_table_preview.h"
+#include "dialogs/slot_button.h"
 #include "engine/game.h"
 #include "kit/dialog_form.h"
 #include "kit/message_boxes.h"
@@ -92,15 +93,15 @@ SaveLoadOutcome FrmSaveLoad::ShowModal(Game& game, SettingsStore& store, SaveLoa
 void FrmSaveLoad::BuildControls() {
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 10; ++i) {
-    auto* button =
-        Place(new QPushButton(QStringLiteral("Game %1").arg(i + 1), this), 8, 8 + 40 * i, 129, 33);
+    auto* button = Place(new SlotButton(i, this), 8, 8 + 40 * i, 129, 33);
     button->setObjectName(QStringLiteral("optGame%1").arg(i));
-    button->setCheckable(true);
     // Enter belongs to Save or Load, whichever slot has the focus.
     button->setAutoDefault(false);
     button->installEventFilter(this);
     group->addButton(button, i);
     optGame_[i] = button;
+    SavedGameSlot held;
+    button->ShowGame(ReadSavedGame(store_, i + 1, held) == SlotCheck::Valid ? &held : nullptr);
   }
   // The slot follows the checked button, however it was checked: a click,
   // a key, or a screen reader's Toggle, which never clicks.
@@ -185,9 +186,13 @@ const QImage& FrmSaveLoad::Preview() const { return picPreview_->Shown(); }
 
 void FrmSaveLoad::ShowSlot(int slot) {
   selectedSlot_ = slot;
+  // The slot's button is named after what the slot holds now: a slot
+  // deleted, or written by another copy of the program, is told anew.
   if (ReadSavedGame(store_, slot + 1, slot_) == SlotCheck::Valid) {
+    optGame_[slot]->ShowGame(&slot_);
     ShowValidSlot();
   } else {
+    optGame_[slot]->ShowGame(nullptr);
     ShowInvalidSlot();
   }
 }
@@ -306,7 +311,7 @@ void FrmSaveLoad::DeleteClicked() {
 }
 
 void FrmSaveLoad::SetSlotButtonsEnabled(bool enabled) {
-  for (QPushButton* button : optGame_) button->setEnabled(enabled);
+  for (SlotButton* button : optGame_) button->setEnabled(enabled);
 }
 
 void FrmSaveLoad::SetNameEntryShown(bool shown) {

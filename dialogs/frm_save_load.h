@@ -22,6 +22,7 @@ namespace tavik {
 class Game;
 class PreviewPicture;
 class SettingsStore;
+class SlotButton;
 
 enum class SaveLoadMode { Save, Load };
 // What the dialog did: Done when it wrote a slot or restored a game.
@@ -75,7 +76,7 @@ class FrmSaveLoad : public QDialog {
   int shownSlot_ = -2;  // -2 nothing yet, -1 the blank preview, else a slot index
   SavedGameSlot slot_;
 
-  std::array<QPushButton*, 10> optGame_{};
+  std::array<SlotButton*, 10> optGame_{};
   QLabel* lblName_ = nullptr;
   QLabel* lblPlayer1_ = nullptr;
   QLabel* lblPlayer2_ = nullptr;

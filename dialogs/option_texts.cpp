@@ -21,21 +21,25 @@ QString HundredthsText(int hundredths) {
 }
 
 // The computer moves every 10 x (1000 - speed) milliseconds.
-QString SpeedText(int speed) {
+QString SpeedWords(int speed) {
   return QString::number(speed) + QStringLiteral(" (") + HundredthsText(1000 - speed) +
-         QStringLiteral(" seconds).");
+         QStringLiteral(" seconds)");
 }
 
-QString ShuffleText(int swaps) {
-  if (swaps == 0) return QStringLiteral("Don't shuffle.");
-  return QString::number(swaps) + QStringLiteral(" times.");
+QString ShuffleWords(int swaps) {
+  if (swaps == 0) return QStringLiteral("Don't shuffle");
+  return QString::number(swaps) + QStringLiteral(" times");
 }
 
-QString GapText(int hundredths) {
-  if (hundredths == 0) return QStringLiteral("No gap.");
-  if (hundredths == 100) return QStringLiteral("Whole card.");
-  return HundredthsText(hundredths) + QStringLiteral(" of a card.");
+QString GapWords(int hundredths) {
+  if (hundredths == 0) return QStringLiteral("No gap");
+  if (hundredths == 100) return QStringLiteral("Whole card");
+  return HundredthsText(hundredths) + QStringLiteral(" of a card");
 }
+
+QString SpeedText(int speed) { return SpeedWords(speed) + QLatin1Char('.'); }
+QString ShuffleText(int swaps) { return ShuffleWords(swaps) + QLatin1Char('.'); }
+QString GapText(int hundredths) { return GapWords(hundredths) + QLatin1Char('.'); }
 
 QString ControlKindName(SeatControl control) {
   return QString::fromUtf8(kKindNames[static_cast<size_t>(control)]);

@@ -8,12 +8,17 @@
 
 namespace tavik {
 
-// "800 (2 seconds).": the speed and the computer's time between moves.
+// The value labels' texts: "800 (2 seconds).", the speed and the computer's
+// time between moves; "Don't shuffle." or "1000 times."; a gap in hundredths
+// of a card: "No gap.", "Whole card." or "0.17 of a card.".
 QString SpeedText(int speed);
-// "Don't shuffle." or "1000 times.".
 QString ShuffleText(int swaps);
-// A gap in hundredths of a card: "No gap.", "Whole card." or "0.17 of a card.".
 QString GapText(int hundredths);
+// The same words without the full stop, as a screen reader says each scroll
+// bar's value: "800 (2 seconds)", "1000 times", "0.17 of a card".
+QString SpeedWords(int speed);
+QString ShuffleWords(int swaps);
+QString GapWords(int hundredths);
 
 // "Mouse", "Keyboard" or "Computer".
 QString ControlKindName(SeatControl control);

@@ -6,6 +6,7 @@
 #include "board/table_layout.h"
 #include "board/table_widget.h"
 #include "engine/game.h"
+#include "kit/assistive_listening.h"
 #include "kit/leaf_accessible.h"
 #include "telling/table_words.h"
 
@@ -24,20 +25,6 @@ constexpr std::array<int, kTableItemCount> kItemPiles = {
     1, kPlayPile2, kPlayPile1, 0,
     RowPile(0, 0, 1), RowPile(0, 1, 1), RowPile(0, 2, 1), RowPile(0, 3, 1), RowPile(0, 4, 1)};
 // clang-format on
-
-class ListeningObserver final : public QAccessible::ActivationObserver {
- public:
-  void accessibilityActiveChanged(bool active) override { active_ = active; }
-  bool Active() const { return active_; }
-
- private:
-  bool active_ = QAccessible::isActive();
-};
-
-ListeningObserver& Listening() {
-  static ListeningObserver observer;
-  return observer;
-}
 
 AccessibleEventRecorder recorder = nullptr;
 
@@ -186,13 +173,11 @@ TableAccessible::~TableAccessible() {
 void InstallTableAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(TableAccessibleFactory);
-    QAccessible::installActivationObserver(&Listening());
+    FollowAssistiveListening();
     return true;
   }();
   Q_UNUSED(installed);
 }
-
-bool AssistiveTechnologyListens() { return QAccessible::isActive() || Listening().Active(); }
 
 void RecordTableEvents(AccessibleEventRecorder eventRecorder) { recorder = eventRecorder; }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 
+#include "kit/assistive_listening.h"
 #include "telling/keyboard_focus.h"
 
 namespace tavik {
@@ -65,9 +66,6 @@ class TableAccessible final : public QAccessibleWidget {
 // Makes the table's objects for whoever asks, and follows whether an
 // assistive technology listens; once per program.
 void InstallTableAccessibility();
-// True while an assistive technology listens: Qt's platform bridge is
-// active, or has said it became so (QAccessible::setActive).
-bool AssistiveTechnologyListens();
 
 // The table's events go to QAccessible and to this recorder when one is
 // set: Qt hands its events on only through an active platform bridge, which

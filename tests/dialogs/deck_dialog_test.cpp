@@ -16,6 +16,7 @@
 #include "dialogs/frm_deck.h"
 #include "engine/game.h"
 #include "persist/settings_io.h"
+#include "tests/dialogs/heard_events.h"
 #include "tests/persist/memory_store.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/sequence_random.h"
@@ -288,6 +289,83 @@ TEST_F(Deck, NoTextIsCut) {
   Open();
   EXPECT_EQ(dialog->windowTitle(), "Select a Deck");
   EXPECT_EQ(CutTexts(*dialog), std::vector<std::string>{});
+}
+
+// ---- What a screen reader hears ---------------------------------------------
+
+struct ReachedCase {
+  QSize card;  // gives the columns
+  int from;
+  Qt::Key key;
+  int to;
+};
+
+// An arrow key that moves the selection gives the focus to the back reached,
+// named and selected, and both backs tell their selected state.
+TEST_F(Deck, EachBackReachedByAnArrowKeyTakesTheFocusSelected) {
+  constexpr QSize four(100, 96);
+  const ReachedCase cases[] = {
+      {kCard, 2, Qt::Key_Right, 3}, {kCard, 0, Qt::Key_Left, 11}, {kCard, 1, Qt::Key_Down, 7},
+      {kCard, 6, Qt::Key_Up, 0},    {four, 3, Qt::Key_Down, 7},   {four, 10, Qt::Key_Down, 3},
+  };
+  for (const ReachedCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.from) + " key " + ::testing::PrintToString(int(c.key)));
+    game.settings.DeckBack = static_cast<int16_t>(c.from);
+    Open(c.card);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(Grid().hasFocus());
+    QCoreApplication::processEvents();  // what the grid's focus told
+    Listening listening;
+    Key(c.key);
+    const std::string from = "picBorder/" + std::to_string(c.from);
+    const std::string to = "picBorder/" + std::to_string(c.to);
+    ASSERT_EQ(listening.TypesOf(to),
+              (std::vector<QAccessible::Event>{QAccessible::Selection, QAccessible::Focus}));
+    for (const HeardEvent& event : listening.Of(to)) {
+      EXPECT_EQ(event.name, "Back " + std::to_string(c.to + 1));
+      EXPECT_EQ(event.role, QAccessible::ListItem);
+      EXPECT_TRUE(event.state.selected);
+      EXPECT_TRUE(event.state.focused);
+    }
+    ASSERT_EQ(listening.TypesOf(from), std::vector<QAccessible::Event>{QAccessible::Selection});
+    EXPECT_FALSE(listening.Of(from)[0].state.selected);
+    EXPECT_FALSE(listening.Of(from)[0].state.focused);
+    ASSERT_EQ(listening.Of("picBorder").size(), 1u);
+    EXPECT_EQ(listening.Of("picBorder")[0].type, QAccessible::NameChanged);
+  }
+}
+
+// The grid that takes the focus hands it to its selected back once Qt has
+// told the grid's own; a back selected while the grid has no focus is
+// selected without taking it; other keys tell nothing.
+TEST_F(Deck, TheFocusGoesToTheSelectedBackOnlyWhileTheGridHasIt) {
+  game.settings.DeckBack = 4;
+  Listening listening;
+  Open();
+  listening.Forget();
+  dialog->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !listening.Of("picBorder/4").empty(); }));
+  EXPECT_EQ(listening.TypesOf("picBorder/4"), std::vector<QAccessible::Event>{QAccessible::Focus});
+  EXPECT_EQ(listening.Of("picBorder/4")[0].name, "Back 5");
+
+  listening.Forget();
+  Key(Qt::Key_A);
+  Key(Qt::Key_Home);
+  EXPECT_TRUE(HeardEvents().empty());
+
+  Button("cmdOk").setFocus();
+  listening.Forget();
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&Grid());
+  grid->child(8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(listening.TypesOf("picBorder/8"),
+            std::vector<QAccessible::Event>{QAccessible::Selection});
+  EXPECT_TRUE(listening.Of("picBorder/8")[0].state.selected);
+  EXPECT_FALSE(listening.Of("picBorder/8")[0].state.focused);
+  EXPECT_EQ(listening.TypesOf("picBorder/4"),
+            std::vector<QAccessible::Event>{QAccessible::Selection});
+  EXPECT_TRUE(QApplication::focusWidget() == &Button("cmdOk"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "dialogs/frm_hall_of_fame.h"
 #include "dialogs/hall_of_fame_entry.h"
 #include "persist/hall_of_fame.h"
+#include "tests/dialogs/heard_events.h"
 #include "tests/persist/memory_store.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/text_fit.h"
@@ -316,6 +318,163 @@ TEST(AddHallOfFameEntryTest, AnEntryThatCannotBeStoredIsToldAndStillShown) {
   EXPECT_TRUE(script.unexpected.empty());
   EXPECT_EQ(table[0], (FameEntry{"Ann", 640, 2}));
   EXPECT_TRUE(store.values.empty());
+}
+
+// ---- What a screen reader hears ---------------------------------------------
+
+// The places are a list of ten items, each read with its whole row.
+TEST(FrmHallOfFameReading, EachPlaceIsAnItemReadWithItsWholeRow) {
+  HallOfFameTable table = Table({{"Ann", 900, 7},
+                                 {"Wolfgang Amadeus Montgomery-Smythe the Third", 800, 1},
+                                 {"<b>Bo</b>", 0, 32767}});
+  MemoryStore store;
+  FrmHallOfFame dialog(table, store);
+  auto* places = dialog.findChild<QWidget*>("lstPlaces");
+  ASSERT_NE(places, nullptr);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(places);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->role(), QAccessible::List);
+  EXPECT_EQ(list->text(QAccessible::Name), "Places");
+  ASSERT_EQ(list->childCount(), 10);
+  const std::vector<std::string> expected = {
+      "Place 1: Ann, speed 900, 7 rounds",
+      "Place 2: Wolfgang Amadeus Montgomery-Smythe the Third, speed 800, 1 round",
+      "Place 3: <b>Bo</b>, speed 0, 32767 rounds",
+      "Place 4: empty",
+      "Place 5: empty",
+      "Place 6: empty",
+      "Place 7: empty",
+      "Place 8: empty",
+      "Place 9: empty",
+      "Place 10: empty"};
+  std::vector<std::string> read;
+  for (int i = 0; i < 10; ++i) {
+    QAccessibleInterface* item = list->child(i);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_EQ(list->indexOfChild(item), i);
+    read.push_back(item->text(QAccessible::Name).toStdString());
+  }
+  EXPECT_EQ(read, expected);
+  // Each item covers its row, from the place number to the rounds.
+  const QRect fifth = list->child(4)->rect();
+  EXPECT_EQ(fifth, QRect(dialog.mapToGlobal(QPoint(8, 160)), QSize(345, 25)));
+  EXPECT_EQ(list->childAt(fifth.center().x(), fifth.center().y()), list->child(4));
+}
+
+// While a screen reader listens, Tab reaches the places after the buttons;
+// Up, Down, Home and End move through them, each told as it is reached,
+// stopping at the first and the last; Enter still closes the dialog.
+TEST(FrmHallOfFameReading, TheArrowKeysReadThePlacesOneByOne) {
+  HallOfFameTable table = Table({{"Ann", 900, 7}, {"Bob", 800, 3}});
+  MemoryStore store;
+  testing::Listening listening;
+  FrmHallOfFame dialog(table, store);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  auto* places = dialog.findChild<QWidget*>("lstPlaces");
+  std::vector<std::string> order{QApplication::focusWidget()->objectName().toStdString()};
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    order.push_back(QApplication::focusWidget()->objectName().toStdString());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"cmdOk", "cmdClear", "lstPlaces", "cmdOk"}));
+
+  QCoreApplication::processEvents();  // what the Tab over the places told
+  listening.Forget();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), places);
+  // The list's own focus is Qt's; the place's follows it.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !listening.Of("lstPlaces/0").empty(); }));
+  EXPECT_EQ(listening.TypesOf("lstPlaces/0"), std::vector<QAccessible::Event>{QAccessible::Focus});
+
+  struct Step {
+    Qt::Key key;
+    int place;  // -1: stays, nothing told
+    const char* words;
+  };
+  const Step steps[] = {
+      {Qt::Key_Up, -1, nullptr},           {Qt::Key_Down, 1, "Place 2: Bob, speed 800, 3 rounds"},
+      {Qt::Key_Down, 2, "Place 3: empty"}, {Qt::Key_End, 9, "Place 10: empty"},
+      {Qt::Key_Down, -1, nullptr},         {Qt::Key_Home, 0, "Place 1: Ann, speed 900, 7 rounds"}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(::testing::Message() << "key " << step.key);
+    listening.Forget();
+    QTest::keyClick(places, step.key);
+    if (step.place == -1) {
+      EXPECT_TRUE(testing::HeardEvents().empty());
+      continue;
+    }
+    const std::string item = "lstPlaces/" + std::to_string(step.place);
+    ASSERT_EQ(listening.TypesOf(item),
+              (std::vector<QAccessible::Event>{QAccessible::Selection, QAccessible::Focus}));
+    const testing::HeardEvent focus = listening.Of(item)[1];
+    EXPECT_EQ(focus.name, step.words);
+    EXPECT_TRUE(focus.state.focused);
+    EXPECT_TRUE(focus.state.selected);
+  }
+
+  QTest::keyClick(places, Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// Without a screen reader the keyboard is as it was: Tab goes between the two
+// buttons alone. Either way the list draws nothing and lets the mouse through.
+TEST(FrmHallOfFameReading, WithoutAScreenReaderTheKeysAndTheLookStayAsTheyWere) {
+  HallOfFameTable table = Table({{"Ann", 900, 7}, {"Bob", 800, 3}});
+  MemoryStore store;
+  FrmHallOfFame plain(table, store);
+  plain.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&plain));
+  const QImage look = plain.grab().toImage();
+  std::vector<std::string> order{QApplication::focusWidget()->objectName().toStdString()};
+  for (int i = 0; i < 2; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    order.push_back(QApplication::focusWidget()->objectName().toStdString());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"cmdOk", "cmdClear", "cmdOk"}));
+  plain.close();
+
+  testing::Listening listening;
+  FrmHallOfFame heard(table, store);
+  heard.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&heard));
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdOk");
+  EXPECT_TRUE(heard.grab().toImage() == look);
+  // With the focus on the list, the dialog looks as with the focus nowhere.
+  // The mouse reaches the labels beneath the list: a cut name keeps its tip.
+  auto* name = heard.findChild<QLabel*>("lblName1");
+  EXPECT_EQ(heard.childAt(name->geometry().center()), name);
+  auto* places = heard.findChild<QWidget*>("lstPlaces");
+  places->setFocus();
+  ASSERT_TRUE(places->hasFocus());
+  const QImage focused = heard.grab().toImage();
+  places->clearFocus();
+  places->hide();
+  ASSERT_EQ(QApplication::focusWidget(), nullptr);
+  EXPECT_TRUE(heard.grab().toImage() == focused);
+}
+
+// Clear tells each place whose words it changed.
+TEST(FrmHallOfFameReading, ClearedPlacesTellTheirNewWords) {
+  HallOfFameTable table = Table({{"Ann", 900, 7}, {"Bob", 800, 3}});
+  MemoryStore store;
+  testing::Listening listening;
+  FrmHallOfFame dialog(table, store);
+  dialog.show();
+  listening.Forget();
+  ModalScript script(
+      {Box("Clear hall of fame", QMessageBox::Yes), Box("Clear hall of fame!", QMessageBox::Yes)});
+  Button(dialog, "cmdClear")->click();
+  ASSERT_TRUE(script.AllDone());
+  for (const char* item : {"lstPlaces/0", "lstPlaces/1"}) {
+    SCOPED_TRACE(item);
+    ASSERT_EQ(listening.TypesOf(item), std::vector<QAccessible::Event>{QAccessible::NameChanged});
+  }
+  EXPECT_EQ(listening.Of("lstPlaces/0")[0].name, "Place 1: empty");
+  EXPECT_EQ(listening.Of("lstPlaces/1")[0].name, "Place 2: empty");
+  EXPECT_TRUE(listening.Of("lstPlaces/2").empty());  // empty before and after
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include "dialogs/frm_keys.h"
 #include "persist/key_tables.h"
 #include "persist/settings_io.h"
+#include "tests/dialogs/heard_events.h"
 #include "tests/persist/memory_store.h"
 #include "tests/support/text_fit.h"
 
@@ -326,6 +328,95 @@ TEST_F(FrmKeysTest, LaterShowingMovesEachListToTheKeyInUse) {
   EXPECT_EQ(Shown(1, kSelect), "Space Bar");
   EXPECT_EQ(Shown(1, kDown), "Numpad 3");
   EXPECT_EQ(dialog_.KeyList(1, kDown).count(), 96);
+}
+
+// ---- What a screen reader hears ---------------------------------------------
+
+// A list reads its key, and what it is for from its label; its description
+// and each item of its drop-down read the key with its purpose.
+TEST_F(FrmKeysTest, ListsReadTheirKeyWithTheActionItBelongsTo) {
+  ShowReady();
+  const struct {
+    int player;
+    int action;
+    const char* key;
+    const char* words;
+  } cases[] = {{0, kLeft, "Numpad 4", "Player 1 Left: Numpad 4"},
+               {1, kDraw, "N", "Player 2 Draw Pile: N"},
+               {1, kRow4, "; / :", "Player 2 Row 4 Pile: ; / :"},
+               {0, kPlay2, "E", "Player 1 Play Pile 2: E"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    QComboBox& list = dialog_.KeyList(c.player, c.action);
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->role(), QAccessible::ComboBox);
+    EXPECT_EQ(access->text(QAccessible::Name).toStdString(), c.key);
+    EXPECT_EQ(access->text(QAccessible::Description).toStdString(), c.words);
+  }
+
+  // The items of Player 2's Up list, as its drop-down shows them.
+  QComboBox& up = dialog_.KeyList(1, kUp);
+  QAccessibleInterface* items = QAccessible::queryAccessibleInterface(up.view());
+  ASSERT_NE(items, nullptr);
+  ASSERT_EQ(items->childCount(), 96);
+  const auto item = [items](int i) { return items->child(i)->text(QAccessible::Name); };
+  EXPECT_EQ(item(0), "Player 2 Up: Left Arrow");
+  EXPECT_EQ(item(54), "Player 2 Up: Numpad 4");
+  EXPECT_EQ(item(95), "Player 2 Up: Z");
+  EXPECT_EQ(up.itemText(54), "Numpad 4");  // the list shows the key alone
+}
+
+struct KeyChangeCase {
+  const char* how;
+  std::function<void(FrmKeys&)> change;
+  int player;
+  int action;
+  const char* key;
+  const char* words;
+};
+
+// A new key in a list, however it was chosen, tells the list's new name, the
+// key, and its new description, the key with its purpose.
+TEST_F(FrmKeysTest, ANewKeyIsToldOnItsList) {
+  const KeyChangeCase cases[] = {
+      {"Down on the closed list",
+       [](FrmKeys& d) { QTest::keyClick(&d.KeyList(0, kLeft), Qt::Key_Down); }, 0, kLeft,
+       "Numpad 5", "Player 1 Left: Numpad 5"},
+      {"Up on the closed list", [](FrmKeys& d) { QTest::keyClick(&d.KeyList(1, kUp), Qt::Key_Up); },
+       1, kUp, "Right Arrow", "Player 2 Up: Right Arrow"},
+      {"the next key chosen in the drop-down",
+       [](FrmKeys& d) {
+         QComboBox& list = d.KeyList(1, kPlay1);
+         list.showPopup();
+         QTest::keyClick(list.view(), Qt::Key_Down);
+         QTest::keyClick(list.view(), Qt::Key_Return);
+       },
+       1, kPlay1, "Numpad /", "Player 2 Play Pile 1: Numpad /"},
+      {"Set to Default", [](FrmKeys& d) { d.findChild<QPushButton*>("cmdDefault")->click(); }, 0,
+       kSelect, "Numpad 5", "Player 1 Select: Numpad 5"},
+  };
+  for (const KeyChangeCase& c : cases) {
+    SCOPED_TRACE(c.how);
+    settings_.KeyBindings = DefaultKeyBindings;
+    settings_.KeyBindings[0][kSelect] = 65;  // A, till Set to Default
+    ShowReady();
+    QComboBox& list = dialog_.KeyList(c.player, c.action);
+    list.setFocus();
+    testing::Listening listening;
+    c.change(dialog_);
+    const std::string who = list.objectName().toStdString();
+    ASSERT_EQ(listening.TypesOf(who),
+              (std::vector<QAccessible::Event>{QAccessible::NameChanged,
+                                               QAccessible::DescriptionChanged}));
+    const std::vector<testing::HeardEvent> heard = listening.Of(who);
+    EXPECT_EQ(heard[0].name, c.key);
+    EXPECT_EQ(heard[1].name, c.key);
+    EXPECT_EQ(heard[1].description, c.words);
+    // Only the list that changed tells.
+    EXPECT_EQ(testing::HeardEvents().size(), listening.Of(who).size());
+    Button("cmdCancel").click();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@
 #include "dialogs/saved_table_preview.h"
 #include "engine/game.h"
 #include "persist/saved_game.h"
+#include "tests/dialogs/heard_events.h"
 #include "tests/persist/memory_store.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/reference_image.h"
@@ -386,6 +389,79 @@ TEST_F(FrmSaveLoadTest, TheDrawerPicturesTheStoredTableAndABlankOne) {
   // Player 1's first face-up card is gone: green or the empty place's frame.
   EXPECT_NE(blank.pixelColor(61 + 17, 155 + 40), Qt::white);
   EXPECT_EQ(drawn.pixelColor(61 + 17, 155 + 40), Qt::white);
+}
+
+// ---- What a screen reader hears ---------------------------------------------
+
+// The slots are radio buttons, the selected one checked, each named after the
+// game its slot holds.
+TEST_F(FrmSaveLoadTest, SlotsReadAsRadioButtonsNamedAfterTheirGames) {
+  StoreGame(1, "Lunch");
+  StoreGame(3, "");  // a game saved without a name
+  ASSERT_TRUE(WriteSavedGame(store, game, 4, "Tea", "Ann", "Bob", ""));
+  for (const SaveLoadMode mode : {SaveLoadMode::Load, SaveLoadMode::Save}) {
+    SCOPED_TRACE(mode == SaveLoadMode::Load ? "load" : "save");
+    Open(mode);
+    const char* names[] = {"Game 1: Lunch, round 3, saved 01/02/2026",
+                           "Game 2: invalid or no saved game", "Game 3: round 3, saved 01/02/2026",
+                           "Game 4: Tea, round 3", "Game 10: invalid or no saved game"};
+    for (const int i : {0, 1, 2, 3, 9}) {
+      SCOPED_TRACE(i);
+      QAccessibleInterface* slot = QAccessible::queryAccessibleInterface(Slot(i));
+      ASSERT_NE(slot, nullptr);
+      EXPECT_EQ(slot->role(), QAccessible::RadioButton);
+      EXPECT_EQ(slot->text(QAccessible::Name).toStdString(), names[i == 9 ? 4 : i]);
+      EXPECT_TRUE(slot->state().checkable);
+      EXPECT_EQ(slot->state().checked, i == 0);
+      EXPECT_EQ(Slot(i)->text(), QStringLiteral("Game %1").arg(i + 1));  // the caption stays
+    }
+  }
+}
+
+// Choosing a slot checks its button and unchecks the last one, and each
+// tells its checked state; the caption's look is the push button's.
+TEST_F(FrmSaveLoadTest, AChosenSlotTellsItIsCheckedAndTheLastOneThatItIsNot) {
+  StoreGame(2, "Supper");
+  Open(SaveLoadMode::Load);
+  const QImage upBefore = Slot(1)->grab().toImage();
+  testing::Listening listening;
+  QTest::keyClick(Slot(0), Qt::Key_Down);  // the arrow keys walk the slots
+  ASSERT_EQ(QApplication::focusWidget(), Slot(1));
+  ASSERT_EQ(listening.TypesOf("optGame1"),
+            std::vector<QAccessible::Event>{QAccessible::StateChanged});
+  const testing::HeardEvent checked = listening.Of("optGame1")[0];
+  EXPECT_TRUE(checked.checkedChanged);
+  EXPECT_TRUE(checked.state.checked);
+  EXPECT_EQ(checked.name, "Game 2: Supper, round 3, saved 01/02/2026");
+  ASSERT_EQ(listening.TypesOf("optGame0"),
+            std::vector<QAccessible::Event>{QAccessible::StateChanged});
+  EXPECT_FALSE(listening.Of("optGame0")[0].state.checked);
+  EXPECT_EQ(dialog->ShownSlot(), 1);
+  EXPECT_NE(Slot(1)->grab().toImage(), upBefore);  // held down
+}
+
+// A slot whose game is deleted, or that another copy of the program wrote,
+// tells its new name when it is shown.
+TEST_F(FrmSaveLoadTest, ASlotWhoseGameChangedTellsItsNewName) {
+  StoreGame(1, "Lunch");
+  Open(SaveLoadMode::Load);
+  testing::Listening listening;
+  AnswerNextBox(QMessageBox::Yes);
+  Button("cmdDelete")->click();
+  ASSERT_EQ(listening.TypesOf("optGame0"),
+            std::vector<QAccessible::Event>{QAccessible::NameChanged});
+  EXPECT_EQ(listening.Of("optGame0")[0].name, "Game 1: invalid or no saved game");
+
+  listening.Forget();
+  game.RoundCount = 5;
+  ASSERT_TRUE(WriteSavedGame(store, game, 2, "Elsewhere", "Cy", "Di", "05/06/2026"));
+  EXPECT_TRUE(listening.Of("optGame1").empty());  // not yet shown
+  Slot(1)->click();
+  std::vector<QAccessible::Event> types = listening.TypesOf("optGame1");
+  EXPECT_EQ(std::count(types.begin(), types.end(), QAccessible::NameChanged), 1);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Slot(1))->text(QAccessible::Name),
+            "Game 2: Elsewhere, round 5, saved 05/06/2026");
+  EXPECT_EQ(Label("lblName"), "Elsewhere");
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "dialogs/gap_preview.h"
+#include "tests/dialogs/heard_events.h"
 #include "tests/dialogs/options_fixture.h"
 #include "tests/support/text_fit.h"
 
@@ -449,6 +452,187 @@ TEST_F(Options, NoTextIsCutWithTheLongestValues) {
   EXPECT_EQ(CutTexts(*dialog), std::vector<std::string>{});
   EXPECT_EQ(dialog->size(), QSize(434, 313));
   EXPECT_EQ(dialog->windowTitle(), "Options");
+}
+
+// ---- What a screen reader hears ---------------------------------------------
+
+struct PictureChangeCase {
+  const char* what;
+  int mode;
+  const char* picture;
+  bool bySpace;  // else a click
+  const char* name;
+  const char* description;
+  const char* pushed;  // the other player's picture, pushed on with its new name
+  const char* pushedName;
+};
+
+// The picture that changes tells its new name and its new description, the
+// choice in both; a player pushed on tells his new name too.
+TEST_F(Options, APictureThatChangesTellsItsNewChoiceByNameAndDescription) {
+  const PictureChangeCase cases[] = {
+      {"Player 2 clicked from the keyboard to the computer", 2, "imgControl1", false,
+       "Player 2: Computer", "Player 2: Computer. Click for Mouse", nullptr, nullptr},
+      {"Player 2 takes the mouse by Space and pushes Player 1 on", 3, "imgControl1", true,
+       "Player 2: Mouse", "Player 2: Mouse. Click for Keyboard", "imgControl0",
+       "Player 1: Keyboard"},
+      {"Player 1 takes the keyboard by Space", 0, "imgControl0", true, "Player 1: Keyboard",
+       "Player 1: Keyboard. Click for Computer", nullptr, nullptr},
+      {"Player 1's cursor clicked", 0, "imgCursor0", false, "Player 1 cursor: Cyan",
+       "Player 1's cursor: Cyan. Click for Green", nullptr, nullptr},
+      {"Player 2's cursor by Space", 0, "imgCursor1", true, "Player 2 cursor: Green",
+       "Player 2's cursor: Green. Click for Yellow", nullptr, nullptr},
+  };
+  for (const PictureChangeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.settings.ControlMode = static_cast<int16_t>(c.mode);
+    Open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QAbstractButton& picture = Button(c.picture);
+    picture.setFocus();
+    Listening listening;
+    if (c.bySpace)
+      QTest::keyClick(&picture, Qt::Key_Space);
+    else
+      QTest::mouseClick(&picture, Qt::LeftButton);
+
+    // The name first, then the description, the tip, which says it again
+    // with what the next click gives.
+    ASSERT_EQ(listening.TypesOf(c.picture),
+              (std::vector<QAccessible::Event>{QAccessible::NameChanged,
+                                               QAccessible::DescriptionChanged}));
+    const std::vector<HeardEvent> heard = listening.Of(c.picture);
+    EXPECT_EQ(heard[0].name, c.name);
+    EXPECT_EQ(heard[1].name, c.name);
+    EXPECT_EQ(heard[1].description, c.description);
+    EXPECT_TRUE(heard[0].state.focused);
+    QAccessibleInterface* after = QAccessible::queryAccessibleInterface(&picture);
+    EXPECT_EQ(after->role(), QAccessible::Button);
+    EXPECT_EQ(after->text(QAccessible::Name).toStdString(), c.name);
+    EXPECT_EQ(after->text(QAccessible::Description).toStdString(), c.description);
+    if (c.pushed != nullptr) {
+      const std::vector<HeardEvent> pushed = listening.Of(c.pushed);
+      const auto named = std::find_if(pushed.begin(), pushed.end(), [](const HeardEvent& e) {
+        return e.type == QAccessible::NameChanged;
+      });
+      ASSERT_NE(named, pushed.end());
+      EXPECT_EQ(named->name, c.pushedName);
+    }
+  }
+}
+
+// A picture whose choice stays, its tip only changing with the other
+// player's, tells no new name.
+TEST_F(Options, APictureThatKeepsItsChoiceTellsNoNewName) {
+  game.settings.ControlMode = 2;  // both on the keyboard
+  Open();
+  Listening listening;
+  QTest::mouseClick(&Button("imgControl1"), Qt::LeftButton);  // Player 2: Computer
+  // Player 1 stays on the keyboard; his next click would now push Player 2.
+  EXPECT_EQ(listening.TypesOf("imgControl0"),
+            std::vector<QAccessible::Event>{QAccessible::DescriptionChanged});
+  EXPECT_EQ(listening.Of("imgControl0").front().description,
+            "Player 1: Keyboard. Click for Computer; Player 2 changes to Mouse");
+  EXPECT_TRUE(listening.Of("imgCursor0").empty());
+}
+
+// A scroll bar's value is a number to Qt's bridge: its words are the bar's
+// description, the value label's text without the full stop, from the start.
+TEST_F(Options, EachScrollBarIsDescribedByItsValueInWords) {
+  game.settings.ShuffleTimes = 0;
+  Open();
+  const struct {
+    const char* bar;
+    const char* name;
+    double value;
+    const char* words;
+  } bars[] = {{"hsbSpeed", "Computer Speed", 800, "800 (2 seconds)"},
+              {"hsbShuffle", "Shuffling", 0, "Don't shuffle"},
+              {"hsbGap0", "Face Down Gap", 4, "0.04 of a card"},
+              {"hsbGap1", "Face Up Gap", 17, "0.17 of a card"}};
+  for (const auto& b : bars) {
+    SCOPED_TRACE(b.bar);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(&Bar(b.bar));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::ScrollBar);
+    EXPECT_EQ(bar->text(QAccessible::Name), b.name);
+    EXPECT_EQ(bar->text(QAccessible::Description), b.words);
+    ASSERT_NE(bar->valueInterface(), nullptr);
+    EXPECT_EQ(bar->valueInterface()->currentValue().toDouble(), b.value);
+  }
+}
+
+struct BarSpeechCase {
+  const char* bar;
+  int tabs;  // from the check box above the bars
+  Qt::Key key;
+  const char* words;  // nullptr: the value stays and nothing is told
+};
+
+void PrintTo(const BarSpeechCase& c, std::ostream* os) {
+  *os << c.bar << " " << (c.words != nullptr ? c.words : "(stays)");
+}
+
+// Each key that moves a bar tells its new words once, on the bar that has
+// the focus; a key at the bar's end tells nothing.
+// From an empty store: speed 800, shuffling 1000, gaps 4 and 17.
+TEST_F(Options, AScrollBarMovedByAKeyTellsItsNewValueInWords) {
+  const BarSpeechCase cases[] = {
+      {"hsbSpeed", 1, Qt::Key_Right, "801 (1.99 seconds)"},
+      {"hsbSpeed", 1, Qt::Key_PageUp, "700 (3 seconds)"},
+      {"hsbSpeed", 1, Qt::Key_End, "999 (0.01 seconds)"},
+      {"hsbShuffle", 2, Qt::Key_Home, "Don't shuffle"},
+      {"hsbShuffle", 2, Qt::Key_Left, "999 times"},
+      {"hsbShuffle", 2, Qt::Key_End, nullptr},
+      {"hsbGap0", 4, Qt::Key_End, "Whole card"},
+      {"hsbGap0", 4, Qt::Key_PageUp, "No gap"},
+      {"hsbGap1", 5, Qt::Key_Down, "0.18 of a card"},
+  };
+  for (const BarSpeechCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c));
+    Open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    Find<QCheckBox>("chkSavePrompts").setFocus();
+    for (int i = 0; i < c.tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &Bar(c.bar));
+    Listening listening;
+    QTest::keyClick(QApplication::focusWidget(), c.key);
+    const std::vector<HeardEvent> heard = listening.Of(c.bar);
+    if (c.words == nullptr) {
+      EXPECT_TRUE(heard.empty());
+      continue;
+    }
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].type, QAccessible::DescriptionChanged);
+    EXPECT_EQ(heard[0].description, c.words);
+    EXPECT_EQ(heard[0].name, Bar(c.bar).accessibleName().toStdString());
+    EXPECT_TRUE(heard[0].state.focused);
+  }
+}
+
+// While a thumb is dragged the words follow it, as its label does; Set
+// Defaults tells each bar it moves.
+TEST_F(Options, DraggedBarsAndSetDefaultsTellTheirWords) {
+  game.settings.ComputerSpeed = 100;
+  Open();
+  Listening listening;
+  QScrollBar& gap = Bar("hsbGap1");
+  gap.setSliderDown(true);
+  gap.setSliderPosition(50);
+  ASSERT_EQ(listening.Of("hsbGap1").size(), 1u);
+  EXPECT_EQ(listening.Of("hsbGap1")[0].description, "0.5 of a card");
+  gap.setSliderDown(false);
+  EXPECT_EQ(listening.Of("hsbGap1").size(), 1u);  // let go at the words already told
+
+  listening.Forget();
+  Button("cmdDefault").click();
+  ASSERT_EQ(listening.Of("hsbSpeed").size(), 1u);
+  EXPECT_EQ(listening.Of("hsbSpeed")[0].description, "800 (2 seconds)");
+  ASSERT_EQ(listening.Of("hsbGap1").size(), 1u);
+  EXPECT_EQ(listening.Of("hsbGap1")[0].description, "0.17 of a card");
+  EXPECT_TRUE(listening.Of("hsbShuffle").empty());  // 1000 already
 }
 
 }  // namespace
