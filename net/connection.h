@@ -25,6 +25,8 @@ class Connection : public QObject {
   // Sends a Bye with the reason, then closes; nothing more is read.
   void Close(ByeReason reason);
   bool IsOpen() const { return open_; }
+  // Whether the other side said why it closed: without a Bye the link broke.
+  bool ByeHeard() const { return byeReceived_; }
   // From now on (once joined) keep-alives go out after a second of nothing
   // else, and the other side's silence is told; TCP's own keep-alive is on
   // too, as a backstop.

@@ -8,13 +8,18 @@
 namespace tavik::net {
 
 NetGuest::NetGuest(GameSession& session, std::string program, std::string name, QObject* parent)
-    : QObject(parent), session_(session), program_(std::move(program)), name_(std::move(name)) {}
+    : QObject(parent), session_(session), program_(std::move(program)), name_(std::move(name)) {
+  retryTimer_.setInterval(kRetryEvery);
+  connect(&retryTimer_, &QTimer::timeout, this, &NetGuest::Retry);
+}
 
 NetGuest::~NetGuest() {
   if (joined_) session_.SetActionSink(nullptr);
 }
 
 void NetGuest::Join(const QHostAddress& address, quint16 port, const QString& code) {
+  address_ = address;
+  port_ = port;
   auto* socket = new QTcpSocket;
   host_ = new Connection(socket, this);
   connect(host_, &Connection::Received, this, &NetGuest::Receive);
@@ -58,6 +63,7 @@ void NetGuest::Receive(const NetMessage& message) {
     ownControlMode_ = session_.GameState().settings.ControlMode;
     hostName_ = QString::fromStdString(welcome->name);
     hostProgram_ = QString::fromStdString(welcome->program);
+    resumeKey_ = welcome->resume;
     session_.StopTimers();
     session_.SetActionSink(this);
     connect(host_, &Connection::SilenceChanged, this, &NetGuest::HostSilenceChanged);
@@ -94,43 +100,137 @@ void NetGuest::ShowState(const GameState& state) {
   session_.ChangeOver();
 }
 
-// Both sides pause at once: the host pauses his game, and the guest's copy
-// shows it paused until the host's next state says how it stands.
 void NetGuest::HostSilenceChanged(bool silent) {
   if (silent) {
-    GameState paused = session_.GameState().Snapshot();
-    paused.paused = paused.gameInProgress;
-    ShowState(paused);
+    LoseLink(LinkWatch::Clock::now() - host_->SilentFor());
+    return;
   }
-  emit LinkChanged(silent);
+  // The old link healed by itself before a new one was made.
+  if (!away_) return;
+  away_ = false;
+  retryTimer_.stop();
+  if (retry_ != nullptr) retry_->deleteLater();
+  retry_ = nullptr;
+  emit LinkChanged(false);
 }
 
+// Both sides pause at once: the host pauses his game, and the guest's copy
+// shows it paused until the host's next state says how it stands. Then the
+// guest tries to come back, again and again.
+void NetGuest::LoseLink(LinkWatch::Clock::time_point since) {
+  if (away_) return;
+  away_ = true;
+  lostAt_ = since;
+  GameState paused = session_.GameState().Snapshot();
+  paused.paused = paused.gameInProgress;
+  ShowState(paused);
+  retryTimer_.start();
+  emit LinkChanged(true);
+  Retry();
+}
+
+std::chrono::seconds NetGuest::SilentFor() const {
+  if (!away_) return {};
+  return std::chrono::duration_cast<std::chrono::seconds>(LinkWatch::Clock::now() - lostAt_);
+}
+
+void NetGuest::Retry() {
+  if (!away_ || retry_ != nullptr) return;
+  if (LinkWatch::Clock::now() - lostAt_ >= patience_) {
+    End(ByeReason::Left, true);
+    return;
+  }
+  auto* socket = new QTcpSocket;
+  auto* attempt = new Connection(socket, this);
+  retry_ = attempt;
+  connect(socket, &QTcpSocket::connected, attempt, [this, attempt] {
+    attempt->Send(
+        Hello{program_, kProtocolVersion, "", name_, OwnControl(ownControlMode_), resumeKey_});
+  });
+  connect(attempt, &Connection::Received, this, [this, attempt](const NetMessage& message) {
+    if (std::holds_alternative<net::Welcome>(message)) return Resumed(*attempt);
+    // The host no longer knows this guest: the game is over.
+    attempt->disconnect(this);
+    attempt->Close(ByeReason::Left);
+    End(ByeReason::Left, true);
+  });
+  const auto failed = [this, attempt] {
+    if (retry_ == attempt) retry_ = nullptr;
+    attempt->deleteLater();
+  };
+  connect(attempt, &Connection::Closed, this, failed);
+  connect(socket, &QTcpSocket::errorOccurred, attempt, [socket, failed] {
+    if (socket->state() != QAbstractSocket::ConnectedState) failed();
+  });
+  socket->connectToHost(address_, port_);
+}
+
+// The host has the guest back: his next state puts both tables in step.
+void NetGuest::Resumed(Connection& connection) {
+  retry_ = nullptr;
+  connection.disconnect(this);
+  if (host_ != nullptr) {
+    host_->disconnect(this);
+    host_->deleteLater();
+  }
+  host_ = &connection;
+  connect(host_, &Connection::Received, this, &NetGuest::Receive);
+  connect(host_, &Connection::Closed, this, &NetGuest::ConnectionClosed);
+  connect(host_, &Connection::SilenceChanged, this, &NetGuest::HostSilenceChanged);
+  host_->Watch();
+  away_ = false;
+  retryTimer_.stop();
+  emit LinkChanged(false);
+}
+
+// A link that broke is tried again; one the host closed, or this side, ends
+// the network game.
 void NetGuest::ConnectionClosed(ByeReason reason, bool theirs) {
-  const bool wasJoined = joined_;
   Connection* gone = host_;
+  const bool broken = theirs && gone != nullptr && !gone->ByeHeard();
   host_ = nullptr;
-  joined_ = false;
   if (gone != nullptr) gone->deleteLater();
-  if (!wasJoined) {
+  if (!joined_) {
     emit JoinFailed(JoinFailure::Dropped);
     return;
   }
+  if (broken) {
+    LoseLink(LinkWatch::Clock::now());
+    return;
+  }
+  End(reason, theirs);
+}
+
+void NetGuest::End(ByeReason reason, bool theirs) {
+  away_ = false;
+  retryTimer_.stop();
+  if (retry_ != nullptr) retry_->deleteLater();
+  retry_ = nullptr;
+  if (host_ != nullptr) {
+    host_->disconnect(this);
+    host_->deleteLater();
+    host_ = nullptr;
+  }
+  joined_ = false;
   session_.SetActionSink(nullptr);
   ShowState(EmptyTableState(ownControlMode_));
   emit Closed(reason, theirs);
 }
 
 void NetGuest::Act(const PlayerAction& action) {
-  if (!joined_ || action.seat != kLocalSeat) return;
+  if (!joined_ || host_ == nullptr || action.seat != kLocalSeat) return;
   host_->Send(ActionMessage{TurnedRound(action)});
 }
 
 void NetGuest::Pause() {
-  if (joined_) host_->Send(PauseMessage{});
+  if (joined_ && host_ != nullptr) host_->Send(PauseMessage{});
 }
 
 void NetGuest::Leave() {
-  if (host_ != nullptr) host_->Close(ByeReason::Left);
+  if (host_ != nullptr)
+    host_->Close(ByeReason::Left);
+  else if (away_)
+    End(ByeReason::Left, false);
 }
 
 }  // namespace tavik::net

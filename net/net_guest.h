@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <string>
 
 #include "engine/player_actions.h"
@@ -38,11 +39,14 @@ class NetGuest : public QObject, private PlayerActions {
   // The guest's Pause: both games pause, on the host's word.
   void Pause();
   void Leave();
-  // While the host is silent: for how long.
-  bool LinkLost() const { return host_ != nullptr && host_->IsSilent(); }
-  std::chrono::seconds SilentFor() const {
-    return host_ != nullptr ? host_->SilentFor() : std::chrono::seconds(0);
-  }
+  // While the link to the host is lost (silent, or broken): for how long.
+  // Meanwhile the guest connects again and again, with his resume key, for
+  // up to kResumePatience; then the network game is over.
+  bool LinkLost() const { return away_; }
+  std::chrono::seconds SilentFor() const;
+  static constexpr std::chrono::seconds kResumePatience{60};
+  static constexpr std::chrono::milliseconds kRetryEvery{1000};
+  void SetResumePatience(std::chrono::milliseconds patience) { patience_ = patience; }
 
  signals:
   void Joined(const QString& hostName);
@@ -56,6 +60,14 @@ class NetGuest : public QObject, private PlayerActions {
 
  private:
   void HostSilenceChanged(bool silent);
+  // The host's connection, and what it says, from now on.
+  void Take(Connection& connection);
+  void LoseLink(LinkWatch::Clock::time_point since);
+  // One more try to reach the host with the resume key.
+  void Retry();
+  void Resumed(Connection& connection);
+  // The network game is over: the guest's own table again.
+  void End(ByeReason reason, bool theirs);
   void Receive(const NetMessage& message);
   void ConnectionClosed(ByeReason reason, bool theirs);
   // The copy takes the state and is drawn whole.
@@ -68,6 +80,14 @@ class NetGuest : public QObject, private PlayerActions {
   std::string program_;
   std::string name_;
   QPointer<Connection> host_;
+  QHostAddress address_;
+  quint16 port_ = 0;
+  std::string resumeKey_;
+  bool away_ = false;  // the link is lost; trying to come back
+  LinkWatch::Clock::time_point lostAt_;
+  QPointer<Connection> retry_;  // a try under way
+  QTimer retryTimer_;
+  std::chrono::milliseconds patience_ = kResumePatience;
   bool joined_ = false;
   QString hostName_;
   QString hostProgram_;

@@ -24,6 +24,14 @@ NetHost::NetHost(GameSession& session, std::string program, std::string name, QO
   session_.AddScreen(*this);
   session_.SetActionSink(this);
   connect(&server_, &QTcpServer::newConnection, this, &NetHost::Accept);
+  awayTimer_.setSingleShot(true);
+  awayTimer_.setInterval(kResumePatience);
+  connect(&awayTimer_, &QTimer::timeout, this, [this] {
+    if (guest_ != nullptr)
+      guest_->Close(ByeReason::Left);  // silent all that time
+    else
+      GuestGone(ByeReason::Left, true);
+  });
   connect(&server_, &QTcpServer::acceptError, this, [this] {
     server_.pauseAccepting();
     emit AcceptingPaused();
@@ -52,6 +60,8 @@ void NetHost::NewCode() {
 
 void NetHost::Leave() {
   server_.close();
+  awayTimer_.stop();
+  away_ = false;
   if (guest_ != nullptr) guest_->Close(ByeReason::Left);
 }
 
@@ -112,9 +122,13 @@ void NetHost::JudgeNext() {
     connection.Send(JoinRefused{reason, program_, kProtocolVersion});
     connection.Close(ByeReason::Left);
   };
-  if (HasGuest()) return refuse(JoinRefusal::GameTaken), JudgeNext();
   if (hello.protocol != kProtocolVersion) return refuse(JoinRefusal::OtherVersion), JudgeNext();
-  if (QString::fromStdString(hello.code) == code_) {
+  if (away_ && !hello.resume.empty() && hello.resume == resumeKey_) {
+    Resume(connection);
+    return JudgeNext();
+  }
+  if (HasGuest()) return refuse(JoinRefusal::GameTaken), JudgeNext();
+  if (hello.resume.empty() && QString::fromStdString(hello.code) == code_) {
     wrongCodes_ = 0;
     Join(connection, hello);
     return JudgeNext();
@@ -140,23 +154,66 @@ void NetHost::JudgeNext() {
 }
 
 void NetHost::Join(Connection& connection, const Hello& hello) {
-  guest_ = &connection;
-  connect(&connection, &Connection::Received, this, &NetHost::Receive);
-  connect(&connection, &Connection::Closed, this, &NetHost::GuestClosed);
-  // Both sides pause at once when the other falls silent.
-  connect(&connection, &Connection::SilenceChanged, this, [this](bool silent) {
-    if (silent) session_.GameState().Pause();
-    emit LinkChanged(silent);
-  });
-  connection.Watch();
   guestName_ = QString::fromStdString(hello.name);
   ownControlMode_ = session_.GameState().settings.ControlMode;
+  resumeKey_ = QByteArray::number(QRandomGenerator::system()->generate64(), 16).toStdString() +
+               QByteArray::number(QRandomGenerator::system()->generate64(), 16).toStdString();
+  Seat(connection);
   // Welcome first: the players' new seats go out as the first state.
-  guest_->Send(net::Welcome{program_, kProtocolVersion, kGuestSeat, name_});
+  guest_->Send(net::Welcome{program_, kProtocolVersion, kGuestSeat, name_, resumeKey_});
   lastSent_.reset();
   SeatPlayers(NetworkSeats(OwnControl(ownControlMode_), hello.control));
   SendState();
   emit GuestJoined(guestName_);
+}
+
+// The game waits, paused, where it stood: the guest gets all of it again.
+void NetHost::Resume(Connection& connection) {
+  if (guest_ != nullptr) {
+    guest_->disconnect(this);
+    guest_->Close(ByeReason::Left);
+  }
+  Seat(connection);
+  away_ = false;
+  awayTimer_.stop();
+  guest_->Send(net::Welcome{program_, kProtocolVersion, kGuestSeat, name_, resumeKey_});
+  lastSent_.reset();
+  SendState();
+  emit LinkChanged(false);
+}
+
+void NetHost::Seat(Connection& connection) {
+  guest_ = &connection;
+  connect(&connection, &Connection::Received, this, &NetHost::Receive);
+  connect(&connection, &Connection::Closed, this,
+          [this, c = &connection](ByeReason reason, bool theirs) {
+            GuestClosed(reason, theirs, theirs && !c->ByeHeard());
+          });
+  // Both sides pause at once when the other falls silent.
+  connect(&connection, &Connection::SilenceChanged, this, [this](bool silent) {
+    if (silent) {
+      LinkLostAt(LinkWatch::Clock::now() - guest_->SilentFor());
+      return;
+    }
+    away_ = false;
+    awayTimer_.stop();
+    emit LinkChanged(false);
+  });
+  connection.Watch();
+}
+
+void NetHost::LinkLostAt(LinkWatch::Clock::time_point since) {
+  if (away_) return;
+  away_ = true;
+  lostAt_ = since;
+  session_.GameState().Pause();
+  awayTimer_.start();
+  emit LinkChanged(true);
+}
+
+std::chrono::seconds NetHost::SilentFor() const {
+  if (!away_) return {};
+  return std::chrono::duration_cast<std::chrono::seconds>(LinkWatch::Clock::now() - lostAt_);
 }
 
 void NetHost::Receive(const NetMessage& message) {
@@ -175,8 +232,20 @@ void NetHost::Receive(const NetMessage& message) {
   SendState();  // at once: the guest waits for the answer to his move
 }
 
-void NetHost::GuestClosed(ByeReason reason, bool theirs) {
+// A link that broke keeps the guest's seat for him a while; a guest who said
+// goodbye, or whom this side closed, is gone.
+void NetHost::GuestClosed(ByeReason reason, bool theirs, bool broken) {
   guest_ = nullptr;
+  if (broken) {
+    LinkLostAt(LinkWatch::Clock::now());
+    return;
+  }
+  GuestGone(reason, theirs);
+}
+
+void NetHost::GuestGone(ByeReason reason, bool theirs) {
+  away_ = false;
+  awayTimer_.stop();
   Game& game = session_.GameState();
   game.Pause();
   SeatPlayers(SeatsOf(ownControlMode_));
@@ -190,7 +259,7 @@ void NetHost::SeatPlayers(const Seats& seats) {
 }
 
 void NetHost::SendState() {
-  if (!HasGuest()) return;
+  if (guest_ == nullptr) return;
   const GameState state = session_.GameState().Snapshot();
   if (lastSent_ == state) return;
   lastSent_ = state;
@@ -198,12 +267,12 @@ void NetHost::SendState() {
 }
 
 void NetHost::MoveRefused(const RefusedMove& move) {
-  if (HasGuest() && move.player == kGuestSeat) guest_->Send(RefusalMessage{move});
+  if (guest_ != nullptr && move.player == kGuestSeat) guest_->Send(RefusalMessage{move});
 }
 
 // The guest sees the table the message speaks of before the message.
 void NetHost::MessageShown(const Message& message) {
-  if (!HasGuest()) return;
+  if (guest_ == nullptr) return;
   SendState();
   guest_->Send(NoticeMessage{message});
 }

@@ -42,15 +42,19 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   // Four digits the guest must type; a new one for each game.
   QString Code() const { return code_; }
   void NewCode();
-  bool HasGuest() const { return guest_ != nullptr; }
+  // A guest sits in Player 2's seat: connected, or his link lost and his
+  // seat kept for him.
+  bool HasGuest() const { return guest_ != nullptr || away_; }
   QString GuestName() const { return guestName_; }
   // Ends the network game: the guest is told, and nobody more may join.
   void Leave();
-  // While the guest is silent: for how long.
-  bool LinkLost() const { return guest_ != nullptr && guest_->IsSilent(); }
-  std::chrono::seconds SilentFor() const {
-    return guest_ != nullptr ? guest_->SilentFor() : std::chrono::seconds(0);
-  }
+  // While the guest's link is lost (silent, or broken): for how long. He
+  // may come back with his resume key until kResumePatience has passed;
+  // then he is gone as if he had left.
+  bool LinkLost() const { return away_; }
+  std::chrono::seconds SilentFor() const;
+  static constexpr std::chrono::seconds kResumePatience{60};
+  void SetResumePatience(std::chrono::milliseconds patience) { awayTimer_.setInterval(patience); }
 
   // A connection that has not greeted with the right code by then is closed;
   // so many may wait for it at once, the one that waited longest making room
@@ -84,8 +88,15 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   // The first Hello waiting, unless a wrong code's refusal still waits.
   void JudgeNext();
   void Join(Connection& connection, const Hello& hello);
+  // The guest whose link was lost takes his seat again on `connection`.
+  void Resume(Connection& connection);
+  // The guest's connection, and what it says, from now on.
+  void Seat(Connection& connection);
+  void LinkLostAt(LinkWatch::Clock::time_point since);
   void Receive(const NetMessage& message);
-  void GuestClosed(ByeReason reason, bool theirs);
+  void GuestClosed(ByeReason reason, bool theirs, bool broken);
+  // The guest is gone for good: the host's own players again.
+  void GuestGone(ByeReason reason, bool theirs);
   // Both players humans, each with his own control; or the host's own
   // choice of players again once the guest is gone.
   void SeatPlayers(const Seats& seats);
@@ -120,8 +131,12 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   };
   std::vector<Greeting>::iterator FindGreeting(const Connection* connection);
   std::vector<Greeting> greeting_;
-  bool judging_ = false;  // a wrong code's refusal waits
-  int wrongCodes_ = 0;    // since the last join
+  bool judging_ = false;   // a wrong code's refusal waits
+  int wrongCodes_ = 0;     // since the last join
+  std::string resumeKey_;  // the guest's, given in his Welcome
+  bool away_ = false;      // his link is lost, his seat kept
+  LinkWatch::Clock::time_point lostAt_;
+  QTimer awayTimer_;
   std::chrono::milliseconds wrongCodeWait_ = kWrongCodeWait;
   std::chrono::milliseconds greetingPatience_{5000};
   QString guestName_;

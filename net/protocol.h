@@ -58,6 +58,9 @@ struct Hello {
   std::string code;                              // the four digits the host shows
   std::string name;                              // the player's name shown to the other side
   PlayerControl control = PlayerControl::Mouse;  // what the guest plays with
+  // A guest whose link broke comes back with the key his Welcome gave him,
+  // and no code; "" for a new join.
+  std::string resume{};
   friend bool operator==(const Hello&, const Hello&) = default;
 };
 
@@ -66,6 +69,7 @@ struct Welcome {
   int protocol = kProtocolVersion;
   int seat = 1;      // the guest's seat: 0 (Player 1, bottom) or 1 (Player 2, top)
   std::string name;  // the host player's name
+  std::string resume{};  // the key that takes the guest's seat again after a broken link
   friend bool operator==(const Welcome&, const Welcome&) = default;
 };
 

@@ -407,14 +407,108 @@ TEST_F(NetGameTest, AnActionForTheOtherSeatOrOutOfTurnClosesTheConnection) {
   }
 }
 
+// A link between the guest and the host that can be cut: every connection
+// through it is relayed to the host until Cut() breaks them all, as a cable
+// pulled out would, with no word to either side.
+class Relay {
+ public:
+  explicit Relay(quint16 hostPort) : hostPort_(hostPort) {
+    EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* near = server_.nextPendingConnection()) {
+        auto* far = new QTcpSocket(near);
+        far->connectToHost(QHostAddress::LocalHost, hostPort_);
+        QObject::connect(near, &QTcpSocket::readyRead, far, [near, far] {
+          if (far->state() == QAbstractSocket::ConnectedState) far->write(near->readAll());
+        });
+        QObject::connect(far, &QTcpSocket::connected, near,
+                         [near, far] { far->write(near->readAll()); });
+        QObject::connect(far, &QTcpSocket::readyRead, near,
+                         [near, far] { near->write(far->readAll()); });
+        pairs_.push_back(near);
+      }
+    });
+  }
+  quint16 Port() const { return server_.serverPort(); }
+  void Cut() {
+    for (const QPointer<QTcpSocket>& near : pairs_) {
+      if (near == nullptr) continue;
+      for (auto* far : near->findChildren<QTcpSocket*>()) far->abort();
+      near->abort();
+    }
+    pairs_.clear();
+  }
+  // No connection gets through any more.
+  void Close() {
+    server_.close();
+    Cut();
+  }
+
+ private:
+  quint16 hostPort_;
+  QTcpServer server_;
+  std::vector<QPointer<QTcpSocket>> pairs_;
+};
+
+// The link breaks and heals: both sides notice, the guest comes back by
+// himself with his key, and the game goes on paused exactly where it stood.
+TEST_F(NetGameTest, ABrokenLinkHealsWhereTheGameStood) {
+  Listen();
+  Relay relay(host->Port());
+  guest->Join(QHostAddress::LocalHost, relay.Port(), host->Code());
+  ASSERT_TRUE(RunUntil([&] { return guest->IsJoined() && host->HasGuest(); }));
+  hostGame().StartNewGame();
+  hostSession.Act({0, ActionKind::DrawOrSpit});
+  guestSession.Act({0, ActionKind::DrawOrSpit});
+  ASSERT_TRUE(RunUntil([&] { return hostGame().PileCount(kPlayPile1) > 0 && InStep(); }));
+  const net::GameState before = hostGame().Snapshot();
+
+  relay.Cut();
+  ASSERT_TRUE(RunUntil([&] { return host->LinkLost() || guest->LinkLost(); }));
+  EXPECT_TRUE(hostGame().Paused());
+  ASSERT_TRUE(RunUntil([&] { return !host->LinkLost() && !guest->LinkLost() && InStep(); }, 5000));
+  EXPECT_TRUE(hostSaw.empty());
+  EXPECT_TRUE(guestSaw.empty());
+  EXPECT_TRUE(hostGame().Paused());
+  EXPECT_TRUE(guestGame().Paused());
+  net::GameState after = hostGame().Snapshot();
+  after.paused = before.paused;
+  EXPECT_TRUE(after == before) << "the game stands where it stood";
+
+  // Either player plays on, and the guest's moves reach the host again.
+  guestSession.Act({0, ActionKind::MoveCursor, RowPile(0, 2, 1)});
+  hostGame().PauseCommand();
+  ASSERT_TRUE(RunUntil([&] { return !guestGame().Paused() && InStep(); }));
+  guestSession.Act({0, ActionKind::MoveCursor, RowPile(0, 2, 1)});
+  EXPECT_TRUE(RunUntil([&] { return hostGame().CursorPile[1] == RowPile(1, 2, 1); }));
+}
+
+// A host that does not come back within the patience: the guest's own table.
+TEST_F(NetGameTest, AGuestWhoCannotComeBackReturnsToHisOwnTable) {
+  guest->SetResumePatience(std::chrono::milliseconds(1500));
+  Listen();
+  Relay relay(host->Port());
+  guest->Join(QHostAddress::LocalHost, relay.Port(), host->Code());
+  ASSERT_TRUE(RunUntil([&] { return guest->IsJoined(); }));
+  hostGame().StartNewGame();
+  ASSERT_TRUE(RunUntil([&] { return InStep(); }));
+  relay.Close();
+  ASSERT_TRUE(RunUntil([&] { return guest->LinkLost(); }));
+  ASSERT_TRUE(RunUntil([&] { return !guestSaw.empty(); }, 5000));
+  EXPECT_FALSE(guest->IsJoined());
+  EXPECT_FALSE(guestGame().GameInProgress());
+}
+
 class NetCountdownTest : public NetGameTest {
  protected:
   NetCountdownTest() : NetGameTest(true) {}
 };
 
 // Dropped in the middle of the countdown: the host's game is paused and
-// whole, the countdown waits, and the guest hears the host is gone.
+// whole, the countdown waits, the guest's seat is kept for him a while, and
+// then he is gone.
 TEST_F(NetCountdownTest, AConnectionDroppedMidCountdownLeavesBothPausedAndWhole) {
+  host->SetResumePatience(std::chrono::milliseconds(300));
   Join();
   hostGame().StartNewGame();
   hostSession.Act({0, ActionKind::DrawOrSpit});
@@ -422,8 +516,12 @@ TEST_F(NetCountdownTest, AConnectionDroppedMidCountdownLeavesBothPausedAndWhole)
   ASSERT_TRUE(RunUntil([&] { return hostGame().SpitCountdown > 0 && InStep(); }));
   const int countdown = hostGame().SpitCountdown;
   guest.reset();  // the guest's program is gone, without a word
+  ASSERT_TRUE(RunUntil([&] { return host->LinkLost(); }));
+  EXPECT_TRUE(host->HasGuest()) << "his seat waits for him";
+  EXPECT_TRUE(hostGame().Paused());
   ASSERT_TRUE(RunUntil([&] { return !hostSaw.empty(); }));
   EXPECT_EQ(hostSaw, (std::vector<Closing>{{ByeReason::Left, true}}));
+  EXPECT_FALSE(host->HasGuest());
   EXPECT_TRUE(hostGame().Paused());
   EXPECT_EQ(BrokenInvariant(hostGame()), "");
   QTest::qWait(1200);  // a spit tick's worth
