@@ -67,8 +67,8 @@ struct Hello {
 struct Welcome {
   std::string program;
   int protocol = kProtocolVersion;
-  int seat = 1;      // the guest's seat: 0 (Player 1, bottom) or 1 (Player 2, top)
-  std::string name;  // the host player's name
+  int seat = 1;          // the guest's seat: 0 (Player 1, bottom) or 1 (Player 2, top)
+  std::string name;      // the host player's name
   std::string resume{};  // the key that takes the guest's seat again after a broken link
   friend bool operator==(const Welcome&, const Welcome&) = default;
 };

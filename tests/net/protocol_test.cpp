@@ -146,10 +146,10 @@ TEST(ProtocolTest, WritesTheDocumentedBytes) {
   EXPECT_EQ(
       EncodeFrame(ActionMessage{{1, ActionKind::MoveCursor, 23}}),
       (std::vector<uint8_t>{0, 0, 0, 9, 0xA4, 0x00, 0x04, 0x01, 0x01, 0x02, 0x04, 0x03, 0x17}));
-  EXPECT_EQ(EncodeFrame(Hello{"1", 1, "07", ""}),
-            (std::vector<uint8_t>{0,    0,    0,    18,   0xA7, 0x00, 0x01, 0x01, 0x61, '1',
-                                  0x02, 0x01, 0x03, 0x62, '0',  '7',  0x04, 0x60, 0x05, 0x00,
-                                  0x06, 0x60}));
+  EXPECT_EQ(
+      EncodeFrame(Hello{"1", 1, "07", ""}),
+      (std::vector<uint8_t>{0,    0,    0,    18,  0xA7, 0x00, 0x01, 0x01, 0x61, '1',  0x02,
+                            0x01, 0x03, 0x62, '0', '7',  0x04, 0x60, 0x05, 0x00, 0x06, 0x60}));
   EXPECT_EQ(EncodeFrame(PauseMessage{}), (std::vector<uint8_t>{0, 0, 0, 3, 0xA1, 0x00, 0x08}));
   EXPECT_EQ(EncodeFrame(KeepAlive{}), (std::vector<uint8_t>{0, 0, 0, 3, 0xA1, 0x00, 0x0B}));
 }
@@ -258,9 +258,8 @@ Bytes IntsFrom(int first, int count) {
 
 TEST(ProtocolTest, RefusesMalformedPayloads) {
   const Entries bye = {{0, Int(9)}, {1, Int(1)}};
-  const Entries hello = {{0, Int(1)},       {1, Text("1.0.0")}, {2, Int(1)},
-                         {3, Text("0427")}, {4, Text("Ann")},   {5, Int(0)},
-                         {6, Text("")}};
+  const Entries hello = {{0, Int(1)},      {1, Text("1.0.0")}, {2, Int(1)},  {3, Text("0427")},
+                         {4, Text("Ann")}, {5, Int(0)},        {6, Text("")}};
   const Entries action = {{0, Int(4)}, {1, Int(0)}, {2, Int(0)}, {3, Int(2)}};
   const auto actionOf = [&](int kind, Bytes target) {
     return Map(With(With(action, 2, Int(kind)), 3, std::move(target)));
