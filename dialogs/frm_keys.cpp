@@ -123,7 +123,7 @@ void AddKeys(QComboBox& list, int p, int a) {
 
 FrmKeys::FrmKeys(Settings& settings, SettingsStore& store, QWidget* owner)
     : QDialog(owner), settings_(settings), store_(store) {
-  SetUpFixedDialog(*this, QStringLiteral("Keys"), FormPixels(5190), FormPixels(5895));
+  SetUpFixedDialog(*this, QStringLiteral("Keys"), FormPixels(5190), FormPixels(6495));
   for (int p = 0; p < 2; ++p) {
     FormLabel(this, QStringLiteral("lblPlayer%1").arg(p + 1), QString::fromUtf8(kPlayerNames[p]),
               kPlayerLeft[p], 120, kColumnWidth, 255)
@@ -135,12 +135,20 @@ FrmKeys::FrmKeys(Settings& settings, SettingsStore& store, QWidget* owner)
     for (int p = 0; p < 2; ++p) cboKey_[2 * a + p] = NewKeyList(this, p, a);
   }
   cmdDefault_ = FormButton(this, "cmdDefault", "Set to &Default", 600);
+  cmdScreenReader_ = Place(new QPushButton(QStringLiteral("Keys for Screen &Readers"), this),
+                           FormPixels(600), FormPixels(5880), FormPixels(2895), FormPixels(495));
+  cmdScreenReader_->setObjectName(QStringLiteral("cmdScreenReader"));
+  cmdScreenReader_->setAccessibleDescription(
+      QStringLiteral("Keys that leave a screen reader's keys alone: Player 1 off the keypad"));
+  cmdScreenReader_->setEnabled(false);
+  connect(cmdScreenReader_, &QPushButton::clicked, this,
+          [this] { SetKeys(ScreenReaderKeyBindings); });
   cmdOk_ = FormButton(this, "cmdOk", "&Ok", 2160);
   cmdCancel_ = FormButton(this, "cmdCancel", "&Cancel", 3600);
   cmdOk_->setDefault(true);
   cmdDefault_->setEnabled(false);
   cmdOk_->setEnabled(false);
-  connect(cmdDefault_, &QPushButton::clicked, this, &FrmKeys::SetToDefault);
+  connect(cmdDefault_, &QPushButton::clicked, this, [this] { SetKeys(DefaultKeyBindings); });
   connect(cmdOk_, &QPushButton::clicked, this, &FrmKeys::OkClicked);
   connect(cmdCancel_, &QPushButton::clicked, this, &FrmKeys::reject);
 }
@@ -177,6 +185,7 @@ void FrmKeys::FillLists() {
     }
   }
   cmdDefault_->setEnabled(true);
+  cmdScreenReader_->setEnabled(true);
   cmdOk_->setEnabled(true);
   // The lists came up after the focus was given out: the keyboard starts
   // at the first of them, and Enter is OK's again. Cancel took the focus,
@@ -194,9 +203,9 @@ void FrmKeys::SelectCode(QComboBox& list, int code) {
   list.setCurrentIndex(key == KeyCodeTable.end() ? 0 : int(key - KeyCodeTable.begin()));
 }
 
-void FrmKeys::SetToDefault() {
+void FrmKeys::SetKeys(const std::array<std::array<uint8_t, kKeyActionCount>, 2>& bindings) {
   for (int p = 0; p < 2; ++p)
-    for (int a = 0; a < kKeyActionCount; ++a) SelectCode(KeyList(p, a), DefaultKeyBindings[p][a]);
+    for (int a = 0; a < kKeyActionCount; ++a) SelectCode(KeyList(p, a), bindings[p][a]);
 }
 
 bool FrmKeys::HasDuplicates() const {
@@ -232,6 +241,7 @@ void FrmKeys::done(int result) {
   listFillState_ = kIdle;
   for (QComboBox* list : cboKey_) list->hide();
   cmdDefault_->setEnabled(false);
+  cmdScreenReader_->setEnabled(false);
   cmdOk_->setEnabled(false);
   unsetCursor();
   QDialog::done(result);

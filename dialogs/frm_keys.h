@@ -39,7 +39,9 @@ class FrmKeys : public QDialog {
 
  private:
   void FillLists();
-  void SetToDefault();
+  // Every list to its key of `bindings`: the default keys, or those that
+  // leave a screen reader's keys alone.
+  void SetKeys(const std::array<std::array<uint8_t, kKeyActionCount>, 2>& bindings);
   void OkClicked();
   bool HasDuplicates() const;
   void SelectCode(QComboBox& list, int code);
@@ -48,6 +50,7 @@ class FrmKeys : public QDialog {
   SettingsStore& store_;
   std::array<QComboBox*, 2 * kKeyActionCount> cboKey_{};
   QPushButton* cmdDefault_ = nullptr;
+  QPushButton* cmdScreenReader_ = nullptr;
   QPushButton* cmdOk_ = nullptr;
   QPushButton* cmdCancel_ = nullptr;
   FillState listFillState_ = kIdle;

@@ -32,6 +32,13 @@ const std::array<std::array<uint8_t, kKeyActionCount>, 2> DefaultKeyBindings = {
     {37, 39, 38, 40, 32, 78, 74, 75, 76, 186, 222, 191, 188},
 }};
 
+const std::array<std::array<uint8_t, kKeyActionCount>, 2> ScreenReaderKeyBindings = {{
+    // Player 1: A, D, W, S, F; tab; digits 1..5; Q, E.
+    {65, 68, 87, 83, 70, 9, 49, 50, 51, 52, 53, 81, 69},
+    // Player 2: as by default, none of them on the keypad.
+    {37, 39, 38, 40, 32, 78, 74, 75, 76, 186, 222, 191, 188},
+}};
+
 const std::array<const char*, 2> KeySectionNames = {"Player1Keys", "Player2Keys"};
 
 // clang-format off

@@ -114,7 +114,7 @@ TEST_F(FrmKeysTest, EveryControlIsNamedAndNoTextIsCut) {
   EXPECT_EQ(labelOf(dialog_.KeyList(0, kRow2)), "Player 1: Row 2 Pile");
   EXPECT_EQ(labelOf(dialog_.KeyList(1, kRight)), "Player 2: Right");
   EXPECT_EQ(testing::CutTexts(dialog_), std::vector<std::string>{});
-  EXPECT_EQ(dialog_.size(), QSize(346, 393));
+  EXPECT_EQ(dialog_.size(), QSize(346, 433));
 }
 
 // Enter presses the button that has the focus, and OK from anywhere else,
@@ -261,6 +261,23 @@ TEST_F(FrmKeysTest, SetToDefaultThenCancelChangesNothing) {
   EXPECT_TRUE(store_.changes.empty());
   ShowReady();
   EXPECT_EQ(Shown(0, kLeft), "A");
+}
+
+// One choice gives Player 1 keys off the numeric keypad, which a screen
+// reader may keep for itself; Player 2's are left as they are by default.
+TEST_F(FrmKeysTest, KeysForScreenReadersMovePlayer1OffTheKeypad) {
+  ShowReady();
+  EXPECT_FALSE(Button("cmdScreenReader").accessibleDescription().isEmpty());
+  Button("cmdScreenReader").click();
+  EXPECT_EQ(Shown(0, kLeft), "A");
+  EXPECT_EQ(Shown(0, kRight), "D");
+  EXPECT_EQ(Shown(0, kUp), "W");
+  EXPECT_EQ(Shown(0, kDown), "S");
+  EXPECT_EQ(Shown(0, kSelect), "F");
+  EXPECT_EQ(Shown(1, kLeft), "Left Arrow");
+  Button("cmdOk").click();
+  EXPECT_FALSE(dialog_.isVisible()) << "no key is twice";
+  EXPECT_EQ(settings_.KeyBindings, ScreenReaderKeyBindings);
 }
 
 struct CloseCase {
