@@ -159,7 +159,7 @@ class LiveTextAccessible final : public LeafAccessible<TableWidget>,
 }  // namespace
 
 TableAccessible::TableAccessible(TableWidget* table)
-    : QAccessibleWidget(table, QAccessible::List), focus_(table->GameState()) {
+    : QAccessibleWidget(table, QAccessible::Client), focus_(table->GameState()) {
   const Game& game = table->GameState();
   for (int i = 0; i < kTableItemCount; ++i)
     names_[static_cast<size_t>(i)] = QString::fromStdString(PileName(game, kItemPiles[i]));

@@ -1,9 +1,9 @@
 #pragma once
-// What assistive technology sees of the table: a list of the fourteen piles
-// a player sees or acts on (the top player's rows, the middle row from left
-// to right, the bottom player's rows), each an item named after what lies
-// there, and a live text that says what happens away from the cursor. The
-// keyboard player's cursor is the focus. Qt makes these objects only when
+// What assistive technology sees of the table: the fourteen piles a player
+// sees or acts on (the top player's rows, the middle row from left to right,
+// the bottom player's rows), each an item named after what lies there, in a
+// client area that a screen reader takes as mere layout, and a live text that says what happens
+// away from the cursor. The keyboard player's cursor is the focus. Qt makes these objects only when
 // an assistive technology asks for them.
 
 #include <QAccessibleWidget>

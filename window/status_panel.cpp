@@ -1,7 +1,6 @@
 #include "window/status_panel.h"
 
 #include <QLabel>
-#include <QSizeGrip>
 #include <QStatusBar>
 
 #include "engine/game.h"
@@ -34,12 +33,6 @@ StatusPanel::StatusPanel(const Game& game, QStatusBar& bar)
       message_(StatusLabel("lblStatus", "What the game waits for", this)),
       counts_(StatusLabel("lblCounts", "The round and the cards left", this)) {
   bar.addWidget(this, 1);
-  // The bar's size grip is for the mouse, but a screen reader meets it beside
-  // the status: named, it is not a nameless unknown object.
-  if (auto* grip = bar.findChild<QSizeGrip*>()) {
-    grip->setAccessibleName(QStringLiteral("Size grip"));
-    grip->setAccessibleDescription(QStringLiteral("Drag to change the size of the window"));
-  }
 }
 
 // The two lines are placed by hand: a new text then asks no layout, of the

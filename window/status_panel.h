@@ -18,7 +18,8 @@ namespace tavik {
 class StatusPanel : public QWidget {
   Q_OBJECT
  public:
-  // Fills `bar`, whose size grip it names for screen readers.
+  // Fills `bar`. Its size grip is for the mouse and says nothing to a screen
+  // reader, which reads the bar's status lines alone.
   StatusPanel(const Game& game, QStatusBar& bar);
 
   // Writes the panel from the game, once each change is over: a burst of

@@ -93,7 +93,9 @@ class TableAccessibleTest : public NarratedTable {
 TEST_F(TableAccessibleTest, IsAListOfThePilesAndALiveText) {
   QAccessibleInterface* list = List();
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->role(), QAccessible::List);
+  // A client area, which a screen reader takes as mere layout: coming back to
+  // the table it says the pile under the cursor, not "list with 14 items".
+  EXPECT_EQ(list->role(), QAccessible::Client);
   EXPECT_EQ(list->childCount(), kTableItemCount + 1);
   for (int i = 0; i < kTableItemCount; ++i) {
     QAccessibleInterface* item = list->child(i);

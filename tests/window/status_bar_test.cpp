@@ -179,13 +179,14 @@ TEST_F(StatusBarTest, ScreenReadersReadTheStatus) {
     EXPECT_FALSE(label->text().isEmpty());
     EXPECT_FALSE(read->text(QAccessible::Description).isEmpty());
   }
-  // The one other thing a reader meets in the bar.
+  // The one other thing in the bar is for the mouse: a screen reader reading
+  // the bar hears nothing of it.
   auto* grip = Bar()->findChild<QSizeGrip*>();
   ASSERT_NE(grip, nullptr);
   QAccessibleInterface* read = QAccessible::queryAccessibleInterface(grip);
   ASSERT_NE(read, nullptr);
-  EXPECT_EQ(read->text(QAccessible::Name), "Size grip");
-  EXPECT_FALSE(read->text(QAccessible::Description).isEmpty());
+  EXPECT_EQ(read->text(QAccessible::Name), "");
+  EXPECT_EQ(read->text(QAccessible::Description), "");
 }
 
 }  // namespace
