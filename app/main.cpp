@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/program_application.h"
 #include "board/table_layout.h"
 #include "cards32/cards32.h"
 #include "engine/random.h"
@@ -62,7 +63,7 @@ int Main(int argc, char** argv) {
   if (const auto done = AnswerCommandLine(ArgumentList(argc, argv), QtOptions::NotYetTaken, nullptr,
                                           listenFromEnvironment))
     return *done;
-  QApplication app(argc, argv);
+  ProgramApplication app(argc, argv);
   StartOptions options;
   if (const auto done = AnswerCommandLine(QApplication::arguments(), QtOptions::Taken, &options,
                                           listenFromEnvironment))
