@@ -1,6 +1,7 @@
 #include "telling/table_accessible.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <algorithm>
 
 #include "board/table_layout.h"
@@ -14,7 +15,6 @@ namespace tavik {
 namespace {
 
 // The live text follows the piles in the list.
-constexpr int kLiveTextIndex = kTableItemCount;
 
 // The top player's rows, the middle row from left to right (Player 2's draw
 // pile, the left and right play piles, Player 1's draw pile), the bottom
@@ -95,25 +95,28 @@ class PileAccessible final : public LeafAccessible<TableWidget> {
   int pile_;
 };
 
-// The last announcement: its name and its text. Qt's bridge tells a
-// changed name without the name, so an assistive technology that asks for it
-// afterwards may find the next announcement there already and miss this one;
-// a changed text carries its words, so each announcement is also told as
-// this text replaced.
-class LiveTextAccessible final : public LeafAccessible<TableWidget>,
-                                 public QAccessibleTextInterface {
+// One of the ring of announcements: its name and its text, the words of the
+// announcement it last carried. Each announcement takes the next of the
+// ring, so two in a row are two objects and a screen reader that asks for
+// the words afterwards still finds each one's own; a changed text carries
+// its words too. The ring stands in its home, the status bar's panel, where
+// Orca reads a notification without a role word; without a home, in the
+// table.
+class AnnouncementAccessible final : public LeafAccessible<TableWidget>,
+                                     public QAccessibleTextInterface {
  public:
-  explicit LiveTextAccessible(TableWidget* table) : LeafAccessible(table) {}
+  AnnouncementAccessible(TableWidget* table, int slot) : LeafAccessible(table), slot_(slot) {}
 
+  QAccessibleInterface* parent() const override {
+    QWidget* home = AnnouncementHome();
+    return QAccessible::queryAccessibleInterface(home != nullptr ? home : widget_.data());
+  }
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? Words() : QString();
   }
-  // It covers no card: the table's top left corner.
-  QRect rect() const override {
-    if (widget_.isNull()) return {};
-    return QRect(widget_->mapToGlobal(QPoint(0, 0)), QSize(1, 1));
-  }
+  // It covers nothing: a flat review of the screen passes it by.
+  QRect rect() const override { return {}; }
   QAccessible::State state() const override {
     QAccessible::State state;
     state.invisible = widget_.isNull() || !widget_->isVisible();
@@ -152,8 +155,10 @@ class LiveTextAccessible final : public LeafAccessible<TableWidget>,
   QString Words() const {
     if (widget_.isNull()) return {};
     const TableAccessible* list = TableAccessible::Of(*widget_);
-    return list != nullptr ? list->LastAnnouncement() : QString();
+    return list != nullptr ? list->AnnouncementWords(slot_) : QString();
   }
+
+  int slot_;
 };
 
 }  // namespace
@@ -188,25 +193,48 @@ TableAccessible* TableAccessible::Of(TableWidget& table) {
 
 TableWidget* TableAccessible::Table() const { return static_cast<TableWidget*>(widget()); }
 
-int TableAccessible::childCount() const { return kTableItemCount + 1; }
+namespace {
 
-QAccessibleInterface* TableAccessible::child(int index) const { return Item(index); }
+QPointer<QWidget>& Home() {
+  static QPointer<QWidget> home;
+  return home;
+}
+
+}  // namespace
+
+void SetAnnouncementHome(QWidget* home) { Home() = home; }
+QWidget* AnnouncementHome() { return Home(); }
+
+int TableAccessible::childCount() const {
+  return kTableItemCount + (AnnouncementHome() == nullptr ? kAnnouncementSlots : 0);
+}
+
+
+QAccessibleInterface* TableAccessible::child(int index) const {
+  if (index >= kTableItemCount && AnnouncementHome() != nullptr) return nullptr;
+  return Item(index);
+}
 
 QAccessibleInterface* TableAccessible::Item(int index) const {
-  if (index < 0 || index > kLiveTextIndex) return nullptr;
+  if (index < 0 || index >= kTableItemCount + kAnnouncementSlots) return nullptr;
   QAccessible::Id& id = items_[static_cast<size_t>(index)];
   if (id == 0) {
     QAccessibleInterface* item =
-        index == kLiveTextIndex
-            ? static_cast<QAccessibleInterface*>(new LiveTextAccessible(Table()))
+        index >= kTableItemCount
+            ? static_cast<QAccessibleInterface*>(
+                  new AnnouncementAccessible(Table(), index - kTableItemCount))
             : new PileAccessible(Table(), kItemPiles[index]);
     id = QAccessible::registerAccessibleInterface(item);
   }
   return QAccessible::accessibleInterface(id);
 }
 
+QAccessibleInterface* TableAccessible::AnnouncementItem(int slot) const {
+  return Item(kTableItemCount + slot);
+}
+
 int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  for (int i = 0; i <= kLiveTextIndex; ++i)
+  for (int i = 0; i < childCount(); ++i)
     if (items_[static_cast<size_t>(i)] != 0 && Item(i) == child) return i;
   return -1;
 }
@@ -257,13 +285,17 @@ void TableAccessible::UpdateNames() {
 }
 
 void TableAccessible::Announce(const QString& text) {
-  const QString before = announcement_;
+  next_ = (next_ + 1) % kAnnouncementSlots;
+  QString& words = announcements_[static_cast<size_t>(next_)];
+  const QString before = words;
+  words = text;
   announcement_ = text;
-  QAccessibleEvent changed(Item(kLiveTextIndex), QAccessible::NameChanged);
+  QAccessibleInterface* item = AnnouncementItem(next_);
+  QAccessibleEvent changed(item, QAccessible::NameChanged);
   Notify(changed);
-  QAccessibleTextUpdateEvent replaced(Item(kLiveTextIndex), 0, before, text);
+  QAccessibleTextUpdateEvent replaced(item, 0, before, text);
   Notify(replaced);
-  QAccessibleEvent shown(Item(kLiveTextIndex), QAccessible::ObjectShow);
+  QAccessibleEvent shown(item, QAccessible::ObjectShow);
   Notify(shown);
 }
 

@@ -19,6 +19,13 @@ class TableWidget;
 
 // The piles in the list.
 constexpr int kTableItemCount = 14;
+// The ring the announcements take in turn.
+constexpr int kAnnouncementSlots = 8;
+
+// Where the announcements stand for a screen reader: in the status bar's
+// panel, whose accessible object lists them, or (nullptr) in the table.
+void SetAnnouncementHome(QWidget* home);
+QWidget* AnnouncementHome();
 
 class TableAccessible final : public QAccessibleWidget {
  public:
@@ -49,6 +56,9 @@ class TableAccessible final : public QAccessibleWidget {
   // changes, and its text is replaced by an event that carries the words.
   void Announce(const QString& text);
   QString LastAnnouncement() const { return announcement_; }
+  // The ring's item `slot`, and the words it carries.
+  QAccessibleInterface* AnnouncementItem(int slot) const;
+  QString AnnouncementWords(int slot) const { return announcements_[static_cast<size_t>(slot)]; }
 
   // The pile the focus is on, or -1.
   int FocusPile() const;
@@ -57,10 +67,12 @@ class TableAccessible final : public QAccessibleWidget {
   TableWidget* Table() const;
   QAccessibleInterface* Item(int index) const;
 
-  mutable std::array<QAccessible::Id, kTableItemCount + 1> items_{};
+  mutable std::array<QAccessible::Id, kTableItemCount + kAnnouncementSlots> items_{};
   KeyboardFocus focus_;
   std::array<QString, kTableItemCount> names_;
   QString announcement_;
+  std::array<QString, kAnnouncementSlots> announcements_;
+  int next_ = -1;
 };
 
 // Makes the table's objects for whoever asks, and follows whether an

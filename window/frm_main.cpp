@@ -20,6 +20,7 @@
 #include "window/main_menu.h"
 #include "window/network/network_play.h"
 #include "window/status_panel.h"
+#include "window/status_panel_accessible.h"
 #include "window/view_choices.h"
 #include "window/window_commands.h"
 
@@ -58,6 +59,7 @@ FrmMain::FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store
   session_.AddScreen(*table_);
   table_->OnCardHeld([this] { session_.ChangeOver(); });
   narration_ = new TableNarration(session_, *table_, this);
+  ShowAnnouncementsInStatusBar(*status_, *table_);
   view_ = std::make_unique<ViewChoices>(
       *this, store_, preferences_, *menu_, *status_, *narration_,
       ViewChoiceHooks{.normalWindow = [this] { return placement_.IsNormal(); },

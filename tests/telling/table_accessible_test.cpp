@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kHearts = 2;
 constexpr int kSpades = 3;
-constexpr int kLiveText = kTableItemCount;
+// The ring of announcements follows the piles.
+bool IsAnnouncement(int index) { return index >= kTableItemCount; }
 
 struct SeenEvent {
   QAccessible::Event type;
@@ -90,13 +91,13 @@ class TableAccessibleTest : public NarratedTable {
   }
 };
 
-TEST_F(TableAccessibleTest, IsAListOfThePilesAndALiveText) {
+TEST_F(TableAccessibleTest, HoldsThePilesAndARingOfAnnouncements) {
   QAccessibleInterface* list = List();
   ASSERT_NE(list, nullptr);
   // A client area, which a screen reader takes as mere layout: coming back to
   // the table it says the pile under the cursor, not "list with 14 items".
   EXPECT_EQ(list->role(), QAccessible::Client);
-  EXPECT_EQ(list->childCount(), kTableItemCount + 1);
+  EXPECT_EQ(list->childCount(), kTableItemCount + kAnnouncementSlots);
   for (int i = 0; i < kTableItemCount; ++i) {
     QAccessibleInterface* item = list->child(i);
     ASSERT_NE(item, nullptr);
@@ -108,7 +109,13 @@ TEST_F(TableAccessibleTest, IsAListOfThePilesAndALiveText) {
     EXPECT_TRUE(table.rect().contains(QRect(table.mapFromGlobal(at.topLeft()), at.size()))) << i;
     EXPECT_EQ(list->childAt(at.center().x(), at.center().y()), item) << i;
   }
-  EXPECT_EQ(list->child(kLiveText)->role(), QAccessible::Notification);
+  for (int slot = 0; slot < kAnnouncementSlots; ++slot) {
+    QAccessibleInterface* item = list->child(kTableItemCount + slot);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::Notification);
+    EXPECT_EQ(item->parent(), list);
+    EXPECT_TRUE(item->rect().isEmpty()) << "a flat review passes it by";
+  }
 }
 
 struct TableState {
@@ -230,14 +237,14 @@ TEST_F(TableAccessibleTest, APlayChangesTheNamesOfItsPilesAndIsAnnounced) {
 
   std::vector<int> renamed;
   for (const SeenEvent& e : SeenOf(QAccessible::NameChanged))
-    if (e.index != kLiveText) renamed.push_back(e.index);
+    if (!IsAnnouncement(e.index)) renamed.push_back(e.index);
   // The computer's row 1 and the right play pile.
   EXPECT_EQ(renamed, (std::vector<int>{0, 7}));
   EXPECT_EQ(List()->child(0)->text(QAccessible::Name), "Computer's row 1: empty");
 
   const std::vector<SeenEvent> shown = SeenOf(QAccessible::ObjectShow);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].index, kLiveText);
+  EXPECT_TRUE(IsAnnouncement(shown[0].index));
   EXPECT_EQ(shown[0].name, "Computer plays 7 of spades on the right pile");
   EXPECT_EQ(narration.LastAnnouncement(), "Computer plays 7 of spades on the right pile");
 }
@@ -276,18 +283,28 @@ TEST_F(TableAccessibleTest, EachAnnouncementCarriesItsOwnWords) {
       "Round 2. You: 0 cards in the rows, 49 in the draw pile; Computer: 1 card in the rows, 0 in "
       "the draw pile.";
   const std::string play = "Computer plays 7 of spades on the right pile";
-  EXPECT_EQ(replaced[0].index, kLiveText);
-  EXPECT_EQ(replaced[0].removed, play);
+  // Two announcements at once, each on an object of its own: a screen reader
+  // asking afterwards finds each one's words, neither lost nor said twice.
+  ASSERT_TRUE(IsAnnouncement(replaced[0].index));
+  ASSERT_TRUE(IsAnnouncement(replaced[1].index));
+  EXPECT_NE(replaced[0].index, replaced[1].index);
   EXPECT_EQ(replaced[0].inserted, cardsLeft);
-  EXPECT_EQ(replaced[1].removed, cardsLeft);
   EXPECT_EQ(replaced[1].inserted, play);
+  EXPECT_EQ(List()->child(replaced[0].index)->text(QAccessible::Name).toStdString(), cardsLeft);
+  EXPECT_EQ(List()->child(replaced[1].index)->text(QAccessible::Name).toStdString(), play);
 
-  // The text reads as the name does: the last announcement.
-  QAccessibleTextInterface* text = List()->child(kLiveText)->textInterface();
+  // The text reads as the name does.
+  QAccessibleTextInterface* text = List()->child(replaced[1].index)->textInterface();
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->characterCount(), static_cast<int>(play.size()));
   EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), play);
   EXPECT_EQ(text->text(9, 14), "plays");
+
+  // Round the ring: the ninth announcement takes the first object again.
+  for (int i = 0; i < kAnnouncementSlots - 1; ++i) narration.RepeatLast();
+  const std::vector<SeenEvent> round = SeenOf(QAccessible::TextUpdated);
+  EXPECT_EQ(round.back().index, replaced[0].index);
+  EXPECT_EQ(round.back().removed, cardsLeft);
 }
 
 TEST_F(TableAccessibleTest, NothingIsToldWhileNobodyListens) {

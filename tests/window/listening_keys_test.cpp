@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "telling/table_accessible.h"
+#include "window/status_panel.h"
 #include "tests/window/frm_main_fixture.h"
 
 namespace tavik {
@@ -68,6 +69,31 @@ TEST_F(ListeningKeysTest, AltKeysSayTheTableTheCardsLeftAndTheLastAnnouncement) 
             "Player 1: 15 cards in the rows, 11 in the draw pile; Player 2: 15 cards in the rows, "
             "11 in the draw pile.");
   EXPECT_EQ(Said()[3], "New game dealt. Ask for a spit to start");
+}
+
+// The announcements stand in the status bar's panel, where Orca reads a
+// notification without its role word; the table holds its piles alone.
+TEST_F(ListeningKeysTest, TheAnnouncementsStandInTheStatusBar) {
+  FrmMain& window = Open();
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&window.Table());
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->childCount(), kTableItemCount);
+  auto* panel = window.findChild<StatusPanel*>();
+  ASSERT_NE(panel, nullptr);
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(panel);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->childCount(), 2 + kAnnouncementSlots);
+  for (int i = 2; i < bar->childCount(); ++i) {
+    QAccessibleInterface* item = bar->child(i);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::Notification);
+    EXPECT_EQ(item->parent(), bar);
+    EXPECT_EQ(bar->indexOfChild(item), i);
+    EXPECT_EQ(item->parent()->parent()->role(), QAccessible::StatusBar);
+  }
+  Item("mnuFileNew")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(Said(), (std::vector<std::string>{"New game dealt. Ask for a spit to start"}));
 }
 
 TEST_F(ListeningKeysTest, NoPlayerKeyTakesThem) {
