@@ -21,6 +21,9 @@ packages=(
   # The player who reads the table through AT-SPI (tests/e2e/reader_e2e.sh)
   # and the benchmark with an assistive technology listening.
   dbus at-spi2-core python3 python3-pyatspi
+  # Orca itself reading the program (tests/e2e/orca_e2e.sh), its speech going
+  # to speech-dispatcher's dummy module.
+  orca speech-dispatcher python3-speechd
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# What the screen reader itself says of the program: Orca (its own debug log,
+# speech going nowhere) beside the real program in a private X server, D-Bus
+# session and accessibility bus, once in Orca's desktop layout and once in its
+# laptop layout. Player 1 at the keyboard against a slow computer: the window
+# is focused, F2 deals, and Player 1's keys move the cursor: Numpad 4, 6, 8
+# and 2 with Num Lock on (pressed as the physical keys), digits 1, 3, 5 and
+# Tab; then F3 twice at once (two announcements), Orca's command that reads
+# the status bar, and the Hall of Fame (Ctrl+H) and back (Escape).
+# Everything Orca said is printed with the seconds after the key, and what
+# Orca did with each key (kept for a command of its own, or passed on).
+#
+# The program starts after Orca, as a listener's does: Orca turns the
+# desktop's accessibility on and Qt's bridge follows it (no
+# QT_LINUX_ACCESSIBILITY_ALWAYS_ON).
+#
+# It fails when the harness itself does not work: Orca did not start, did
+# not speak the window, the deal, a row reached by its digit, a pause, the
+# status bar or a dialog, or a keypad key reached neither Orca nor the game.
+# What the program still owes a listener is checked after each step, as
+# REQUIRED lines: with ORCA_E2E_STRICT=1 each unmet one fails the script.
+# usage: orca_e2e.sh PATH/TO/tavik-spit [desktop|laptop]...
+#                                    (exit 77: a tool missing, skipped; 1 when CI is set)
+#   ORCA_E2E_LOGS=DIR  keeps Orca's debug logs there.
+#   ORCA_E2E_TRACE=1   also prints, after each step, the events Orca took and
+#                      its focus changes (orca_log.py trace).
+set -euo pipefail
+
+exe=$(realpath "$1")
+shift
+layouts=("$@")
+[ ${#layouts[@]} -gt 0 ] || layouts=(desktop laptop)
+here=$(cd "$(dirname "$0")" && pwd)
+
+# The private D-Bus session first: everything below runs inside it.
+if [ -z "${ORCA_E2E_IN_SESSION:-}" ]; then
+  if ! command -v dbus-run-session >/dev/null; then
+    source "$here/private_x.sh"
+    e2e_skip "dbus-run-session is not installed"
+  fi
+  ORCA_E2E_IN_SESSION=1 exec dbus-run-session -- "$0" "$exe" "${layouts[@]}"
+fi
+
+source "$here/private_x.sh"
+source "$here/orca_session.sh"
+e2e_require xdotool
+orca_require
+# Orca keeps and restores the keyboard map with xkbcomp (its laptop layout
+# takes Caps Lock for itself).
+command -v xkbcomp >/dev/null || e2e_skip "xkbcomp (x11-xkb-utils) is not installed"
+e2e_start_x
+orca_bus_start
+orca_speech_start
+
+# The X key codes of Player 1's keypad keys (evdev: KP_4, KP_6, KP_8, KP_2).
+declare -A keypad=([4]=83 [6]=85 [8]=80 [2]=88)
+unmet=0
+
+# A requirement of the program, met or not: printed, and counted when unmet.
+required() { # met|unmet TEXT
+  if [ "$1" = met ]; then
+    echo "REQUIRED (met): $2"
+  else
+    echo "REQUIRED (UNMET): $2"
+    unmet=$((unmet + 1))
+  fi
+}
+
+# What Orca said after the last key, and what it did with the keys.
+report() { # what
+  orca_settle 1 5
+  echo "-- $1"
+  orca_said_since "$orca_sent" "$orca_sent_at" | sed 's/^/   said /'
+  orca_keys_since "$orca_sent" | sed 's/^/   key  /'
+  [ -z "${ORCA_E2E_TRACE:-}" ] || orca_trace_since "$orca_sent" | sed 's/^/   trace /'
+}
+
+said_after() { orca_said_since "$orca_sent" | cut -f2-; }
+
+orca_py_keys() { /usr/bin/python3 "$here/orca_keys.py" "$@"; }
+
+play() { # layout
+  local layout=$1 app main words digit
+  echo "==== Orca's $layout layout"
+  orca_start "$layout"
+  # Player 1 at the keyboard, the computer slow (ten seconds a move), no
+  # prompts to save.
+  e2e_settings <<'CONF'
+[Settings]
+Controls=5
+Speed=0
+SavePrompts=No
+CONF
+  orca_sent=$(orca_mark) orca_sent_at=$(date +%T.%N)
+  "$exe" 2>"$tmp/app-$layout.log" &
+  app=$!
+  pids+=($app)
+  main=$(find_window '^Tavik Spit$')
+  orca_sent=$(orca_mark) orca_sent_at=$(date +%T.%N)
+  xdotool windowfocus --sync "$main"
+  orca_wait_for '^Tavik Spit' 10 >/dev/null || fail "Orca did not speak the window ($layout)"
+  report "the window focused"
+
+  orca_key F2
+  orca_wait_for 'dealt' 15 >/dev/null || fail "Orca did not speak the deal ($layout)"
+  report "F2"
+  words=$(said_after)
+  if grep -q '^notification ' <<<"$words"; then
+    required unmet "$layout: announcements are read without the role word ('$(grep '^notification ' <<<"$words" | head -n1)')"
+  else
+    required met "$layout: announcements are read without the role word"
+  fi
+
+  # Player 1's keypad with Num Lock on: each key a physical press.
+  orca_numlock on
+  [ "$(orca_py numlock state)" = on ] || fail "Num Lock did not turn on"
+  local moved=0 kept=0 number heard answered
+  for number in 4 8 6 2; do
+    orca_press "${keypad[$number]}"
+    report "Numpad $number (Num Lock on)"
+    heard=$(orca_keys_since "$orca_sent" | grep "^KP_$number " || true)
+    answered=$(said_after | grep -E '^(Your|Player [12].s|Computer.s|Left|Right) ' || true)
+    # A program may keep these keys from Orca altogether: then only the game answers.
+    [ -n "$heard" ] || [ -n "$answered" ] ||
+      fail "neither Orca nor the game heard KP_$number: the keypad harness does not work"
+    grep -q ": Orca's" <<<"$heard" && kept=$((kept + 1))
+    [ -n "$answered" ] && moved=$((moved + 1))
+  done
+  if [ "$kept" = 0 ] && [ "$moved" = 4 ]; then
+    required met "$layout: Numpad 4, 8, 6, 2 with Num Lock on reach the game and move the cursor"
+  else
+    required unmet "$layout: Numpad 4, 8, 6, 2 with Num Lock on reach the game ($kept of 4 kept by Orca, $moved of 4 answered by a pile)"
+  fi
+  orca_numlock off
+
+  # The digits and Tab: the keys that work in both layouts today.
+  for digit in 1 3 5; do
+    orca_key "$digit"
+    orca_wait_for "^Your row $digit:" 5 >/dev/null ||
+      fail "Orca did not speak row $digit after its digit ($layout)"
+    report "$digit"
+  done
+  orca_key Tab
+  orca_wait_for '^Your draw pile:' 5 >/dev/null || fail "Orca did not speak the draw pile after Tab"
+  report "Tab"
+
+  # Two announcements a few milliseconds apart: Pause (F3) and Pause again.
+  orca_sent=$(orca_mark) orca_sent_at=$(date +%T.%N)
+  xdotool key --delay 5 F3 F3
+  orca_wait_for 'Play goes on' 10 >/dev/null || fail "Orca did not speak the game going on"
+  report "F3 F3, 5 ms apart"
+  words=$(said_after)
+  if grep -q 'Paused' <<<"$words" && [ "$(grep -c 'Play goes on' <<<"$words")" = 1 ]; then
+    required met "$layout: two announcements at once are both read, once each"
+  else
+    required unmet "$layout: two announcements at once are both read, once each ($(tr '\n' '|' <<<"$words"))"
+  fi
+
+  # Orca's own command that reads the status bar (Orca key + the key, twice).
+  orca_sent=$(orca_mark) orca_sent_at=$(date +%T.%N)
+  if [ "$layout" = desktop ]; then
+    xdotool keydown Insert key --delay 80 KP_Enter KP_Enter keyup Insert
+  else
+    xdotool keydown Caps_Lock key --delay 80 slash slash keyup Caps_Lock
+  fi
+  orca_wait_for '.' 5 >/dev/null || fail "Orca read nothing of the status bar ($layout)"
+  report "Orca's status bar command"
+  words=$(said_after)
+  if grep -qi 'grip' <<<"$words"; then
+    required unmet "$layout: the status bar reads only its text ('$(grep -i grip <<<"$words" | head -n1)')"
+  else
+    required met "$layout: the status bar reads only its text"
+  fi
+
+  # A dialog and back: the Hall of Fame (Ctrl+H), closed with Escape.
+  orca_key ctrl+h
+  orca_wait_for 'Hall of Fame' 10 >/dev/null || fail "Orca did not speak the Hall of Fame"
+  report "Ctrl+H"
+  orca_key Escape
+  orca_wait_for '^Tavik Spit' 10 >/dev/null || fail "Orca did not speak the window again"
+  report "Escape"
+  words=$(said_after)
+  if grep -q 'List with' <<<"$words" || ! grep -q '^Your draw pile:' <<<"$words"; then
+    required unmet "$layout: back from a dialog, Orca says the pile under the cursor and not the list ($(tr '\n' '|' <<<"$words"))"
+  else
+    required met "$layout: back from a dialog, Orca says the pile under the cursor"
+  fi
+
+  # Orca first: with no window of the program left it has no script, and
+  # its shutdown fails and kills itself (no "Screen reader off").
+  orca_stop
+  xdotool key ctrl+q
+  local _
+  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2>/dev/null && fail "Ctrl+Q did not close the program"
+  wait "$app" || fail "the program ended with an error: $(tail -n 5 "$tmp/app-$layout.log")"
+}
+
+# The list of Orca's own keys is Orca's: a newer Orca may have others.
+if ! orca_py_keys generate | cmp -s - "$here/orca_keys.txt"; then
+  echo "NOTE: this Orca's key maps differ from orca_keys.txt (orca_keys.py generate writes it anew)"
+fi
+for layout in "${layouts[@]}"; do
+  # The players' default keys (persist/key_tables.cpp) against Orca's list, for the record.
+  echo "Orca's keys among the players' default keys ($layout layout):"
+  orca_py_keys check "$layout" vk:100 vk:102 vk:104 vk:98 vk:101 vk:9 vk:49 vk:50 vk:51 vk:52 \
+    vk:53 vk:81 vk:69 vk:37 vk:39 vk:38 vk:40 vk:32 vk:78 vk:74 vk:75 vk:76 vk:186 vk:222 \
+    vk:191 vk:188 | sed 's/^/   /' || true
+  play "$layout"
+done
+
+echo "unmet requirements: $unmet"
+if [ -n "${ORCA_E2E_STRICT:-}" ] && [ "$unmet" != 0 ]; then fail "$unmet requirements unmet"; fi
+echo "PASS (the harness)"
