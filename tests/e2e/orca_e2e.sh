@@ -5,8 +5,11 @@
 # laptop layout. Player 1 at the keyboard against a slow computer: the window
 # is focused, F2 deals, and Player 1's keys move the cursor: Numpad 4, 6, 8
 # and 2 with Num Lock on (pressed as the physical keys), digits 1, 3, 5 and
-# Tab; then F3 twice at once (two announcements), Orca's command that reads
-# the status bar, and the Hall of Fame (Ctrl+H) and back (Escape).
+# Tab; Numpad 5 for the spit, then each row selected and played on the right
+# pile (his own moves and refusals, and the computer's plays, each heard
+# once); Options and back; the help read with Down; then F3 twice at once
+# (two announcements), Orca's command that reads the status bar, and the Hall
+# of Fame (Ctrl+H) and back (Escape).
 # Everything Orca said is printed with the seconds after the key, and what
 # Orca did with each key (kept for a command of its own, or passed on).
 #
@@ -53,7 +56,7 @@ orca_bus_start
 orca_speech_start
 
 # The X key codes of Player 1's keypad keys (evdev: KP_4, KP_6, KP_8, KP_2).
-declare -A keypad=([4]=83 [6]=85 [8]=80 [2]=88)
+declare -A keypad=([4]=83 [6]=85 [8]=80 [2]=88 [5]=84)
 unmet=0
 
 # A requirement of the program, met or not: printed, and counted when unmet.
@@ -83,12 +86,12 @@ play() { # layout
   local layout=$1 app main words digit
   echo "==== Orca's $layout layout"
   orca_start "$layout"
-  # Player 1 at the keyboard, the computer slow (ten seconds a move), no
+  # Player 1 at the keyboard, the computer slow (four seconds a move), no
   # prompts to save.
   e2e_settings <<'CONF'
 [Settings]
 Controls=5
-Speed=0
+Speed=600
 SavePrompts=No
 CONF
   orca_sent=$(orca_mark) orca_sent_at=$(date +%T.%N)
@@ -144,6 +147,90 @@ CONF
   orca_wait_for '^Your draw pile:' 5 >/dev/null || fail "Orca did not speak the draw pile after Tab"
   report "Tab"
 
+  # The spit, asked for with Select (Numpad 5) on the draw pile: the
+  # computer answers at once, the countdown runs and the spit is said.
+  orca_numlock on
+  orca_press "${keypad[5]}"
+  orca_wait_for '^Spit: ' 15 >/dev/null || fail "Orca did not speak the spit ($layout)"
+  report "Numpad 5 on the draw pile"
+  # His own moves: a row reached by its digit, selected with Numpad 5, then
+  # played with Numpad 5 on the right pile (Q takes the cursor there); each
+  # step is heard, once.
+  local row selected=0 played=0 refused=0 twice=0 spit
+  spit=$(orca_mark)
+  for row in 1 2 3 4 5; do
+    orca_key "$row"
+    orca_wait_for "^Your row $row:" 5 >/dev/null || continue
+    orca_press "${keypad[5]}"
+    orca_wait_for "^Row $row selected: " 5 >/dev/null || continue
+    selected=$((selected + 1))
+    orca_key q
+    orca_wait_for '^Right play pile' 5 >/dev/null || continue
+    orca_press "${keypad[5]}"
+    if words=$(orca_wait_for '^You(: | play .* on the right pile)' 5); then
+      case "$words" in
+        *"You play"*) played=$((played + 1)) ;;
+        *) refused=$((refused + 1)) ;;
+      esac
+      orca_settle 1 3
+      [ "$(said_after | grep -cF "$(cut -f2- <<<"$words")")" = 1 ] || twice=$((twice + 1))
+    fi
+    report "row $row: $row, Numpad 5, Q, Numpad 5"
+  done
+  orca_numlock off
+  if [ "$selected" -gt 0 ] && [ $((played + refused)) = "$selected" ] && [ "$twice" = 0 ]; then
+    required met "$layout: his own selections, plays and refusals are heard, once each ($selected selected, $played played, $refused refused)"
+  else
+    required unmet "$layout: his own moves heard once each ($selected selected, $played played, $refused refused, $twice twice)"
+  fi
+  # The computer's plays since the spit, away from the cursor: each heard
+  # once, without a role word.
+  orca_wait_for '^Computer plays ' 15 "$spit" >/dev/null || true
+  local plays
+  plays=$(orca_said_since "$spit" | cut -f2- | grep 'Computer plays ' || true)
+  if [ -n "$plays" ] && [ -z "$(sort <<<"$plays" | uniq -d)" ] && ! grep -q '^notification' <<<"$plays"; then
+    required met "$layout: the computer's plays are heard once each, without a role word"
+  else
+    required unmet "$layout: the computer's plays heard once each ($(tr '\n' '|' <<<"$plays"))"
+  fi
+
+  # Options and back: the pile under the cursor is said.
+  orca_key ctrl+o
+  orca_wait_for 'Options' 10 >/dev/null || fail "Orca did not speak the Options dialog"
+  report "Ctrl+O"
+  orca_key Escape
+  orca_wait_for '^(Your|Left|Right|Computer.s)' 10 >/dev/null || true
+  report "Escape"
+  words=$(said_after)
+  if grep -q 'List with' <<<"$words" || ! grep -qE '^(Your|Left play|Right play)' <<<"$words"; then
+    required unmet "$layout: closing Options says the cursor's pile ($(tr '\n' '|' <<<"$words"))"
+  else
+    required met "$layout: closing Options says the cursor's pile"
+  fi
+
+  # The help, read line by line with the arrow keys.
+  orca_key F1
+  orca_wait_for 'Help' 10 >/dev/null || fail "Orca did not speak the help"
+  report "F1"
+  orca_key Down
+  orca_settle 1 3
+  report "Down in the help"
+  words=$(said_after)
+  orca_key Down
+  orca_settle 1 3
+  report "Down again"
+  if [ -n "$words" ] && [ -n "$(said_after)" ] && [ "$words" != "$(said_after)" ]; then
+    required met "$layout: the help is read line by line with the arrow keys"
+  else
+    required unmet "$layout: the help is read line by line ($(tr '\n' '|' <<<"$words"))"
+  fi
+  orca_key Escape
+  # The help is a window of its own: with no window manager the keyboard
+  # goes back to the table by hand.
+  orca_sent=$(orca_mark) orca_sent_at=$(date +%T.%N)
+  xdotool windowfocus --sync "$main"
+  orca_wait_for '^Tavik Spit' 10 >/dev/null || true
+
   # Two announcements a few milliseconds apart: Pause (F3) and Pause again.
   orca_sent=$(orca_mark) orca_sent_at=$(date +%T.%N)
   xdotool key --delay 5 F3 F3
@@ -180,7 +267,7 @@ CONF
   orca_wait_for '^Tavik Spit' 10 >/dev/null || fail "Orca did not speak the window again"
   report "Escape"
   words=$(said_after)
-  if grep -q 'List with' <<<"$words" || ! grep -q '^Your draw pile:' <<<"$words"; then
+  if grep -q 'List with' <<<"$words" || ! grep -qE '^(Your|Left play|Right play)' <<<"$words"; then
     required unmet "$layout: back from a dialog, Orca says the pile under the cursor and not the list ($(tr '\n' '|' <<<"$words"))"
   else
     required met "$layout: back from a dialog, Orca says the pile under the cursor"
