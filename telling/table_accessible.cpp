@@ -209,7 +209,6 @@ int TableAccessible::childCount() const {
   return kTableItemCount + (AnnouncementHome() == nullptr ? kAnnouncementSlots : 0);
 }
 
-
 QAccessibleInterface* TableAccessible::child(int index) const {
   if (index >= kTableItemCount && AnnouncementHome() != nullptr) return nullptr;
   return Item(index);
@@ -220,10 +219,9 @@ QAccessibleInterface* TableAccessible::Item(int index) const {
   QAccessible::Id& id = items_[static_cast<size_t>(index)];
   if (id == 0) {
     QAccessibleInterface* item =
-        index >= kTableItemCount
-            ? static_cast<QAccessibleInterface*>(
-                  new AnnouncementAccessible(Table(), index - kTableItemCount))
-            : new PileAccessible(Table(), kItemPiles[index]);
+        index >= kTableItemCount ? static_cast<QAccessibleInterface*>(
+                                       new AnnouncementAccessible(Table(), index - kTableItemCount))
+                                 : new PileAccessible(Table(), kItemPiles[index]);
     id = QAccessible::registerAccessibleInterface(item);
   }
   return QAccessible::accessibleInterface(id);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "telling/table_accessible.h"
-#include "window/status_panel.h"
 #include "tests/window/frm_main_fixture.h"
+#include "window/status_panel.h"
 
 namespace tavik {
 namespace {
