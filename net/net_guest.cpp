@@ -72,7 +72,9 @@ void NetGuest::Receive(const NetMessage& message) {
     return;
   }
   if (const auto* state = std::get_if<StateMessage>(&message)) {
-    ShowState(TurnedRound(state->state));
+    GameState turned = TurnedRound(state->state);
+    KeepPrediction(turned);
+    ShowState(turned);
   } else if (const auto* refusal = std::get_if<RefusalMessage>(&message)) {
     session_.MoveRefused(TurnedRound(refusal->move));
     session_.ChangeOver();
@@ -217,9 +219,28 @@ void NetGuest::End(ByeReason reason, bool theirs) {
   emit Closed(reason, theirs);
 }
 
+// The guest's own cursor answers at once, as the host's does: the move is
+// made on his copy as well as sent, and the host's states keep it until
+// one of them shows it there (or, refused, the host's word stands).
 void NetGuest::Act(const PlayerAction& action) {
   if (!joined_ || host_ == nullptr || action.seat != kLocalSeat) return;
   host_->Send(ActionMessage{TurnedRound(action)});
+  if (action.kind != ActionKind::MoveCursor) return;
+  Game& game = session_.GameState();
+  game.Act(action);
+  predictedCursor_ = game.CursorPile[kLocalSeat];
+  predictedUntil_ = LinkWatch::Clock::now() + kPredictionPatience;
+}
+
+void NetGuest::KeepPrediction(GameState& state) {
+  if (!predictedCursor_) return;
+  int16_t& cursor = state.cursorPile[kLocalSeat];
+  if (cursor == *predictedCursor_ || LinkWatch::Clock::now() >= predictedUntil_ || cursor == -1 ||
+      !state.playEnabled || state.paused) {
+    predictedCursor_.reset();
+    return;
+  }
+  cursor = *predictedCursor_;
 }
 
 void NetGuest::Pause() {

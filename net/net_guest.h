@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <optional>
 #include <string>
 
 #include "engine/player_actions.h"
@@ -72,6 +73,9 @@ class NetGuest : public QObject, private PlayerActions {
   void ConnectionClosed(ByeReason reason, bool theirs);
   // The copy takes the state and is drawn whole.
   void ShowState(const GameState& state);
+  // A host's state that does not show the guest's own cursor move yet keeps
+  // the cursor where the guest moved it.
+  void KeepPrediction(GameState& state);
 
   // PlayerActions: this machine's keys and mouse, for the guest's own seat.
   void Act(const PlayerAction& action) override;
@@ -88,6 +92,11 @@ class NetGuest : public QObject, private PlayerActions {
   QPointer<Connection> retry_;  // a try under way
   QTimer retryTimer_;
   std::chrono::milliseconds patience_ = kResumePatience;
+  // Where the guest's own cursor went on his copy, until a host's state shows
+  // it there; past kPredictionPatience without one, the host's word stands.
+  static constexpr std::chrono::milliseconds kPredictionPatience{1500};
+  std::optional<int16_t> predictedCursor_;
+  LinkWatch::Clock::time_point predictedUntil_;
   bool joined_ = false;
   QString hostName_;
   QString hostProgram_;

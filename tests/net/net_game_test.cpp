@@ -418,8 +418,9 @@ class Relay {
       while (QTcpSocket* near = server_.nextPendingConnection()) {
         auto* far = new QTcpSocket(near);
         far->connectToHost(QHostAddress::LocalHost, hostPort_);
-        QObject::connect(near, &QTcpSocket::readyRead, far, [near, far] {
-          if (far->state() == QAbstractSocket::ConnectedState) far->write(near->readAll());
+        QObject::connect(near, &QTcpSocket::readyRead, far, [this, near, far] {
+          if (!holding_ && far->state() == QAbstractSocket::ConnectedState)
+            far->write(near->readAll());
         });
         QObject::connect(far, &QTcpSocket::connected, near,
                          [near, far] { far->write(near->readAll()); });
@@ -430,6 +431,15 @@ class Relay {
     });
   }
   quint16 Port() const { return server_.serverPort(); }
+  // While held, what the guest sends waits in the relay: his moves reach the
+  // host late, as over a long line.
+  void Hold(bool holding) {
+    holding_ = holding;
+    if (holding) return;
+    for (const QPointer<QTcpSocket>& near : pairs_)
+      if (near != nullptr)
+        for (auto* far : near->findChildren<QTcpSocket*>()) far->write(near->readAll());
+  }
   void Cut() {
     for (const QPointer<QTcpSocket>& near : pairs_) {
       if (near == nullptr) continue;
@@ -446,6 +456,7 @@ class Relay {
 
  private:
   quint16 hostPort_;
+  bool holding_ = false;
   QTcpServer server_;
   std::vector<QPointer<QTcpSocket>> pairs_;
 };
@@ -481,6 +492,32 @@ TEST_F(NetGameTest, ABrokenLinkHealsWhereTheGameStood) {
   ASSERT_TRUE(RunUntil([&] { return !guestGame().Paused() && InStep(); }));
   guestSession.Act({0, ActionKind::MoveCursor, RowPile(0, 2, 1)});
   EXPECT_TRUE(RunUntil([&] { return hostGame().CursorPile[1] == RowPile(1, 2, 1); }));
+}
+
+// The guest's own cursor answers at once, on his copy, while his move is
+// still on its way; a state of the host's made meanwhile does not take it
+// back, and the host's answer puts both tables in step.
+TEST_F(NetGameTest, TheGuestsCursorAnswersAtOnce) {
+  Listen();
+  Relay relay(host->Port());
+  guest->Join(QHostAddress::LocalHost, relay.Port(), host->Code());
+  ASSERT_TRUE(RunUntil([&] { return guest->IsJoined() && host->HasGuest(); }));
+  hostGame().StartNewGame();
+  hostSession.Act({0, ActionKind::DrawOrSpit});
+  guestSession.Act({0, ActionKind::DrawOrSpit});
+  ASSERT_TRUE(RunUntil([&] { return hostGame().PileCount(kPlayPile1) > 0 && InStep(); }));
+
+  relay.Hold(true);
+  const int row = RowPile(0, 2, 1);
+  guestSession.Act({0, ActionKind::MoveCursor, row});
+  EXPECT_EQ(guestGame().CursorPile[0], row) << "at once, before any answer";
+  // The host's own move sends a state that knows nothing of the guest's.
+  hostSession.Act({0, ActionKind::MoveCursor, kPlayPile2});
+  ASSERT_TRUE(RunUntil([&] { return guestGame().CursorPile[1] == kPlayPile1; }));
+  EXPECT_EQ(guestGame().CursorPile[0], row) << "kept while the host has not seen it";
+  relay.Hold(false);
+  ASSERT_TRUE(RunUntil([&] { return InStep(); }));
+  EXPECT_EQ(hostGame().CursorPile[1], RowPile(1, 2, 1));
 }
 
 // A host that does not come back within the patience: the guest's own table.
