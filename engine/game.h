@@ -65,6 +65,8 @@ class Game final : public PlayerActions {
   bool GameInProgress() const { return gameInProgress_; }
   bool Paused() const { return paused_; }
   bool PlayEnabled() const { return playEnabled_; }
+  // A game in progress and not paused: what Pause stops.
+  bool Running() const { return gameInProgress_ && !paused_; }
   int16_t RoundCount = 0;
   bool RoundStarted = false;
   bool HallOfFameEligible = false;

@@ -10,7 +10,7 @@ void Game::PauseCommand() {
 }
 
 void Game::Pause() {
-  if (gameInProgress_ && !paused_) PauseCommand();
+  if (Running()) PauseCommand();
 }
 
 void Game::Resume() {

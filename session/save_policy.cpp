@@ -5,7 +5,7 @@
 namespace tavik {
 
 void PauseForDialog(const Game& game, const std::function<void()>& pause) {
-  if (game.GameInProgress() && !game.Paused()) pause();
+  if (game.Running()) pause();
 }
 
 bool OfferSave(Game& game, bool guest, const std::function<MessageAnswer()>& ask,
