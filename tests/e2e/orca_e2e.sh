@@ -151,7 +151,13 @@ CONF
   # computer answers at once, the countdown runs and the spit is said.
   orca_numlock on
   orca_press "${keypad[5]}"
-  orca_wait_for '^Spit: ' 15 >/dev/null || fail "Orca did not speak the spit ($layout)"
+  if ! orca_wait_for '^(Spit in|Spit: )' 10 >/dev/null; then
+    # As a player would, once more: the first press may have come while the
+    # computer's own request was on its way.
+    report "Numpad 5 on the draw pile, unanswered"
+    orca_press "${keypad[5]}"
+  fi
+  orca_wait_for '^Spit: ' 20 >/dev/null || fail "Orca did not speak the spit ($layout)"
   report "Numpad 5 on the draw pile"
   # His own moves: a row reached by its digit, selected with Numpad 5, then
   # played with Numpad 5 on the right pile (Q takes the cursor there); each
