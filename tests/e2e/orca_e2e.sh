@@ -147,17 +147,13 @@ CONF
   orca_wait_for '^Your draw pile:' 5 >/dev/null || fail "Orca did not speak the draw pile after Tab"
   report "Tab"
 
-  # The spit, asked for with Select (Numpad 5) on the draw pile: the
-  # computer answers at once, the countdown runs and the spit is said.
+  # The spit, asked for with Select (Numpad 5) on the draw pile: once the
+  # computer asks too, the countdown runs and the spit is said.
   orca_numlock on
   orca_press "${keypad[5]}"
-  if ! orca_wait_for '^(Spit in|Spit: )' 10 >/dev/null; then
-    # As a player would, once more: the first press may have come while the
-    # computer's own request was on its way.
-    report "Numpad 5 on the draw pile, unanswered"
-    orca_press "${keypad[5]}"
-  fi
-  orca_wait_for '^Spit: ' 20 >/dev/null || fail "Orca did not speak the spit ($layout)"
+  # The computer asks in its own time: first it may set its rows in order,
+  # four seconds a move, which the listener does not hear.
+  orca_wait_for '^Spit: ' 90 >/dev/null || fail "Orca did not speak the spit ($layout)"
   report "Numpad 5 on the draw pile"
   # His own moves: a row reached by its digit, selected with Numpad 5, then
   # played with Numpad 5 on the right pile (Q takes the cursor there); each
