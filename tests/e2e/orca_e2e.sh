@@ -185,15 +185,16 @@ CONF
   else
     required unmet "$layout: his own moves heard once each ($selected selected, $played played, $refused refused, $twice twice)"
   fi
-  # The computer's plays since the spit, away from the cursor: each heard
-  # once, without a role word.
-  orca_wait_for '^Computer plays ' 15 "$spit" >/dev/null || true
+  # The computer's moves since the spit, away from the cursor (its plays, or
+  # its request for the next spit when it has none): each heard once,
+  # without a role word. At four seconds a move, it moves within a minute.
+  orca_wait_for '^Computer (plays|asks) ' 60 "$spit" >/dev/null || true
   local plays
-  plays=$(orca_said_since "$spit" | cut -f2- | grep 'Computer plays ' || true)
+  plays=$(orca_said_since "$spit" | cut -f2- | grep -E 'Computer (plays|asks) ' || true)
   if [ -n "$plays" ] && [ -z "$(sort <<<"$plays" | uniq -d)" ] && ! grep -q '^notification' <<<"$plays"; then
-    required met "$layout: the computer's plays are heard once each, without a role word"
+    required met "$layout: the computer's moves are heard once each, without a role word"
   else
-    required unmet "$layout: the computer's plays heard once each ($(tr '\n' '|' <<<"$plays"))"
+    required unmet "$layout: the computer's moves heard once each ($(tr '\n' '|' <<<"$plays"))"
   fi
 
   # Options and back: the pile under the cursor is said.
