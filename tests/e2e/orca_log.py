@@ -59,13 +59,13 @@ UTTERANCE = re.compile(
 
 def launch(log, options):
     """Runs Orca in this process, as /usr/bin/orca would."""
-    import importlib.machinery
-    import importlib.util
+    import types
 
-    loader = importlib.machinery.SourceFileLoader("orca_start", ORCA)
-    spec = importlib.util.spec_from_loader("orca_start", loader)
-    start = importlib.util.module_from_spec(spec)
-    loader.exec_module(start)
+    start = types.ModuleType("orca_start")
+    start.__file__ = ORCA
+    with open(ORCA, encoding="utf-8") as source:
+        code = compile(source.read(), ORCA, "exec")
+    exec(code, start.__dict__)
     target = os.path.abspath(log)
 
     def line_buffered_open(file, mode="r", *args, **kwargs):
