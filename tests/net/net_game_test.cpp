@@ -87,8 +87,20 @@ class NetGameTest : public ::testing::Test {
 
   void Join() {
     Listen();
-    guest->Join(QHostAddress::LocalHost, host->Port(), host->Code());
+    JoinThrough(host->Port());
+  }
+
+  void JoinThrough(quint16 port) {
+    guest->Join(QHostAddress::LocalHost, port, host->Code());
     ASSERT_TRUE(RunUntil([&] { return guest->IsJoined() && host->HasGuest(); }));
+  }
+
+  // A new deal, both players spit, and both tables show it.
+  void DealAndSpit() {
+    hostGame().StartNewGame();
+    hostSession.Act({0, ActionKind::DrawOrSpit});
+    guestSession.Act({0, ActionKind::DrawOrSpit});
+    ASSERT_TRUE(RunUntil([&] { return hostGame().PileCount(kPlayPile1) > 0 && InStep(); }));
   }
 
   Game& hostGame() { return hostSession.GameState(); }
@@ -190,10 +202,7 @@ TEST_F(NetGameTest, EachPlayerKeepsHisOwnControl) {
 
 TEST_F(NetGameTest, AGuestsMoveTheRulesRefuseIsExplainedOnHisSide) {
   Join();
-  hostGame().StartNewGame();
-  hostSession.Act({0, ActionKind::DrawOrSpit});
-  guestSession.Act({0, ActionKind::DrawOrSpit});
-  ASSERT_TRUE(RunUntil([&] { return hostGame().PileCount(kPlayPile1) > 0 && InStep(); }));
+  ASSERT_NO_FATAL_FAILURE(DealAndSpit());
   guestSession.Act({0, ActionKind::PlayOnPile, 0});  // nothing selected
   ASSERT_TRUE(RunUntil([&] { return !guestWindow.refusals.empty(); }));
   EXPECT_EQ(guestWindow.refusals[0].player, 0);  // himself, on his table
@@ -466,12 +475,8 @@ class Relay {
 TEST_F(NetGameTest, ABrokenLinkHealsWhereTheGameStood) {
   Listen();
   Relay relay(host->Port());
-  guest->Join(QHostAddress::LocalHost, relay.Port(), host->Code());
-  ASSERT_TRUE(RunUntil([&] { return guest->IsJoined() && host->HasGuest(); }));
-  hostGame().StartNewGame();
-  hostSession.Act({0, ActionKind::DrawOrSpit});
-  guestSession.Act({0, ActionKind::DrawOrSpit});
-  ASSERT_TRUE(RunUntil([&] { return hostGame().PileCount(kPlayPile1) > 0 && InStep(); }));
+  ASSERT_NO_FATAL_FAILURE(JoinThrough(relay.Port()));
+  ASSERT_NO_FATAL_FAILURE(DealAndSpit());
   const net::GameState before = hostGame().Snapshot();
 
   relay.Cut();
@@ -500,12 +505,8 @@ TEST_F(NetGameTest, ABrokenLinkHealsWhereTheGameStood) {
 TEST_F(NetGameTest, TheGuestsCursorAnswersAtOnce) {
   Listen();
   Relay relay(host->Port());
-  guest->Join(QHostAddress::LocalHost, relay.Port(), host->Code());
-  ASSERT_TRUE(RunUntil([&] { return guest->IsJoined() && host->HasGuest(); }));
-  hostGame().StartNewGame();
-  hostSession.Act({0, ActionKind::DrawOrSpit});
-  guestSession.Act({0, ActionKind::DrawOrSpit});
-  ASSERT_TRUE(RunUntil([&] { return hostGame().PileCount(kPlayPile1) > 0 && InStep(); }));
+  ASSERT_NO_FATAL_FAILURE(JoinThrough(relay.Port()));
+  ASSERT_NO_FATAL_FAILURE(DealAndSpit());
 
   relay.Hold(true);
   const int row = RowPile(0, 2, 1);
