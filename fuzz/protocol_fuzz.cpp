@@ -3,7 +3,9 @@
 // readings hand out the same messages and end the same way. The bytes after
 // the first four (a frame's length) are also read as one payload, and all of
 // them as a host's announcement datagram. Every message and announcement
-// read is written again and reads back the same.
+// read is written again and reads back the same. The same frames sealed
+// under a key read as they did in the clear; the bytes themselves, read
+// under a key, never open.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +42,57 @@ void Drain(FrameReader& reader, Reading& reading) {
     reading.messages.push_back(message);
 }
 
+constexpr size_t kLengthBytes = 4;
+
+uint32_t LengthAt(const uint8_t* bytes) {
+  return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 |
+         uint32_t{bytes[3]};
+}
+
+// The bytes' whole frames, each body sealed as a sender would: as many as
+// still fit a frame once sealed. How far the bytes went is `used`.
+std::vector<uint8_t> SealedFrames(const uint8_t* data, size_t size, size_t& used) {
+  tavik::net::FrameCipher sealing(tavik::net::FrameCipher::Key{7});
+  std::vector<uint8_t> sealed;
+  used = 0;
+  while (size - used >= kLengthBytes) {
+    const uint32_t length = LengthAt(data + used);
+    if (length > tavik::net::kMaxFrameBytes - tavik::net::FrameCipher::kTagBytes ||
+        size - used - kLengthBytes < length)
+      break;
+    const std::vector<uint8_t> box = sealing.Seal(data + used + kLengthBytes, length);
+    const auto boxLength = static_cast<uint32_t>(box.size());
+    for (size_t i = 0; i < kLengthBytes; ++i)
+      sealed.push_back(static_cast<uint8_t>(boxLength >> (8 * (kLengthBytes - 1 - i))));
+    sealed.insert(sealed.end(), box.begin(), box.end());
+    used += kLengthBytes + length;
+  }
+  return sealed;
+}
+
+void CheckSealedReadsAsClear(const uint8_t* data, size_t size) {
+  size_t used = 0;
+  const std::vector<uint8_t> sealed = SealedFrames(data, size, used);
+  Reading clear;
+  FrameReader clearReader;
+  clearReader.Append(data, used);
+  Drain(clearReader, clear);
+  Reading opened;
+  FrameReader sealedReader;
+  sealedReader.OpenWith(tavik::net::FrameCipher::Key{7});
+  sealedReader.Append(sealed.data(), sealed.size());
+  Drain(sealedReader, opened);
+  FUZZ_CHECK(opened.messages == clear.messages);
+  FUZZ_CHECK(opened.end == clear.end);
+
+  Reading unopened;
+  FrameReader keyed;
+  keyed.OpenWith(tavik::net::FrameCipher::Key{8});
+  keyed.Append(data, size);
+  Drain(keyed, unopened);
+  FUZZ_CHECK(unopened.messages.empty());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -58,6 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FUZZ_CHECK(byByte.end == whole.end);
   FUZZ_CHECK(byByte.messages == whole.messages);
+
+  CheckSealedReadsAsClear(data, size);
 
   if (size >= 4)
     if (const std::optional<NetMessage> message = tavik::net::DecodePayload(data + 4, size - 4))

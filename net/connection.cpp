@@ -47,7 +47,7 @@ void Connection::CheckLink() {
 void Connection::Send(const NetMessage& message) {
   if (!open_) return;
   watch_.Sent(LinkWatch::Clock::now());
-  const std::vector<uint8_t> frame = EncodeFrame(message);
+  const std::vector<uint8_t> frame = EncodeFrame(message, sealing_ ? &*sealing_ : nullptr);
   socket_->write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
   socket_->flush();
 }
@@ -73,12 +73,28 @@ void Connection::ReadAvailable() {
   }
   reader_.Append(reinterpret_cast<const uint8_t*>(bytes.constData()),
                  static_cast<size_t>(bytes.size()));
+  ReadFrames();
+}
+
+void Connection::ReadClear() {
+  reader_.ReadClear();
+  ReadFrames();
+}
+
+void Connection::ReadFrames() {
   NetMessage message;
-  for (;;) {
+  while (open_) {
     switch (reader_.Next(message)) {
       case ReadStatus::NeedMore: return;
       case ReadStatus::Malformed: Close(ByeReason::Malformed); return;
       case ReadStatus::Oversized: Close(ByeReason::Oversized); return;
+      case ReadStatus::Unauthentic: Close(ByeReason::Unauthentic); return;
+      case ReadStatus::WrongKey:
+        if (!keyRefused_) {
+          keyRefused_ = true;
+          emit KeyRefused();
+        }
+        return;
       case ReadStatus::Message: break;
     }
     if (const auto* bye = std::get_if<Bye>(&message)) {
@@ -88,8 +104,7 @@ void Connection::ReadAvailable() {
       return;
     }
     if (std::holds_alternative<KeepAlive>(message)) continue;  // heard: enough
-    emit Received(message);
-    if (!open_) return;  // the message closed the connection
+    emit Received(message);                                    // which may close the connection
   }
 }
 

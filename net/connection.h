@@ -1,14 +1,16 @@
 #pragma once
 // One TCP connection that carries the game's messages: framed, each message
 // written at once (Nagle's algorithm off: every message is a move), and read
-// back whole. A message that cannot be read, or one too long, closes the
-// connection with a Bye that says why. Once watched, it keeps its link
+// back whole; once the two sides have keys, sealed and opened with them. A
+// message that cannot be read, one too long, or a sealed frame that does not
+// open closes the connection with a Bye that says why. Once watched, it keeps its link
 // alive and tells when the other side falls silent (net/link_watch.h).
 
 #include <QObject>
 #include <QTcpSocket>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 
 #include "net/link_watch.h"
 #include "net/protocol.h"
@@ -22,6 +24,14 @@ class Connection : public QObject {
   explicit Connection(QTcpSocket* socket, QObject* parent = nullptr);
 
   void Send(const NetMessage& message);
+  // From now on each message sent is sealed with keys.sending, and each one
+  // received opened with keys.receiving. A host seals only once the guest's
+  // first sealed frame has opened: until then, its answers are in the clear.
+  void SealWith(const FrameCipher::Key& key) { sealing_.emplace(key); }
+  void OpenWith(const FrameCipher::Key& key) { reader_.OpenWith(key); }
+  // After KeyRefused: the frames are read in the clear again (the other
+  // side's refusal of a wrong code).
+  void ReadClear();
   // Sends a Bye with the reason, then closes; nothing more is read.
   void Close(ByeReason reason);
   bool IsOpen() const { return open_; }
@@ -43,16 +53,22 @@ class Connection : public QObject {
   void Closed(tavik::net::ByeReason reason, bool theirs);
   // The other side fell silent, or was heard again.
   void SilenceChanged(bool silent);
+  // The first frame under the opening key did not open: the other side used
+  // another secret. Nothing more is read until ReadClear or Close.
+  void KeyRefused();
 
  private:
   void ReadAvailable();
+  void ReadFrames();
   void Lost();
   void CheckLink();
 
   QTcpSocket* socket_;
   FrameReader reader_;
+  std::optional<FrameCipher> sealing_;
   bool open_ = true;
   bool byeReceived_ = false;
+  bool keyRefused_ = false;
   ByeReason byeReason_ = ByeReason::Left;
   LinkWatch watch_{LinkWatch::Clock::now()};
   QTimer watchTimer_;

@@ -78,6 +78,18 @@ struct Text {
   bool Read(PayloadReader& in, std::string& value) const { return in.Text(value); }
 };
 
+// A byte string of the member's fixed size.
+struct Bytes {
+  template <size_t N>
+  void Write(PayloadWriter& out, const std::array<uint8_t, N>& value) const {
+    out.ByteString(value.data(), N);
+  }
+  template <size_t N>
+  bool Read(PayloadReader& in, std::array<uint8_t, N>& value) const {
+    return in.ByteString(value.data(), N);
+  }
+};
+
 // An array of exactly as many values as the member holds, all of one kind.
 template <typename Kind>
 struct Each {

@@ -3,6 +3,7 @@
 #include <QTcpSocket>
 
 #include "net/game_copy.h"
+#include "net/guest_handshake.h"
 #include "session/game_session.h"
 
 namespace tavik::net {
@@ -22,11 +23,22 @@ void NetGuest::Join(const QHostAddress& address, quint16 port, const QString& co
   port_ = port;
   auto* socket = new QTcpSocket;
   host_ = new Connection(socket, this);
-  connect(host_, &Connection::Received, this, &NetGuest::Receive);
   connect(host_, &Connection::Closed, this, &NetGuest::ConnectionClosed);
   connect(socket, &QTcpSocket::connected, this, [this, code] {
-    host_->Send(Hello{program_, kProtocolVersion, code.toStdString(), name_,
-                      OwnControl(session_.GameState().settings.ControlMode)});
+    auto* handshake = new GuestHandshake(
+        *host_, program_, code.toStdString(), false,
+        net::Join{name_, OwnControl(session_.GameState().settings.ControlMode)}, host_);
+    connect(handshake, &GuestHandshake::Welcomed, this, &NetGuest::Welcomed);
+    connect(handshake, &GuestHandshake::Refused, this,
+            [this](JoinRefusal reason, const QString& hostProgram) {
+              hostProgram_ = hostProgram;
+              host_->disconnect(this);
+              host_->deleteLater();
+              host_ = nullptr;
+              static constexpr JoinFailure kFailures[] = {
+                  JoinFailure::WrongCode, JoinFailure::OtherVersion, JoinFailure::GameTaken};
+              emit JoinFailed(kFailures[static_cast<int>(reason) - 1]);
+            });
   });
   connect(socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
     if (joined_ || host_ == nullptr || host_->Socket().state() == QAbstractSocket::ConnectedState)
@@ -39,38 +51,22 @@ void NetGuest::Join(const QHostAddress& address, quint16 port, const QString& co
   socket->connectToHost(address, port);
 }
 
+void NetGuest::Welcomed(const net::Welcome& welcome) {
+  if (welcome.seat != 1) return host_->Close(ByeReason::OutOfTurn);
+  joined_ = true;
+  ownControlMode_ = session_.GameState().settings.ControlMode;
+  hostName_ = QString::fromStdString(welcome.name);
+  hostProgram_ = QString::fromStdString(welcome.program);
+  resumeKey_ = welcome.resume;
+  session_.StopTimers();
+  session_.SetActionSink(this);
+  connect(host_, &Connection::Received, this, &NetGuest::Receive);
+  connect(host_, &Connection::SilenceChanged, this, &NetGuest::HostSilenceChanged);
+  host_->Watch();
+  emit Joined(hostName_);
+}
+
 void NetGuest::Receive(const NetMessage& message) {
-  if (!joined_) {
-    if (const auto* refused = std::get_if<JoinRefused>(&message)) {
-      hostProgram_ = QString::fromStdString(refused->program);
-      static constexpr JoinFailure kFailures[] = {JoinFailure::WrongCode, JoinFailure::OtherVersion,
-                                                  JoinFailure::GameTaken};
-      const JoinFailure failure = kFailures[static_cast<int>(refused->reason) - 1];
-      Connection* gone = host_;
-      host_ = nullptr;
-      gone->disconnect(this);
-      gone->Close(ByeReason::Left);
-      gone->deleteLater();
-      emit JoinFailed(failure);
-      return;
-    }
-    const auto* welcome = std::get_if<net::Welcome>(&message);
-    if (welcome == nullptr || welcome->seat != 1) {
-      host_->Close(ByeReason::OutOfTurn);
-      return;
-    }
-    joined_ = true;
-    ownControlMode_ = session_.GameState().settings.ControlMode;
-    hostName_ = QString::fromStdString(welcome->name);
-    hostProgram_ = QString::fromStdString(welcome->program);
-    resumeKey_ = welcome->resume;
-    session_.StopTimers();
-    session_.SetActionSink(this);
-    connect(host_, &Connection::SilenceChanged, this, &NetGuest::HostSilenceChanged);
-    host_->Watch();
-    emit Joined(hostName_);
-    return;
-  }
   if (const auto* state = std::get_if<StateMessage>(&message)) {
     GameState turned = TurnedRound(state->state);
     KeepPrediction(turned);
@@ -146,15 +142,14 @@ void NetGuest::Retry() {
   auto* attempt = new Connection(socket, this);
   retry_ = attempt;
   connect(socket, &QTcpSocket::connected, attempt, [this, attempt] {
-    attempt->Send(
-        Hello{program_, kProtocolVersion, "", name_, OwnControl(ownControlMode_), resumeKey_});
-  });
-  connect(attempt, &Connection::Received, this, [this, attempt](const NetMessage& message) {
-    if (std::holds_alternative<net::Welcome>(message)) return Resumed(*attempt);
+    auto* handshake = new GuestHandshake(*attempt, program_, resumeKey_, true,
+                                         net::Join{name_, OwnControl(ownControlMode_)}, attempt);
+    connect(handshake, &GuestHandshake::Welcomed, this, [this, attempt] { Resumed(*attempt); });
     // The host no longer knows this guest: the game is over.
-    attempt->disconnect(this);
-    attempt->Close(ByeReason::Left);
-    End(ByeReason::Left, true);
+    connect(handshake, &GuestHandshake::Refused, this, [this, attempt] {
+      attempt->disconnect(this);
+      End(ByeReason::Left, true);
+    });
   });
   const auto failed = [this, attempt] {
     if (retry_ == attempt) retry_ = nullptr;
@@ -193,7 +188,10 @@ void NetGuest::ConnectionClosed(ByeReason reason, bool theirs) {
   host_ = nullptr;
   if (gone != nullptr) gone->deleteLater();
   if (!joined_) {
-    emit JoinFailed(JoinFailure::Dropped);
+    // A host of a version before the key exchange cannot read the Hello,
+    // and says so as it closes.
+    const bool olderHost = theirs && reason == ByeReason::Malformed;
+    emit JoinFailed(olderHost ? JoinFailure::OtherVersion : JoinFailure::Dropped);
     return;
   }
   if (broken) {

@@ -60,6 +60,7 @@ class NetGuest : public QObject, private PlayerActions {
   void LinkChanged(bool lost);
 
  private:
+  void Welcomed(const net::Welcome& welcome);
   void HostSilenceChanged(bool silent);
   // The host's connection, and what it says, from now on.
   void Take(Connection& connection);

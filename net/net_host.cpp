@@ -5,6 +5,7 @@
 
 #include "engine/invariants.h"
 #include "net/game_copy.h"
+#include "net/password_exchange.h"
 #include "session/game_session.h"
 
 namespace tavik::net {
@@ -79,12 +80,12 @@ void NetHost::Accept() {
       greeting_.erase(greeting_.begin());
       oldest->Close(ByeReason::OutOfTurn);
     }
-    greeting_.push_back({connection, std::nullopt});
+    greeting_.push_back(Greeting{connection, false, {}, false, std::nullopt});
     connect(connection, &Connection::Received, this,
             [this, connection](const NetMessage& message) { Greeted(*connection, message); });
     QTimer::singleShot(greetingPatience_, connection, [this, connection] {
       const auto waiting = FindGreeting(connection);
-      if (waiting != greeting_.end() && !waiting->hello) connection->Close(ByeReason::OutOfTurn);
+      if (waiting != greeting_.end() && !waiting->proved) connection->Close(ByeReason::OutOfTurn);
     });
   }
 }
@@ -94,8 +95,9 @@ std::vector<NetHost::Greeting>::iterator NetHost::FindGreeting(const Connection*
                       [connection](const Greeting& g) { return g.connection == connection; });
 }
 
-// A Hello waits its turn: the Hellos are judged one at a time, and after a
-// wrong code the next waits longer each time.
+// The secret of the exchange is the code, or for the guest whose seat is
+// kept, his resume key. Either way the Join that follows opens only if the
+// guest knew it.
 void NetHost::Greeted(Connection& connection, const NetMessage& message) {
   disconnect(&connection, &Connection::Received, this, nullptr);
   const auto* hello = std::get_if<Hello>(&message);
@@ -105,47 +107,84 @@ void NetHost::Greeted(Connection& connection, const NetMessage& message) {
     connection.Close(ByeReason::OutOfTurn);
     return;
   }
-  waiting->hello = *hello;
+  if (hello->protocol != kProtocolVersion) return Refuse(connection, JoinRefusal::OtherVersion);
+  if (hello->returning != HasGuest()) return Refuse(connection, JoinRefusal::GameTaken);
+  waiting->returning = hello->returning;
+  waiting->code = code_;
+  const PasswordExchange exchange(ExchangeRole::Host,
+                                  hello->returning ? resumeKey_ : code_.toStdString());
+  const std::optional<SessionKeys> keys = exchange.Finish(hello->share);
+  if (!keys) {
+    greeting_.erase(waiting);
+    connection.Close(ByeReason::Malformed);
+    return;
+  }
+  connection.Send(KeyShare{exchange.OwnShare()});
+  connection.OpenWith(keys->receiving);
+  connect(&connection, &Connection::Received, this,
+          [this, &connection, sealing = keys->sending](const NetMessage& message) {
+            disconnect(&connection, &Connection::Received, this, nullptr);
+            disconnect(&connection, &Connection::KeyRefused, this, nullptr);
+            const auto* join = std::get_if<net::Join>(&message);
+            if (join == nullptr) return connection.Close(ByeReason::OutOfTurn);
+            connection.SealWith(sealing);
+            Proved(connection, *join);
+          });
+  connect(&connection, &Connection::KeyRefused, this, [this, &connection] {
+    disconnect(&connection, &Connection::Received, this, nullptr);
+    Proved(connection, std::nullopt);
+  });
+}
+
+void NetHost::Proved(Connection& connection, std::optional<net::Join> join) {
+  const auto waiting = FindGreeting(&connection);
+  if (waiting == greeting_.end()) return connection.Close(ByeReason::OutOfTurn);
+  waiting->proved = true;
+  waiting->join = std::move(join);
   JudgeNext();
 }
 
+void NetHost::Refuse(Connection& connection, JoinRefusal reason) {
+  const auto waiting = FindGreeting(&connection);
+  if (waiting != greeting_.end()) greeting_.erase(waiting);
+  connection.Send(JoinRefused{reason, program_, kProtocolVersion});
+  connection.Close(ByeReason::Left);
+}
+
+// Joins are judged one at a time, in the order they were proved, and after
+// a wrong secret the next waits longer each time.
 void NetHost::JudgeNext() {
   if (judging_) return;
   std::erase_if(greeting_, [](const Greeting& g) { return g.connection.isNull(); });
-  const auto next = std::find_if(greeting_.begin(), greeting_.end(),
-                                 [](const Greeting& g) { return g.hello.has_value(); });
+  const auto next =
+      std::find_if(greeting_.begin(), greeting_.end(), [](const Greeting& g) { return g.proved; });
   if (next == greeting_.end()) return;
-  Connection& connection = *next->connection;
-  const Hello hello = *next->hello;
+  const Greeting judged = *next;
   greeting_.erase(next);
-  const auto refuse = [&](JoinRefusal reason) {
-    connection.Send(JoinRefused{reason, program_, kProtocolVersion});
-    connection.Close(ByeReason::Left);
-  };
-  if (hello.protocol != kProtocolVersion) return refuse(JoinRefusal::OtherVersion), JudgeNext();
-  if (away_ && !hello.resume.empty() && hello.resume == resumeKey_) {
-    Resume(connection);
+  Connection& connection = *judged.connection;
+  // The seat may have been taken, or the code changed, since the exchange.
+  const bool stillOpen = judged.returning ? HasGuest() : !HasGuest() && judged.code == code_;
+  if (judged.join && stillOpen) {
+    if (judged.returning)
+      Resume(connection);
+    else
+      Join(connection, *judged.join);
     return JudgeNext();
   }
-  if (HasGuest()) return refuse(JoinRefusal::GameTaken), JudgeNext();
-  if (hello.resume.empty() && QString::fromStdString(hello.code) == code_) {
-    wrongCodes_ = 0;
-    Join(connection, hello);
+  if (judged.join) {
+    Refuse(connection, judged.returning ? JoinRefusal::GameTaken : JoinRefusal::WrongCode);
     return JudgeNext();
   }
-  // The refusal waits, and so does every Hello behind it: a guesser gets a
+  // The refusal waits, and so does every join behind it: a guesser gets a
   // few tries a minute, and three against one code end it.
-  ++wrongCodes_;
-  const std::chrono::milliseconds wait =
-      std::min(wrongCodeWait_ * (1 << std::min(wrongCodes_ - 1, 8)), kLongestWrongCodeWait);
+  if (!judged.returning) ++wrongCodes_;
+  const std::chrono::milliseconds wait = std::min(
+      wrongCodeWait_ * (1 << std::min(std::max(wrongCodes_, 1) - 1, 8)), kLongestWrongCodeWait);
   judging_ = true;
-  QTimer::singleShot(wait, this, [this, refused = QPointer<Connection>(&connection)] {
+  QTimer::singleShot(wait, this, [this, refused = judged.connection, returning = judged.returning] {
     judging_ = false;
-    if (refused != nullptr) {
-      refused->Send(JoinRefused{JoinRefusal::WrongCode, program_, kProtocolVersion});
-      refused->Close(ByeReason::Left);
-    }
-    if (wrongCodes_ % kWrongCodesPerCode == 0) {
+    if (refused != nullptr) Refuse(*refused, JoinRefusal::WrongCode);
+    if (!returning && wrongCodes_ % kWrongCodesPerCode == 0) {
       NewCode();
       emit CodeChanged(code_);
     }
@@ -153,8 +192,9 @@ void NetHost::JudgeNext() {
   });
 }
 
-void NetHost::Join(Connection& connection, const Hello& hello) {
-  guestName_ = QString::fromStdString(hello.name);
+void NetHost::Join(Connection& connection, const net::Join& join) {
+  wrongCodes_ = 0;
+  guestName_ = QString::fromStdString(join.name);
   ownControlMode_ = session_.GameState().settings.ControlMode;
   resumeKey_ = QByteArray::number(QRandomGenerator::system()->generate64(), 16).toStdString() +
                QByteArray::number(QRandomGenerator::system()->generate64(), 16).toStdString();
@@ -162,7 +202,7 @@ void NetHost::Join(Connection& connection, const Hello& hello) {
   // Welcome first: the players' new seats go out as the first state.
   guest_->Send(net::Welcome{program_, kProtocolVersion, kGuestSeat, name_, resumeKey_});
   lastSent_.reset();
-  SeatPlayers(NetworkSeats(OwnControl(ownControlMode_), hello.control));
+  SeatPlayers(NetworkSeats(OwnControl(ownControlMode_), join.control));
   SendState();
   emit GuestJoined(guestName_);
 }

@@ -56,7 +56,7 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   static constexpr std::chrono::seconds kResumePatience{60};
   void SetResumePatience(std::chrono::milliseconds patience) { awayTimer_.setInterval(patience); }
 
-  // A connection that has not greeted with the right code by then is closed;
+  // A connection that has not finished the key exchange by then is closed;
   // so many may wait for it at once, the one that waited longest making room
   // for a new one: no idle connection can keep the real guest out, nor use
   // up the host's files.
@@ -64,7 +64,7 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   void SetGreetingPatience(std::chrono::milliseconds patience) { greetingPatience_ = patience; }
   // After so many wrong codes the code changes. A wrong code's refusal waits
   // kWrongCodeWait, twice as long for each further wrong code, and every
-  // Hello behind it waits too: a few guesses a minute at most.
+  // join behind it waits too: a few guesses a minute at most.
   static constexpr int kWrongCodesPerCode = 3;
   static constexpr std::chrono::milliseconds kWrongCodeWait{2000};
   void SetWrongCodeWait(std::chrono::milliseconds wait) { wrongCodeWait_ = wait; }
@@ -83,11 +83,18 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
 
  private:
   void Accept();
-  // The first message of a connection that is not the guest's: his Hello.
+  // The first message of a connection that is not the guest's: his Hello,
+  // answered with the host's share of the key exchange.
   void Greeted(Connection& connection, const NetMessage& message);
-  // The first Hello waiting, unless a wrong code's refusal still waits.
+  // The connection's first sealed frame: his Join, opened under the keys of
+  // the exchange (the secret was right), or nullopt (it was wrong).
+  void Proved(Connection& connection, std::optional<net::Join> join);
+  // The first join proved or disproved, unless a wrong code's refusal still
+  // waits.
   void JudgeNext();
-  void Join(Connection& connection, const Hello& hello);
+  // The refusal, in the clear (nothing is sealed before a join is proved).
+  void Refuse(Connection& connection, JoinRefusal reason);
+  void Join(Connection& connection, const net::Join& join);
   // The guest whose link was lost takes his seat again on `connection`.
   void Resume(Connection& connection);
   // The guest's connection, and what it says, from now on.
@@ -124,10 +131,13 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   std::string name_;
   QTcpServer server_;
   QString code_;
-  QPointer<Connection> guest_;  // once his Hello was taken
+  QPointer<Connection> guest_;  // once his join was taken
   struct Greeting {
     QPointer<Connection> connection;
-    std::optional<Hello> hello;  // once it greeted, waiting to be judged
+    bool returning = false;         // the secret is the resume key, not the code
+    QString code;                   // the code of the exchange, when not returning
+    bool proved = false;            // its first sealed frame came: judged next
+    std::optional<net::Join> join;  // the frame opened: the secret was right
   };
   std::vector<Greeting>::iterator FindGreeting(const Connection* connection);
   std::vector<Greeting> greeting_;

@@ -93,4 +93,19 @@ bool PayloadReader::Text(std::string& out) {
   return true;
 }
 
+bool PayloadReader::ByteString(uint8_t* out, size_t size) {
+  if (!reader_.isByteArray()) return false;
+  size_t filled = 0;
+  for (;;) {
+    const qsizetype chunkSize = reader_.currentStringChunkSize();
+    if (chunkSize < 0 || filled + static_cast<size_t>(chunkSize) > size) return false;
+    const auto chunk = reader_.readStringChunk(reinterpret_cast<char*>(out) + filled, chunkSize);
+    if (chunk.status == QCborStreamReader::Error) return false;
+    if (chunk.status == QCborStreamReader::EndOfString) break;
+    if (chunk.data != chunkSize) return false;
+    filled += static_cast<size_t>(chunkSize);
+  }
+  return filled == size;
+}
+
 }  // namespace tavik::net

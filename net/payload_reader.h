@@ -33,6 +33,8 @@ class PayloadReader {
   bool Bool(bool& out);
   // Valid UTF-8 of at most kMaxTextBytes, in one piece or in several.
   bool Text(std::string& out);
+  // A byte string of exactly `size` bytes, in one piece or in several.
+  bool ByteString(uint8_t* out, size_t size);
 
   // Nothing left after the map, nothing wrong inside it.
   bool AtEnd() {

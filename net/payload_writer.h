@@ -28,6 +28,9 @@ class PayloadWriter {
   // A text longer than kMaxTextBytes is cut where a character starts, so
   // that a long name still reaches the other side.
   void Text(const std::string& value);
+  void ByteString(const uint8_t* data, size_t size) {
+    writer_.appendByteString(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  }
 
   const QByteArray& Bytes() const { return bytes_; }
 

@@ -61,13 +61,15 @@ bool ChoseNoneOrAPlayPile(const RefusedMove& move) {
 // field takes a new number after the last.
 // clang-format off
 constexpr std::tuple kMessages{
+    // Keys 3 to 6 were the code, the name, the control and the resume key
+    // of versions that sent them in the clear. A copy of such a version
+    // cannot read this Hello and closes at once, which tells the guest that
+    // the versions differ.
     Describe<Hello>(MessageType::Hello,
         Field(1, &Hello::program, Text()),
         Field(2, &Hello::protocol, kAnyProtocol),
-        Field(3, &Hello::code, Text()),
-        Field(4, &Hello::name, Text()),
-        Field(5, &Hello::control, Number(PlayerControl::Mouse, PlayerControl::Keys)),
-        Field(6, &Hello::resume, Text())),
+        Field(7, &Hello::share, Bytes()),
+        Field(8, &Hello::returning, Bool())),
     Describe<Welcome>(MessageType::Welcome,
         Field(1, &Welcome::program, Text()),
         Field(2, &Welcome::protocol, kAnyProtocol),
@@ -115,8 +117,13 @@ constexpr std::tuple kMessages{
         Field(4, &Message::buttons, OneOf(kButtons))),
     Describe<PauseMessage>(MessageType::Pause),
     Describe<Bye>(MessageType::Bye,
-        Field(1, &Bye::reason, Number(ByeReason::Left, ByeReason::Oversized))),
+        Field(1, &Bye::reason, Number(ByeReason::Left, ByeReason::Unauthentic))),
     Describe<KeepAlive>(MessageType::KeepAlive),
+    Describe<KeyShare>(MessageType::KeyShare,
+        Field(1, &KeyShare::share, Bytes())),
+    Describe<Join>(MessageType::Join,
+        Field(1, &Join::name, Text()),
+        Field(2, &Join::control, Number(PlayerControl::Mouse, PlayerControl::Keys))),
 };
 
 // A datagram's, never a connection's.
@@ -138,10 +145,13 @@ uint32_t ReadLength(const uint8_t* bytes) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodeFrame(const NetMessage& message) {
-  const QByteArray payload = WritePayload(message, kMessages);
+std::vector<uint8_t> EncodeFrame(const NetMessage& message, FrameCipher* sealing) {
+  const QByteArray written = WritePayload(message, kMessages);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(written.constData());
+  std::vector<uint8_t> payload(bytes, bytes + written.size());
+  if (sealing != nullptr) payload = sealing->Seal(payload.data(), payload.size());
   const auto size = static_cast<uint32_t>(payload.size());
-  std::vector<uint8_t> frame(kLengthBytes + static_cast<size_t>(payload.size()));
+  std::vector<uint8_t> frame(kLengthBytes + payload.size());
   for (size_t i = 0; i < kLengthBytes; ++i)
     frame[i] = static_cast<uint8_t>(size >> (8 * (kLengthBytes - 1 - i)));
   std::copy(payload.begin(), payload.end(), frame.begin() + kLengthBytes);
@@ -179,20 +189,32 @@ ReadStatus FrameReader::Next(NetMessage& message) {
   if (available < kLengthBytes) return ReadStatus::NeedMore;
   // An oversized length is known before its body arrives.
   const uint32_t length = ReadLength(buffer_.data() + start_);
-  if (length <= kMaxFrameBytes) {
-    if (available - kLengthBytes < length) return ReadStatus::NeedMore;
-    std::optional<NetMessage> decoded =
-        DecodePayload(buffer_.data() + start_ + kLengthBytes, length);
-    if (decoded) {
-      start_ += kLengthBytes + length;
-      message = std::move(*decoded);
-      return ReadStatus::Message;
+  if (length > kMaxFrameBytes) return Broken(ReadStatus::Oversized);
+  if (available - kLengthBytes < length) return ReadStatus::NeedMore;
+  const uint8_t* body = buffer_.data() + start_ + kLengthBytes;
+  std::optional<NetMessage> decoded;
+  if (opening_) {
+    const bool first = opening_->Count() == 0;
+    const std::optional<std::vector<uint8_t>> opened = opening_->Open(body, length);
+    if (!opened) {
+      if (first) return ReadStatus::WrongKey;  // the frame stays
+      return Broken(ReadStatus::Unauthentic);
     }
+    decoded = DecodePayload(opened->data(), opened->size());
+  } else {
+    decoded = DecodePayload(body, length);
   }
-  broken_ = length > kMaxFrameBytes ? ReadStatus::Oversized : ReadStatus::Malformed;
+  if (!decoded) return Broken(ReadStatus::Malformed);
+  start_ += kLengthBytes + length;
+  message = std::move(*decoded);
+  return ReadStatus::Message;
+}
+
+ReadStatus FrameReader::Broken(ReadStatus status) {
+  broken_ = status;
   buffer_ = {};  // nothing after a broken frame can be read
   start_ = 0;
-  return *broken_;
+  return status;
 }
 
 }  // namespace tavik::net

@@ -3,7 +3,8 @@
 // machines, and their bytes on the wire.
 //
 // Each message is one frame: a 4-byte big-endian length, then that many bytes
-// of CBOR holding one map. Key 0 of the map, written first, is the message's
+// of CBOR holding one map; once the two sides have exchanged keys, the CBOR
+// sealed (net/frame_cipher.h). Key 0 of the map, written first, is the message's
 // type; the other keys are the message's fields, by number. A reader skips
 // keys it does not know, so a later version may add fields; a field it needs
 // and does not find, a value of the wrong type or out of range, a frame
@@ -27,20 +28,24 @@
 #include "engine/piles.h"
 #include "engine/player_actions.h"
 #include "engine/refused_move.h"
+#include "net/frame_cipher.h"
 
 namespace tavik::net {
 
 // Bumped whenever a message changes its meaning; both sides must agree.
-constexpr int kProtocolVersion = 2;
+// Version 3 joins by a key exchange and seals every frame after it.
+constexpr int kProtocolVersion = 3;
 // No message comes near it: a state's frame is under 200 bytes.
 constexpr uint32_t kMaxFrameBytes = 4096;
 // Names and message texts longer than this are malformed.
 constexpr int kMaxTextBytes = 256;
 
+// Hello, KeyShare and JoinRefused go in the clear; every other message is
+// sealed under the keys of the exchange.
 enum class MessageType : uint8_t {
-  Hello = 1,        // guest to host, first: who joins, and the host's code
+  Hello = 1,        // guest to host, first: the guest's share of the exchange
   Welcome = 2,      // host to guest: the join is taken
-  JoinRefused = 3,  // host to guest, then the host closes
+  JoinRefused = 3,  // host to guest, in the clear, then the host closes
   Action = 4,       // guest to host: one of the guest's seat's actions
   State = 5,        // host to guest: the whole game state after a change
   Refusal = 6,      // host to guest: the guest's move was refused
@@ -50,18 +55,31 @@ enum class MessageType : uint8_t {
   // Not on a connection: one UDP datagram a host sends every second.
   Announcement = 10,
   KeepAlive = 11,  // either way, once joined: sent after a second of nothing else
+  KeyShare = 12,   // host to guest: the host's share of the exchange
+  Join = 13,       // guest to host, the first sealed frame: who joins
 };
 
+using Share = std::array<uint8_t, 32>;
+
+// The exchange's secret is the code the host shows, or for a guest whose
+// link broke, the resume key his Welcome gave him.
 struct Hello {
   std::string program;  // the program's version, "1.0.0"
   int protocol = kProtocolVersion;
-  std::string code;                              // the four digits the host shows
+  Share share{};
+  bool returning = false;  // the secret is the resume key
+  friend bool operator==(const Hello&, const Hello&) = default;
+};
+
+struct KeyShare {
+  Share share{};
+  friend bool operator==(const KeyShare&, const KeyShare&) = default;
+};
+
+struct Join {
   std::string name;                              // the player's name shown to the other side
   PlayerControl control = PlayerControl::Mouse;  // what the guest plays with
-  // A guest whose link broke comes back with the key his Welcome gave him,
-  // and no code; "" for a new join.
-  std::string resume{};
-  friend bool operator==(const Hello&, const Hello&) = default;
+  friend bool operator==(const Join&, const Join&) = default;
 };
 
 struct Welcome {
@@ -127,6 +145,9 @@ enum class ByeReason : uint8_t {
   OutOfTurn = 3,  // a message the receiver does not take at that moment
   OtherSeat = 4,  // an action for the seat that is not the sender's
   Oversized = 5,  // a frame longer than kMaxFrameBytes
+  // A sealed frame that did not open: replayed, reordered, altered, or
+  // sealed under another key.
+  Unauthentic = 6,
 };
 
 struct Bye {
@@ -134,29 +155,50 @@ struct Bye {
   friend bool operator==(const Bye&, const Bye&) = default;
 };
 
-using NetMessage = std::variant<Hello, Welcome, JoinRefused, ActionMessage, StateMessage,
-                                RefusalMessage, NoticeMessage, PauseMessage, Bye, KeepAlive>;
+using NetMessage =
+    std::variant<Hello, Welcome, JoinRefused, ActionMessage, StateMessage, RefusalMessage,
+                 NoticeMessage, PauseMessage, Bye, KeepAlive, KeyShare, Join>;
 
-// The whole frame: length prefix and CBOR. A text longer than kMaxTextBytes
-// is cut where a character starts.
-std::vector<uint8_t> EncodeFrame(const NetMessage& message);
+// The whole frame: length prefix and CBOR, sealed by `sealing` when given. A
+// text longer than kMaxTextBytes is cut where a character starts.
+std::vector<uint8_t> EncodeFrame(const NetMessage& message, FrameCipher* sealing = nullptr);
 
 // What a reader makes of the bytes received so far.
-enum class ReadStatus { NeedMore, Message, Malformed, Oversized };
+enum class ReadStatus {
+  NeedMore,
+  Message,
+  Malformed,
+  Oversized,
+  // The first frame under the reader's key did not open: the other side has
+  // another key (a wrong code), or none. The frame stays, for ReadClear.
+  WrongKey,
+  // A later frame did not open: replayed, reordered or altered.
+  Unauthentic,
+};
 
-// Takes bytes as they arrive, in any pieces, and hands out whole messages.
+// Takes bytes as they arrive, in any pieces, and hands out whole messages;
+// once given a key, it opens each frame with it first.
 class FrameReader {
  public:
   void Append(const uint8_t* data, size_t size);
   // Message: `message` holds the next message, and its bytes are consumed.
-  // NeedMore: no whole frame yet. Malformed or Oversized: the stream cannot
-  // be read on; the caller closes the connection (every later call says the
-  // same).
+  // NeedMore: no whole frame yet. WrongKey: the frame that did not open is
+  // kept; every later call says the same until ReadClear. Any other status:
+  // the stream cannot be read on; the caller closes the connection (every
+  // later call says the same).
   ReadStatus Next(NetMessage& message);
+  // From the next frame on, each is opened with this key.
+  void OpenWith(const FrameCipher::Key& key) { opening_.emplace(key); }
+  // After WrongKey: the frames are read in the clear again, starting with
+  // the one that did not open.
+  void ReadClear() { opening_.reset(); }
 
  private:
+  ReadStatus Broken(ReadStatus status);
+
   std::vector<uint8_t> buffer_;
   size_t start_ = 0;
+  std::optional<FrameCipher> opening_;
   std::optional<ReadStatus> broken_;
 };
 

@@ -24,6 +24,8 @@ packages=(
   # Orca itself reading the program (tests/e2e/orca_e2e.sh), its speech going
   # to speech-dispatcher's dummy module.
   orca speech-dispatcher python3-speechd
+  # The network game's key exchange and sealed frames.
+  libsodium-dev libmbedtls-dev
 )
 missing=()
 for p in "${packages[@]}"; do

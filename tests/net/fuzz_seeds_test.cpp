@@ -31,12 +31,16 @@ std::vector<uint8_t> Frames(const std::vector<NetMessage>& messages) {
 }
 
 std::vector<Seed> Seeds() {
-  const Hello hello{"1.0.0", 1, "0427", "Ann"};
+  Share share;
+  share.fill(0x5A);
+  const Hello hello{"1.0.0", 3, share, false};
   const Welcome welcome{"1.0.0", 1, 1, "Bo"};
   const Message winner{"Player 1 (Bottom) is the winner after 2 rounds!", "Congratulations",
                        MessageIcon::Exclamation, MessageButtons::Ok};
   return {
       {"hello.frame", Frames({hello})},
+      {"key_share.frame", Frames({KeyShare{share}})},
+      {"join.frame", Frames({net::Join{"Ann", PlayerControl::Keys}})},
       {"welcome.frame", Frames({welcome})},
       {"join_refused.frame", Frames({JoinRefused{JoinRefusal::OtherVersion, "1.1.0", 2}})},
       {"action.frame", Frames({ActionMessage{{1, ActionKind::SelectRow, 3}}})},
@@ -47,9 +51,10 @@ std::vector<Seed> Seeds() {
       {"bye.frame", Frames({Bye{ByeReason::Left}})},
       {"keep_alive.frame", Frames({KeepAlive{}})},
       {"game.frames",
-       Frames({hello, welcome, StateMessage{FreshState()},
-               ActionMessage{{1, ActionKind::DrawOrSpit, 0}}, StateMessage{TypicalState()},
-               KeepAlive{}, PauseMessage{}, NoticeMessage{winner}, Bye{ByeReason::Left}})},
+       Frames({hello, KeyShare{share}, net::Join{"Ann", PlayerControl::Mouse}, welcome,
+               StateMessage{FreshState()}, ActionMessage{{1, ActionKind::DrawOrSpit, 0}},
+               StateMessage{TypicalState()}, KeepAlive{}, PauseMessage{}, NoticeMessage{winner},
+               Bye{ByeReason::Left}})},
       {"announcement.datagram", EncodeAnnouncement({"1.0.0", 1, "Ann", 47474})},
   };
 }

@@ -54,6 +54,13 @@ inline Bytes Text(std::string_view bytes) {
   return item;
 }
 
+// A byte string of `size` bytes, each `fill`.
+inline Bytes ByteString(size_t size, uint8_t fill) {
+  Bytes item = Head(2, size);
+  item.insert(item.end(), size, fill);
+  return item;
+}
+
 inline Bytes Array(const std::vector<Bytes>& items) {
   Bytes array = Head(4, items.size());
   for (const Bytes& item : items) array.insert(array.end(), item.begin(), item.end());

@@ -19,9 +19,11 @@
 
 #include "engine/invariants.h"
 #include "net/game_copy.h"
+#include "net/guest_handshake.h"
 #include "net/link_watch.h"
 #include "net/net_guest.h"
 #include "net/net_host.h"
+#include "net/password_exchange.h"
 #include "session/game_session.h"
 #include "tests/session/recording_screen.h"
 #include "tests/support/random_player.h"
@@ -276,9 +278,22 @@ class RawPeer {
   }
   ~RawPeer() { delete connection; }
   bool Connected() { return connection->Socket().state() == QAbstractSocket::ConnectedState; }
+  // Joins as a guest does, with this secret: the host's code, or the resume
+  // key of a guest `returning`.
+  void Greet(const QString& secret, const std::string& name = "Zed", bool returning = false) {
+    auto* handshake =
+        new net::GuestHandshake(*connection, kProgram, secret.toStdString(), returning,
+                                net::Join{name, PlayerControl::Keys}, connection);
+    QObject::connect(handshake, &net::GuestHandshake::Welcomed,
+                     [this](const net::Welcome& welcome) { this->welcome = welcome; });
+    QObject::connect(handshake, &net::GuestHandshake::Refused,
+                     [this](net::JoinRefusal reason, const QString&) { refused = reason; });
+  }
 
   net::Connection* connection;
   std::vector<net::NetMessage> received;
+  std::optional<net::Welcome> welcome;
+  std::optional<net::JoinRefusal> refused;
   bool closed = false;
   std::pair<ByeReason, bool> closedBy{};
 };
@@ -340,15 +355,11 @@ TEST_F(NetGameTest, WrongCodesAreSlowedAndEveryThirdMakesANewCode) {
     // Always wrong: the code's digits turned round by one.
     QString wrong = host->Code();
     for (QChar& digit : wrong) digit = QChar('0' + (digit.digitValue() + 1) % 10);
-    peer->connection->Send(net::Hello{kProgram, net::kProtocolVersion, wrong.toStdString(), "Eve",
-                                      PlayerControl::Keys});
+    peer->Greet(wrong, "Eve");
     ASSERT_TRUE(RunUntil([&] { return peer->closed; }, 20000)) << i;
     refusedAt.push_back(clock.elapsed());
     codesSeen.push_back(codes.size());
-    ASSERT_FALSE(peer->received.empty());
-    const auto* refused = std::get_if<net::JoinRefused>(&peer->received.front());
-    ASSERT_NE(refused, nullptr);
-    EXPECT_EQ(refused->reason, net::JoinRefusal::WrongCode);
+    EXPECT_EQ(peer->refused, net::JoinRefusal::WrongCode);
     guessers.push_back(std::move(peer));
   }
   // Twice as long each time: 40, 80, 160, ... ms at least.
@@ -369,8 +380,7 @@ TEST_F(NetGameTest, AnotherProtocolVersionIsRefused) {
   Listen();
   RawPeer peer(host->Port());
   ASSERT_TRUE(RunUntil([&] { return peer.Connected(); }));
-  peer.connection->Send(
-      net::Hello{"9.0.0", net::kProtocolVersion + 1, host->Code().toStdString(), "Zed"});
+  peer.connection->Send(net::Hello{"9.0.0", net::kProtocolVersion + 1, net::Share{}, false});
   ASSERT_TRUE(RunUntil([&] { return peer.closed; }));
   ASSERT_EQ(peer.received.size(), 1u);
   const auto* refused = std::get_if<net::JoinRefused>(&peer.received[0]);
@@ -390,7 +400,7 @@ TEST_F(NetGameTest, AnActionForTheOtherSeatOrOutOfTurnClosesTheConnection) {
   const Case cases[] = {
       {"the host's seat", net::ActionMessage{{0, ActionKind::DrawOrSpit}}, ByeReason::OtherSeat},
       {"a state from the guest", net::StateMessage{net::EmptyTableState(2)}, ByeReason::OutOfTurn},
-      {"a second greeting", net::Hello{kProgram, net::kProtocolVersion, "", ""},
+      {"a second greeting", net::Hello{kProgram, net::kProtocolVersion, net::Share{}, false},
        ByeReason::OutOfTurn},
   };
   Listen();
@@ -401,9 +411,8 @@ TEST_F(NetGameTest, AnActionForTheOtherSeatOrOutOfTurnClosesTheConnection) {
     const net::GameState before = hostGame().Snapshot();
     RawPeer peer(host->Port());
     ASSERT_TRUE(RunUntil([&] { return peer.Connected(); }));
-    peer.connection->Send(
-        net::Hello{kProgram, net::kProtocolVersion, host->Code().toStdString(), "Zed"});
-    ASSERT_TRUE(RunUntil([&] { return host->HasGuest(); }));
+    peer.Greet(host->Code());
+    ASSERT_TRUE(RunUntil([&] { return host->HasGuest() && peer.welcome; }));
     peer.connection->Send(c.message);
     ASSERT_TRUE(RunUntil([&] { return peer.closed && !host->HasGuest(); }));
     EXPECT_EQ(peer.closedBy, std::make_pair(c.reason, true));
@@ -429,12 +438,12 @@ class Relay {
         far->connectToHost(QHostAddress::LocalHost, hostPort_);
         QObject::connect(near, &QTcpSocket::readyRead, far, [this, near, far] {
           if (!holding_ && far->state() == QAbstractSocket::ConnectedState)
-            far->write(near->readAll());
+            far->write(Seen(near->readAll()));
         });
         QObject::connect(far, &QTcpSocket::connected, near,
-                         [near, far] { far->write(near->readAll()); });
+                         [this, near, far] { far->write(Seen(near->readAll())); });
         QObject::connect(far, &QTcpSocket::readyRead, near,
-                         [near, far] { near->write(far->readAll()); });
+                         [this, near, far] { near->write(Seen(far->readAll())); });
         pairs_.push_back(near);
       }
     });
@@ -462,8 +471,16 @@ class Relay {
     server_.close();
     Cut();
   }
+  // Every byte that went through, either way, as one on the line would see it.
+  const QByteArray& Seen() const { return seen_; }
 
  private:
+  QByteArray Seen(QByteArray bytes) {
+    seen_ += bytes;
+    return bytes;
+  }
+
+  QByteArray seen_;
   quint16 hostPort_;
   bool holding_ = false;
   QTcpServer server_;
@@ -519,6 +536,85 @@ TEST_F(NetGameTest, TheGuestsCursorAnswersAtOnce) {
   relay.Hold(false);
   ASSERT_TRUE(RunUntil([&] { return InStep(); }));
   EXPECT_EQ(hostGame().CursorPile[1], RowPile(1, 2, 1));
+}
+
+// Someone on the line sees neither the players' names, nor the code, nor
+// the game.
+TEST_F(NetGameTest, NothingOfTheGameTravelsInTheClear) {
+  Listen();
+  Relay relay(host->Port());
+  ASSERT_NO_FATAL_FAILURE(JoinThrough(relay.Port()));
+  ASSERT_NO_FATAL_FAILURE(DealAndSpit());
+  const std::vector<uint8_t> state = net::EncodeFrame(net::StateMessage{hostGame().Snapshot()});
+  const QByteArray clearState(reinterpret_cast<const char*>(state.data()) + 4,
+                              static_cast<qsizetype>(state.size()) - 4);
+  for (const QByteArray& secret :
+       {QByteArray("Ann"), QByteArray("Bob"), host->Code().toLatin1(), clearState})
+    EXPECT_FALSE(relay.Seen().contains(secret)) << secret.toHex().toStdString();
+  EXPECT_GT(relay.Seen().size(), clearState.size());
+}
+
+// A frame altered on the way closes the connection, with the reason on both
+// sides; the guest is gone as if he had left.
+TEST_F(NetGameTest, AnAlteredFrameClosesTheConnection) {
+  Listen();
+  RawPeer peer(host->Port());
+  ASSERT_TRUE(RunUntil([&] { return peer.Connected(); }));
+  peer.Greet(host->Code());
+  ASSERT_TRUE(RunUntil([&] { return host->HasGuest() && peer.welcome; }));
+  // A frame of the right shape whose box no key sealed.
+  const QByteArray forged = QByteArray::fromHex("00000014") + QByteArray(20, '\x5A');
+  peer.connection->Socket().write(forged);
+  ASSERT_TRUE(RunUntil([&] { return peer.closed && !host->HasGuest(); }));
+  EXPECT_EQ(hostSaw, (std::vector<Closing>{{ByeReason::Unauthentic, false}}));
+  EXPECT_EQ(peer.closedBy, std::make_pair(ByeReason::Unauthentic, true));
+}
+
+// Only the guest's own resume key takes his kept seat; a wrong one is
+// refused like a wrong code but costs the code nothing, and a returning
+// guest where no seat is kept finds the game taken.
+TEST_F(NetGameTest, OnlyTheGuestsOwnKeyTakesHisKeptSeat) {
+  Listen();
+  RawPeer early(host->Port());
+  ASSERT_TRUE(RunUntil([&] { return early.Connected(); }));
+  early.Greet("0123456789abcdef0123456789abcdef", "Eve", true);
+  ASSERT_TRUE(RunUntil([&] { return early.closed; }));
+  EXPECT_EQ(early.refused, net::JoinRefusal::GameTaken);
+
+  Relay relay(host->Port());
+  ASSERT_NO_FATAL_FAILURE(JoinThrough(relay.Port()));
+  relay.Close();
+  ASSERT_TRUE(RunUntil([&] { return host->LinkLost(); }, 6000));
+  const QString code = host->Code();
+  for (int i = 0; i < net::NetHost::kWrongCodesPerCode; ++i) {
+    RawPeer impostor(host->Port());
+    ASSERT_TRUE(RunUntil([&] { return impostor.Connected(); }));
+    impostor.Greet("0123456789abcdef0123456789abcdef", "Eve", true);
+    ASSERT_TRUE(RunUntil([&] { return impostor.closed; }, 5000));
+    EXPECT_EQ(impostor.refused, net::JoinRefusal::WrongCode);
+  }
+  EXPECT_TRUE(host->LinkLost());
+  EXPECT_EQ(host->GuestName(), "Bob");
+  EXPECT_EQ(host->Code(), code);
+}
+
+// A host of the version before the key exchange cannot read the Hello and
+// closes saying so: the guest hears that the versions differ.
+TEST_F(NetGameTest, AnOlderHostIsToldApartFromADroppedLink) {
+  QTcpServer olderHost;
+  ASSERT_TRUE(olderHost.listen(QHostAddress::LocalHost, 0));
+  QObject::connect(&olderHost, &QTcpServer::newConnection, [&] {
+    QTcpSocket* socket = olderHost.nextPendingConnection();
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+      const std::vector<uint8_t> bye = net::EncodeFrame(net::Bye{ByeReason::Malformed});
+      socket->write(reinterpret_cast<const char*>(bye.data()), static_cast<qint64>(bye.size()));
+      socket->disconnectFromHost();
+    });
+  });
+  guest->Join(QHostAddress::LocalHost, olderHost.serverPort(), "1234");
+  ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
+  EXPECT_EQ(failures, std::vector<JoinFailure>{JoinFailure::OtherVersion});
+  EXPECT_TRUE(guest->HostProgram().isEmpty());
 }
 
 // A host that does not come back within the patience: the guest's own table.
@@ -593,9 +689,8 @@ TEST_F(NetGameTest, AGuestWhoFallsSilentPausesTheGame) {
   hostGame().StartNewGame();
   RawPeer frozen(host->Port());
   ASSERT_TRUE(RunUntil([&] { return frozen.Connected(); }));
-  frozen.connection->Send(net::Hello{kProgram, net::kProtocolVersion, host->Code().toStdString(),
-                                     "Dee", PlayerControl::Keys});
-  ASSERT_TRUE(RunUntil([&] { return host->HasGuest(); }));
+  frozen.Greet(host->Code(), "Dee");
+  ASSERT_TRUE(RunUntil([&] { return host->HasGuest() && frozen.welcome; }));
   std::vector<bool> heard;
   QObject::connect(host.get(), &net::NetHost::LinkChanged,
                    [&](bool lost) { heard.push_back(lost); });
@@ -618,7 +713,16 @@ TEST_F(NetGameTest, AHostWhoFallsSilentIsNoticedByTheGuest) {
   std::unique_ptr<net::Connection> hostSide;
   QObject::connect(&silentHost, &QTcpServer::newConnection, [&] {
     hostSide = std::make_unique<net::Connection>(silentHost.nextPendingConnection());
-    QObject::connect(hostSide.get(), &net::Connection::Received, [&](const net::NetMessage&) {
+    QObject::connect(hostSide.get(), &net::Connection::Received, [&](const net::NetMessage& m) {
+      if (const auto* hello = std::get_if<net::Hello>(&m)) {
+        const net::PasswordExchange exchange(net::ExchangeRole::Host, "0000");
+        const std::optional<net::SessionKeys> keys = exchange.Finish(hello->share);
+        ASSERT_TRUE(keys.has_value());
+        hostSide->Send(net::KeyShare{exchange.OwnShare()});
+        hostSide->OpenWith(keys->receiving);
+        hostSide->SealWith(keys->sending);
+        return;
+      }
       hostSide->Send(net::Welcome{kProgram, net::kProtocolVersion, 1, "Ann"});
       net::GameState playing = hostGame().Snapshot();
       playing.gameInProgress = true;

@@ -32,13 +32,21 @@ struct NamedMessage {
   NetMessage message;
 };
 
+Share ShareOf(uint8_t fill) {
+  Share share;
+  share.fill(fill);
+  return share;
+}
+
 const std::vector<NamedMessage>& EveryKindOfMessage() {
   static const std::vector<NamedMessage> messages = {
-      {"hello", Hello{"1.0.0", 1, "0427", "Ann"}},
-      {"hello, empty texts, later protocol", Hello{"", 7, "", ""}},
-      {"hello, name of 256 bytes", Hello{"1.0.0", 1, "9999", std::string(256, 'n')}},
-      {"hello, name beyond Latin",
-       Hello{"1.0.0", 1, "0001", "J\xC3\xBCrgen \xE2\x82\xAC \xF0\x9F\x82\xA1"}},
+      {"hello", Hello{"1.0.0", 3, ShareOf(0x5A), false}},
+      {"hello of a guest returning, empty program, later protocol", Hello{"", 7, ShareOf(0), true}},
+      {"key share", KeyShare{ShareOf(0xFF)}},
+      {"join", net::Join{"Ann", PlayerControl::Keys}},
+      {"join, name of 256 bytes", net::Join{std::string(256, 'n'), PlayerControl::Mouse}},
+      {"join, name beyond Latin",
+       net::Join{"J\xC3\xBCrgen \xE2\x82\xAC \xF0\x9F\x82\xA1", PlayerControl::Mouse}},
       {"welcome, seat 0", Welcome{"1.0.0", 1, 0, "Bo"}},
       {"welcome, seat 1", Welcome{"1.0.0", 1, 1, "Bo"}},
       {"join refused, wrong code", JoinRefused{JoinRefusal::WrongCode, "1.0.0", 1}},
@@ -73,6 +81,7 @@ const std::vector<NamedMessage>& EveryKindOfMessage() {
       {"bye, out of turn", Bye{ByeReason::OutOfTurn}},
       {"bye, other seat", Bye{ByeReason::OtherSeat}},
       {"bye, oversized", Bye{ByeReason::Oversized}},
+      {"bye, unauthentic", Bye{ByeReason::Unauthentic}},
       {"keep-alive", KeepAlive{}},
   };
   return messages;
@@ -146,10 +155,11 @@ TEST(ProtocolTest, WritesTheDocumentedBytes) {
   EXPECT_EQ(
       EncodeFrame(ActionMessage{{1, ActionKind::MoveCursor, 23}}),
       (std::vector<uint8_t>{0, 0, 0, 9, 0xA4, 0x00, 0x04, 0x01, 0x01, 0x02, 0x04, 0x03, 0x17}));
-  EXPECT_EQ(
-      EncodeFrame(Hello{"1", 1, "07", ""}),
-      (std::vector<uint8_t>{0,    0,    0,    18,  0xA7, 0x00, 0x01, 0x01, 0x61, '1',  0x02,
-                            0x01, 0x03, 0x62, '0', '7',  0x04, 0x60, 0x05, 0x00, 0x06, 0x60}));
+  std::vector<uint8_t> hello = {0,    0,   0,    45,   0xA5, 0x00, 0x01, 0x01,
+                                0x61, '1', 0x02, 0x03, 0x07, 0x58, 0x20};
+  hello.insert(hello.end(), 32, 0x07);
+  hello.insert(hello.end(), {0x08, 0xF5});
+  EXPECT_EQ(EncodeFrame(Hello{"1", 3, ShareOf(0x07), true}), hello);
   EXPECT_EQ(EncodeFrame(PauseMessage{}), (std::vector<uint8_t>{0, 0, 0, 3, 0xA1, 0x00, 0x08}));
   EXPECT_EQ(EncodeFrame(KeepAlive{}), (std::vector<uint8_t>{0, 0, 0, 3, 0xA1, 0x00, 0x0B}));
 }
@@ -201,15 +211,13 @@ TEST(ProtocolTest, TakesOtherWellFormedShapes) {
        Map({{0, Int(3)}, {1, Int(2)}, {2, {0x7F, 0x61, 'A', 0x62, 0xC3, 0xA9, 0xFF}}, {3, Int(1)}}),
        JoinRefused{JoinRefusal::OtherVersion, "A\xC3\xA9", 1}},
       {"a text with a byte order mark, a nul and the last character kept as they are",
-       Map({{0, Int(1)},
-            {1, Text("1")},
-            {2, Int(1)},
-            {3, Text("1234")},
-            {4, Text(std::string("\xEF\xBB\xBF\0\xF4\x8F\xBF\xBF", 8))},
-            {5, Int(1)},
-            {6, Text("")}}),
-       Hello{"1", 1, "1234", std::string("\xEF\xBB\xBF\0\xF4\x8F\xBF\xBF", 8),
-             PlayerControl::Keys}},
+       Map({{0, Int(13)},
+            {1, Text(std::string("\xEF\xBB\xBF\0\xF4\x8F\xBF\xBF", 8))},
+            {2, Int(1)}}),
+       net::Join{std::string("\xEF\xBB\xBF\0\xF4\x8F\xBF\xBF", 8), PlayerControl::Keys}},
+      {"a share in two chunks",
+       Map({{0, Int(12)}, {1, Join({{0x5F}, ByteString(20, 9), ByteString(12, 9), {0xFF}})}}),
+       KeyShare{ShareOf(9)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -258,8 +266,9 @@ Bytes IntsFrom(int first, int count) {
 
 TEST(ProtocolTest, RefusesMalformedPayloads) {
   const Entries bye = {{0, Int(9)}, {1, Int(1)}};
-  const Entries hello = {{0, Int(1)},      {1, Text("1.0.0")}, {2, Int(1)},  {3, Text("0427")},
-                         {4, Text("Ann")}, {5, Int(0)},        {6, Text("")}};
+  const Entries hello = {
+      {0, Int(1)}, {1, Text("1.0.0")}, {2, Int(3)}, {7, ByteString(32, 1)}, {8, Bool(false)}};
+  const Entries join = {{0, Int(13)}, {1, Text("Ann")}, {2, Int(0)}};
   const Entries action = {{0, Int(4)}, {1, Int(0)}, {2, Int(0)}, {3, Int(2)}};
   const auto actionOf = [&](int kind, Bytes target) {
     return Map(With(With(action, 2, Int(kind)), 3, std::move(target)));
@@ -272,7 +281,7 @@ TEST(ProtocolTest, RefusesMalformedPayloads) {
   Entries stateWithLastKeyTwice = state;
   stateWithLastKeyTwice.emplace_back(14, Int(0));
   // The baselines are good: each case below changes one thing.
-  for (const Entries& good : {bye, hello, action, state, refusal, notice})
+  for (const Entries& good : {bye, hello, join, action, state, refusal, notice})
     ASSERT_TRUE(Decode(Map(good)).has_value());
 
   struct Case {
@@ -288,6 +297,7 @@ TEST(ProtocolTest, RefusesMalformedPayloads) {
       {"the type after another key", Map({{1, Int(1)}, {0, Int(9)}})},
       {"type 0", Map({{0, Int(0)}})},
       {"type 10", Map({{0, Int(10)}, {1, Int(1)}})},
+      {"type 14", Map({{0, Int(14)}})},
       {"type -1", Map(With(bye, 0, Int(-1)))},
       {"type 265, Bye's number in its low byte", Map(With(bye, 0, Int(265)))},
       {"the type as text", Map(With(bye, 0, Text("9")))},
@@ -305,7 +315,7 @@ TEST(ProtocolTest, RefusesMalformedPayloads) {
       {"an unknown value nested too deep", Map(With(bye, 7, Join({Bytes(40, 0x81), Int(0)})))},
       // Numbers.
       {"bye reason 0", Map(With(bye, 1, Int(0)))},
-      {"bye reason 6", Map(With(bye, 1, Int(6)))},
+      {"bye reason 7", Map(With(bye, 1, Int(7)))},
       {"bye reason -1", Map(With(bye, 1, Int(-1)))},
       {"bye reason as text", Map(With(bye, 1, Text("1")))},
       {"bye reason as a float 1.0", Map(With(bye, 1, {0xF9, 0x3C, 0x00}))},
@@ -314,7 +324,16 @@ TEST(ProtocolTest, RefusesMalformedPayloads) {
       {"bye reason -2^64", Map(With(bye, 1, Head(1, UINT64_MAX)))},
       {"hello protocol -1", Map(With(hello, 2, Int(-1)))},
       {"hello protocol beyond int", Map(With(hello, 2, Int(int64_t{1} << 31)))},
-      {"hello control 2", Map(With(hello, 5, Int(2)))},
+      {"join control 2", Map(With(join, 2, Int(2)))},
+      // Shares: exactly 32 bytes, as a byte string.
+      {"a share of 31 bytes", Map(With(hello, 7, ByteString(31, 1)))},
+      {"a share of 33 bytes", Map(With(hello, 7, ByteString(33, 1)))},
+      {"a share in chunks of 33 bytes together",
+       Map(With(hello, 7, Join({{0x5F}, ByteString(20, 1), ByteString(13, 1), {0xFF}})))},
+      {"a share as text", Map(With(hello, 7, Text(std::string(32, 'a'))))},
+      {"a share as an array", Map(With(hello, 7, IntsFrom(0, 32)))},
+      {"returning as 1", Map(With(hello, 8, Int(1)))},
+      {"a key share without its share", Map({{0, Int(12)}})},
       {"state control mode 8", Map(With(state, 14, Int(8)))},
       {"welcome seat 2",
        Map({{0, Int(2)}, {1, Text("1")}, {2, Int(1)}, {3, Int(2)}, {4, Text("B")}})},
@@ -371,22 +390,21 @@ TEST(ProtocolTest, RefusesMalformedPayloads) {
       {"notice buttons 4", Map(With(notice, 4, Int(4)))},
       {"notice text of 257 bytes", Map(With(notice, 1, Text(std::string(257, 't'))))},
       // Texts.
-      {"name of 257 bytes", Map(With(hello, 4, Text(std::string(257, 'n'))))},
+      {"name of 257 bytes", Map(With(join, 1, Text(std::string(257, 'n'))))},
       {"name in chunks of 257 bytes together",
-       Map(With(hello, 4,
+       Map(With(join, 1,
                 Join({{0x7F}, Text(std::string(200, 'n')), Text(std::string(57, 'n')), {0xFF}})))},
-      {"name as a byte string", Map(With(hello, 4, Join({Head(2, 3), {'A', 'n', 'n'}})))},
-      {"name with a byte that starts nothing", Map(With(hello, 4, Text("A\x80")))},
-      {"name with a character cut short", Map(With(hello, 4, Text("A\xC3")))},
-      {"name with a character broken off", Map(With(hello, 4, Text("\xC3\x28")))},
-      {"name with an overlong nul", Map(With(hello, 4, Text("\xC0\x80")))},
-      {"name with an overlong slash", Map(With(hello, 4, Text("\xE0\x80\xAF")))},
-      {"name with a surrogate", Map(With(hello, 4, Text("\xED\xA0\x80")))},
-      {"name beyond U+10FFFF", Map(With(hello, 4, Text("\xF4\x90\x80\x80")))},
-      {"name with a five-byte form", Map(With(hello, 4, Text("\xF8\x88\x80\x80\x80")))},
+      {"name as a byte string", Map(With(join, 1, Join({Head(2, 3), {'A', 'n', 'n'}})))},
+      {"name with a byte that starts nothing", Map(With(join, 1, Text("A\x80")))},
+      {"name with a character cut short", Map(With(join, 1, Text("A\xC3")))},
+      {"name with a character broken off", Map(With(join, 1, Text("\xC3\x28")))},
+      {"name with an overlong nul", Map(With(join, 1, Text("\xC0\x80")))},
+      {"name with an overlong slash", Map(With(join, 1, Text("\xE0\x80\xAF")))},
+      {"name with a surrogate", Map(With(join, 1, Text("\xED\xA0\x80")))},
+      {"name beyond U+10FFFF", Map(With(join, 1, Text("\xF4\x90\x80\x80")))},
+      {"name with a five-byte form", Map(With(join, 1, Text("\xF8\x88\x80\x80\x80")))},
       {"name with a character split between chunks",
-       Map(With(hello, 4, {0x7F, 0x61, 0xC3, 0x61, 0xA9, 0xFF}))},
-      {"code as a number", Map(With(hello, 3, Int(427)))},
+       Map(With(join, 1, {0x7F, 0x61, 0xC3, 0x61, 0xA9, 0xFF}))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

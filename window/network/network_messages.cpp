@@ -20,6 +20,8 @@ QString FaultOf(net::ByeReason reason) {
     case net::ByeReason::OutOfTurn: return QStringLiteral("a message at a moment it has no place");
     case net::ByeReason::OtherSeat: return QStringLiteral("a move for the other player");
     case net::ByeReason::Oversized: return QStringLiteral("a message that was too long");
+    case net::ByeReason::Unauthentic:
+      return QStringLiteral("a message that was altered, repeated or out of order on the way");
     case net::ByeReason::Left: break;
   }
   return {};
@@ -36,9 +38,12 @@ Message JoinFailedMessage(net::JoinFailure failure, const QString& address, quin
                                 "the host's window shows, and join again.")
                      .arg(where));
     case net::JoinFailure::OtherVersion:
-      return Box(QStringLiteral("The host at %1 runs Tavik Spit %2, which cannot play with "
-                                "this Tavik Spit %3.\nBoth players need the same version.")
-                     .arg(where, hostProgram.isEmpty() ? QStringLiteral("(unknown)") : hostProgram,
+      // A host too old to read this Hello closes without saying its version.
+      return Box(QStringLiteral("The host at %1 runs %2, which cannot play with this Tavik "
+                                "Spit %3.\nBoth players need the same version.")
+                     .arg(where,
+                          hostProgram.isEmpty() ? QStringLiteral("an older Tavik Spit")
+                                                : QStringLiteral("Tavik Spit %1").arg(hostProgram),
                           QCoreApplication::applicationVersion()));
     case net::JoinFailure::GameTaken:
       return Box(QStringLiteral("The game at %1 already has two players.").arg(where));
