@@ -26,6 +26,10 @@ packages=(
   orca speech-dispatcher python3-speechd
   # The network game's key exchange and sealed frames.
   libsodium-dev libmbedtls-dev
+  # The network bed (tests/e2e/net_bed.sh) and the benchmarks run in it:
+  # namespaces and tap devices, VDE's switches and wirefilter for delay,
+  # nftables for loss and cuts; python3 (above) holds idle connections.
+  iproute2 vde2 nftables
 )
 missing=()
 for p in "${packages[@]}"; do
