@@ -156,6 +156,12 @@ class Game final : public PlayerActions {
   void Pause();
   void Resume();
 
+  // Whether a play refused because the other player covered the card it
+  // would have gone on is told as a race he lost (Refusal::Beaten): in a
+  // network game, where neither player sees the other's card the moment it
+  // lands.
+  void TellRaces(bool tell) { tellRaces_ = tell; }
+
   void SetComputerHook(ComputerHook* hook) { computer_ = hook; }
   RandomSource& Random() { return random_; }
   // The whole state the table shows, and the game set to one: a copy of
@@ -174,12 +180,26 @@ class Game final : public PlayerActions {
   void TogglePause();
   void CallComputerAnswerSpit();
   void MoveCursor(int player, int pile);
+  // Whether the player's card lost a race to the other player's on play
+  // pile k (kPlayPile1 + k), whose top is `onto`.
+  bool LostRace(int player, int k, int card, int onto) const;
 
   std::array<int16_t, kCardCount> cardOrder_{};
   OffsetArray<int16_t, -1, 24> pileStart_{};
   bool gameInProgress_ = false;
   bool paused_ = false;
   bool playEnabled_ = false;
+
+  // For telling races: the last play onto each play pile, and the play
+  // piles' tops when each player chose his card.
+  struct LastPlay {
+    int player = -1;
+    int card = kNoCard;
+    int covered = kNoCard;
+  };
+  bool tellRaces_ = false;
+  std::array<LastPlay, 2> lastPlay_{};
+  std::array<std::array<int, 2>, 2> topsWhenChosen_{};
 
   TableView& view_;
   RandomSource& random_;

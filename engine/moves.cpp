@@ -20,6 +20,7 @@ void Game::RowAction(int player, int row) {
     if (rowEmpty) return;
     if (PileCount(faceUp) > 0) {
       SelectedRow[player] = static_cast<int16_t>(row);  // select
+      topsWhenChosen_[player] = {TopCard(kPlayPile1), TopCard(kPlayPile2)};
     } else {
       MoveTopCard(faceDown, faceUp);  // turn up where the card lay: nothing to erase
     }
@@ -62,16 +63,24 @@ void Game::PlayAction(int player, int k) {
   const int card = TopCard(rowPile);
   const int onto = TopCard(playPile);  // none until a spit starts the pile
   if (onto == kNoCard || !AreNeighbours(Rank(onto), Rank(card))) {
-    view_.MoveRefused({.player = player,
-                       .reason = onto == kNoCard ? Refusal::EmptyPlayPile : Refusal::NotNeighbours,
-                       .playPile = playPile,
-                       .card = card,
-                       .onto = onto});
+    const Refusal reason = onto == kNoCard                   ? Refusal::EmptyPlayPile
+                           : LostRace(player, k, card, onto) ? Refusal::Beaten
+                                                             : Refusal::NotNeighbours;
+    view_.MoveRefused(
+        {.player = player, .reason = reason, .playPile = playPile, .card = card, .onto = onto});
     return;
   }
   SelectedRow[player] = -1;
+  lastPlay_[static_cast<size_t>(k)] = {player, card, onto};
   TransferCard(rowPile, playPile);
   if (PileCount(RowPile(player, 0, 0), RowPile(player, 4, 1)) == 0) EndRoundAfterPlay(player);
+}
+
+bool Game::LostRace(int player, int k, int card, int onto) const {
+  const LastPlay& last = lastPlay_[static_cast<size_t>(k)];
+  return tellRaces_ && last.player == 1 - player && last.card == onto &&
+         last.covered == topsWhenChosen_[static_cast<size_t>(player)][static_cast<size_t>(k)] &&
+         last.covered != kNoCard && AreNeighbours(Rank(last.covered), Rank(card));
 }
 
 }  // namespace tavik

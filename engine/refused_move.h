@@ -12,6 +12,10 @@ enum class Refusal {
   EmptyPlayPile,    // a play onto a play pile that no spit has started
   NotNeighbours,    // the card's rank is not next to the play pile's
   OthersDrawPile,   // a click on the other player's draw pile (the table's input tells)
+  // In a network game: since the player chose his card, the other player
+  // covered the card it would have gone on. He lost a race, whatever the
+  // rule says of the card on top now.
+  Beaten,
 };
 
 struct RefusedMove {

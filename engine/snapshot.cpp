@@ -22,6 +22,7 @@ GameSnapshot Game::Snapshot() const {
 }
 
 void Game::Restore(const GameSnapshot& s) {
+  lastPlay_ = {};  // plays of another game are no races of this one
   cardOrder_ = s.cardOrder;
   pileStart_.values = s.pileStart;
   WantsSpit = s.wantsSpit;

@@ -43,7 +43,7 @@ bool Game::RefusalStillHolds(const RefusedMove& move) const {
     case Refusal::NothingSelected: return selected == -1 && !WantsSpit[move.player];
     case Refusal::EmptyPlayPile:
     case Refusal::NotNeighbours:
-      return selectedCard == move.card && TopCard(move.playPile) == move.onto;
+    case Refusal::Beaten: return selectedCard == move.card && TopCard(move.playPile) == move.onto;
     case Refusal::OthersDrawPile:
       // Until he asks for a spit or chooses another card.
       return !WantsSpit[move.player] && selectedCard == move.card;

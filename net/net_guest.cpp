@@ -76,6 +76,8 @@ void NetGuest::Receive(const NetMessage& message) {
     session_.ChangeOver();
   } else if (const auto* notice = std::get_if<NoticeMessage>(&message)) {
     session_.ShowMessage(notice->message);
+  } else if (const auto* ping = std::get_if<Ping>(&message)) {
+    host_->Send(Pong{ping->stamp});
   } else {
     host_->Close(ByeReason::OutOfTurn);
   }

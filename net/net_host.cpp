@@ -17,6 +17,12 @@ constexpr std::chrono::seconds kAcceptPause{1};
 // last join, up to the longest.
 constexpr std::chrono::milliseconds kLongestWrongCodeWait{30000};
 
+int64_t MillisecondsNow() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             LinkWatch::Clock::now().time_since_epoch())
+      .count();
+}
+
 }  // namespace
 
 NetHost::NetHost(GameSession& session, std::string program, std::string name, QObject* parent)
@@ -33,6 +39,12 @@ NetHost::NetHost(GameSession& session, std::string program, std::string name, QO
     else
       GuestGone(ByeReason::Left, true);
   });
+  pingTimer_.setInterval(kPingEvery);
+  connect(&pingTimer_, &QTimer::timeout, this, [this] {
+    if (guest_ != nullptr) guest_->Send(Ping{MillisecondsNow()});
+  });
+  releaseTimer_.setSingleShot(true);
+  connect(&releaseTimer_, &QTimer::timeout, this, &NetHost::ReleaseHeld);
   connect(&server_, &QTcpServer::acceptError, this, [this] {
     server_.pauseAccepting();
     emit AcceptingPaused();
@@ -201,8 +213,10 @@ void NetHost::Join(Connection& connection, const net::Join& join) {
   Seat(connection);
   // Welcome first: the players' new seats go out as the first state.
   guest_->Send(net::Welcome{program_, kProtocolVersion, kGuestSeat, name_, resumeKey_});
+  StartPings();
   lastSent_.reset();
   SeatPlayers(NetworkSeats(OwnControl(ownControlMode_), join.control));
+  session_.GameState().TellRaces(true);
   SendState();
   emit GuestJoined(guestName_);
 }
@@ -217,6 +231,7 @@ void NetHost::Resume(Connection& connection) {
   away_ = false;
   awayTimer_.stop();
   guest_->Send(net::Welcome{program_, kProtocolVersion, kGuestSeat, name_, resumeKey_});
+  StartPings();
   lastSent_.reset();
   SendState();
   emit LinkChanged(false);
@@ -242,6 +257,12 @@ void NetHost::Seat(Connection& connection) {
   connection.Watch();
 }
 
+// After the Welcome: the guest's first message from the host is his welcome.
+void NetHost::StartPings() {
+  guest_->Send(Ping{MillisecondsNow()});
+  pingTimer_.start();
+}
+
 void NetHost::LinkLostAt(LinkWatch::Clock::time_point since) {
   if (away_) return;
   away_ = true;
@@ -263,6 +284,9 @@ void NetHost::Receive(const NetMessage& message) {
       return;
     }
     session_.GameState().Act(action->action);
+  } else if (const auto* pong = std::get_if<Pong>(&message)) {
+    delay_.RoundTrip(std::chrono::milliseconds(MillisecondsNow() - pong->stamp));
+    return;
   } else if (std::holds_alternative<PauseMessage>(message)) {
     if (session_.GameState().GameInProgress()) session_.GameState().PauseCommand();
   } else {
@@ -286,7 +310,9 @@ void NetHost::GuestClosed(ByeReason reason, bool theirs, bool broken) {
 void NetHost::GuestGone(ByeReason reason, bool theirs) {
   away_ = false;
   awayTimer_.stop();
+  pingTimer_.stop();
   Game& game = session_.GameState();
+  game.TellRaces(false);
   game.Pause();
   SeatPlayers(SeatsOf(ownControlMode_));
   emit GuestLeft(reason, theirs);
@@ -318,7 +344,28 @@ void NetHost::MessageShown(const Message& message) {
 }
 
 void NetHost::Act(const PlayerAction& action) {
-  if (action.seat == kHostSeat) session_.GameState().Act(action);
+  if (action.seat != kHostSeat) return;
+  const auto hold = std::min(delay_.OneWay(), std::chrono::milliseconds(kLongestHold));
+  const bool waits = held_.empty() ? action.kind == ActionKind::PlayOnPile && HasGuest() &&
+                                         hold > std::chrono::milliseconds::zero()
+                                   : true;
+  if (!waits) {
+    session_.GameState().Act(action);
+    return;
+  }
+  held_.push_back({LinkWatch::Clock::now() + hold, action});
+  if (!releaseTimer_.isActive()) ReleaseHeld();
+}
+
+void NetHost::ReleaseHeld() {
+  const auto now = LinkWatch::Clock::now();
+  while (!held_.empty() && held_.front().due <= now) {
+    const PlayerAction action = held_.front().action;
+    held_.pop_front();
+    session_.GameState().Act(action);
+  }
+  if (held_.empty()) return;
+  releaseTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(held_.front().due - now));
 }
 
 }  // namespace tavik::net

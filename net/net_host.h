@@ -10,12 +10,14 @@
 #include <QString>
 #include <QTcpServer>
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/player_actions.h"
 #include "net/connection.h"
+#include "net/link_delay.h"
 #include "session/game_screen.h"
 
 namespace tavik {
@@ -68,6 +70,11 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   static constexpr int kWrongCodesPerCode = 3;
   static constexpr std::chrono::milliseconds kWrongCodeWait{2000};
   void SetWrongCodeWait(std::chrono::milliseconds wait) { wrongCodeWait_ = wait; }
+  // The link's one-way delay, from the pings' round trips.
+  std::chrono::milliseconds OneWayDelay() const { return delay_.OneWay(); }
+  static constexpr std::chrono::milliseconds kPingEvery{1000};
+  // A link slower than this still plays; the host's plays wait no longer.
+  static constexpr std::chrono::milliseconds kLongestHold{250};
 
  signals:
   void GuestJoined(const QString& name);
@@ -99,6 +106,7 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   void Resume(Connection& connection);
   // The guest's connection, and what it says, from now on.
   void Seat(Connection& connection);
+  void StartPings();
   void LinkLostAt(LinkWatch::Clock::time_point since);
   void Receive(const NetMessage& message);
   void GuestClosed(ByeReason reason, bool theirs, bool broken);
@@ -124,7 +132,12 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   void MessageShown(const Message& message) override;
 
   // PlayerActions: this machine's keys and mouse, for the host's seat only.
+  // While a guest plays, the host's plays onto the play piles wait the
+  // link's one-way delay, as the guest's do on their way: a race for a pile
+  // goes to whoever pressed first, not to whoever sits at the host's game.
+  // The host's actions behind a waiting play wait with it, in order.
   void Act(const PlayerAction& action) override;
+  void ReleaseHeld();
 
   GameSession& session_;
   std::string program_;
@@ -153,6 +166,14 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   // The host's game's control mode before the guest came.
   int16_t ownControlMode_ = 0;
   std::optional<GameState> lastSent_;
+  LinkDelay delay_;
+  QTimer pingTimer_;
+  struct Held {
+    LinkWatch::Clock::time_point due;
+    PlayerAction action;
+  };
+  std::deque<Held> held_;
+  QTimer releaseTimer_;
 };
 
 }  // namespace tavik::net

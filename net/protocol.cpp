@@ -16,9 +16,9 @@ namespace {
 constexpr std::array kActionKinds{ActionKind::SelectRow, ActionKind::PlayOnPile,
                                   ActionKind::DrawOrSpit, ActionKind::PickPlayPile,
                                   ActionKind::MoveCursor};
-constexpr std::array kRefusals{Refusal::AskedForSpit, Refusal::NothingSelected,
-                               Refusal::EmptyPlayPile, Refusal::NotNeighbours,
-                               Refusal::OthersDrawPile};
+constexpr std::array kRefusals{Refusal::AskedForSpit,   Refusal::NothingSelected,
+                               Refusal::EmptyPlayPile,  Refusal::NotNeighbours,
+                               Refusal::OthersDrawPile, Refusal::Beaten};
 constexpr std::array kIcons{MessageIcon::Critical, MessageIcon::Question, MessageIcon::Exclamation,
                             MessageIcon::Information};
 constexpr std::array kButtons{MessageButtons::Ok, MessageButtons::YesNo,
@@ -124,6 +124,10 @@ constexpr std::tuple kMessages{
     Describe<Join>(MessageType::Join,
         Field(1, &Join::name, Text()),
         Field(2, &Join::control, Number(PlayerControl::Mouse, PlayerControl::Keys))),
+    Describe<Ping>(MessageType::Ping,
+        Field(1, &Ping::stamp, Number(0, std::numeric_limits<int64_t>::max()))),
+    Describe<Pong>(MessageType::Pong,
+        Field(1, &Pong::stamp, Number(0, std::numeric_limits<int64_t>::max()))),
 };
 
 // A datagram's, never a connection's.

@@ -57,6 +57,8 @@ enum class MessageType : uint8_t {
   KeepAlive = 11,  // either way, once joined: sent after a second of nothing else
   KeyShare = 12,   // host to guest: the host's share of the exchange
   Join = 13,       // guest to host, the first sealed frame: who joins
+  Ping = 14,       // host to guest, every second: answered at once
+  Pong = 15,       // guest to host: the ping's stamp back
 };
 
 using Share = std::array<uint8_t, 32>;
@@ -139,6 +141,18 @@ struct KeepAlive {
   friend bool operator==(const KeepAlive&, const KeepAlive&) = default;
 };
 
+// The round trip of a ping gives the link's delay (net/link_delay.h). The
+// stamp is the host's clock in milliseconds; the guest only sends it back.
+struct Ping {
+  int64_t stamp = 0;
+  friend bool operator==(const Ping&, const Ping&) = default;
+};
+
+struct Pong {
+  int64_t stamp = 0;
+  friend bool operator==(const Pong&, const Pong&) = default;
+};
+
 enum class ByeReason : uint8_t {
   Left = 1,       // the player left the network game or closed the program
   Malformed = 2,  // the other side sent a message that could not be read
@@ -157,7 +171,7 @@ struct Bye {
 
 using NetMessage =
     std::variant<Hello, Welcome, JoinRefused, ActionMessage, StateMessage, RefusalMessage,
-                 NoticeMessage, PauseMessage, Bye, KeepAlive, KeyShare, Join>;
+                 NoticeMessage, PauseMessage, Bye, KeepAlive, KeyShare, Join, Ping, Pong>;
 
 // The whole frame: length prefix and CBOR, sealed by `sealing` when given. A
 // text longer than kMaxTextBytes is cut where a character starts.

@@ -59,7 +59,7 @@ class Burst {
       if (e.kind != Kind::Refused || e.refusal.player == after_.ComputerPlayerIndex()) continue;
       Say(after_.RefusalStillHolds(e.refusal)
               ? RefusalText(after_, e.refusal, PlayerName(after_, e.refusal.player),
-                            RankStyle::Words)
+                            PlayerName(after_, 1 - e.refusal.player), RankStyle::Words)
               : GameStatusText(after_).message,
           Importance::Refusal);
     }

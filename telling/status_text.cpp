@@ -179,7 +179,7 @@ std::string NotNeighboursReason(const Game& game, const RefusedMove& move, RankS
 }  // namespace
 
 std::string RefusalText(const Game& game, const RefusedMove& move, const std::string& who,
-                        RankStyle style) {
+                        const std::string& winner, RankStyle style) {
   switch (move.reason) {
     case Refusal::AskedForSpit:
       return who + " asked for a spit: take it back on the draw pile to play on";
@@ -187,6 +187,8 @@ std::string RefusalText(const Game& game, const RefusedMove& move, const std::st
       return who + ": choose a card of your rows first, then the play pile";
     case Refusal::EmptyPlayPile: return who + ": that play pile is empty until a spit";
     case Refusal::NotNeighbours: return who + ": " + NotNeighboursReason(game, move, style);
+    case Refusal::Beaten:
+      return winner + " was faster to the " + PlayPileSide(move.playPile) + " pile";
     case Refusal::OthersDrawPile:
       return "That is Player " + std::to_string(2 - move.player) +
              "'s draw pile: yours is on the " + DrawPileSide(move.player);
@@ -227,7 +229,8 @@ std::string Counts(const Game& game) {
 StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal) {
   StatusText text;
   text.message = refusal && game.RefusalStillHolds(*refusal)
-                     ? RefusalText(game, *refusal, Who(refusal->player), RankStyle::Letters)
+                     ? RefusalText(game, *refusal, Who(refusal->player), Who(1 - refusal->player),
+                                   RankStyle::Letters)
                      : PhaseMessage(game, game.Phase());
   text.counts = Counts(game);
   return text;

@@ -26,8 +26,10 @@ StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& re
 enum class RankStyle { Letters, Words };
 
 // Why `move` was refused, naming its player `who` ("Player 1 (Bottom)" on the
-// status bar, "You" to a player who listens): "who: 7 does not go on J".
+// status bar, "You" to a player who listens): "who: 7 does not go on J"; or
+// for a race lost, the other player, `winner`: "winner was faster to the
+// left pile".
 std::string RefusalText(const Game& game, const RefusedMove& move, const std::string& who,
-                        RankStyle style);
+                        const std::string& winner, RankStyle style);
 
 }  // namespace tavik

@@ -201,5 +201,43 @@ TEST_F(MovesTest, PlayingTheStackTopLeavesTheRestOfTheStack) {
   EXPECT_EQ(game.RoundWinner, 0);
 }
 
+// In a network game a play onto a card the other player put over the card
+// it was chosen for is a race lost; at one machine it is the rule's refusal
+// as ever, and so is a card chosen after the other's play.
+TEST_F(GameTest, ARefusedPlayIsARaceOnlyWhereThePileChangedSinceTheCardWasChosen) {
+  struct Case {
+    const char* name;
+    bool network;
+    bool chosenFirst;
+    Refusal expected;
+  };
+  const Case cases[] = {
+      {"network, chosen before the other's play", true, true, Refusal::Beaten},
+      {"one machine", false, true, Refusal::NotNeighbours},
+      {"network, chosen after the other's play", true, false, Refusal::NotNeighbours},
+  };
+  const int six = Card(6, 1), eight = Card(8, 2), seven = Card(7, 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arrange({{RowPile(0, 0, 1), {six}},
+             {RowPile(0, 1, 1), {Card(11, 1)}},
+             {RowPile(1, 0, 1), {eight}},
+             {RowPile(1, 1, 1), {Card(11, 2)}},
+             {kPlayPile1, {seven}}});
+    view.refusals.clear();
+    game.SelectedRow = {-1, -1};
+    game.TellRaces(c.network);
+    if (c.chosenFirst) game.RowAction(0, 0);
+    game.RowAction(1, 0);
+    game.PlayAction(1, 0);
+    ASSERT_EQ(game.TopCard(kPlayPile1), eight);
+    if (!c.chosenFirst) game.RowAction(0, 0);
+    game.PlayAction(0, 0);
+    ASSERT_EQ(view.refusals.size(), 1u);
+    EXPECT_EQ(view.refusals[0].reason, c.expected);
+    EXPECT_EQ(view.refusals[0].onto, eight);
+  }
+}
+
 }  // namespace
 }  // namespace tavik::testing

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <vector>
 
+#include "net/link_delay.h"
 #include "net/link_watch.h"
 
 namespace tavik::net::testing {
@@ -50,6 +51,29 @@ TEST(LinkWatchTest, KeepAlivesAndSilenceFollowTheClock) {
     EXPECT_EQ(watch.Silent(now), step.silent);
   }
   EXPECT_EQ(watch.SilentFor(start + milliseconds(9100)), milliseconds(5000));
+}
+
+// Round trips one after another, and the one-way delay after each: half the
+// median of the last eight, so a retransmitted ping does not swing it.
+TEST(LinkDelayTest, OneWayIsHalfTheMedianOfTheLastRoundTrips) {
+  struct Step {
+    int roundTrip;
+    int oneWay;
+  };
+  constexpr Step kSteps[] = {
+      {80, 40},   {100, 45}, {90, 45},                        // the median of 80, 90, 100 is 90
+      {1400, 47},                                             // one slow answer
+      {85, 45},   {95, 46},  {90, 45},  {80, 45}, {300, 46},  // the first of the eight drops out
+      {300, 46},  {300, 98}, {300, 98},  // the link got slower: the delay follows
+      {300, 150}, {-5, 150},             // a clock step back counts as zero
+  };
+  LinkDelay delay;
+  EXPECT_EQ(delay.OneWay(), milliseconds(0)) << "before any round trip";
+  for (const Step& step : kSteps) {
+    SCOPED_TRACE(step.roundTrip);
+    delay.RoundTrip(milliseconds(step.roundTrip));
+    EXPECT_EQ(delay.OneWay(), milliseconds(step.oneWay));
+  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "net/password_exchange.h"
 #include "session/game_session.h"
 #include "tests/session/recording_screen.h"
+#include "tests/support/game_setup.h"
 #include "tests/support/random_player.h"
 
 namespace tavik::testing {
@@ -615,6 +616,50 @@ TEST_F(NetGameTest, AnOlderHostIsToldApartFromADroppedLink) {
   ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
   EXPECT_EQ(failures, std::vector<JoinFailure>{JoinFailure::OtherVersion});
   EXPECT_TRUE(guest->HostProgram().isEmpty());
+}
+
+// The top card of each pile in `wanted` made a card of that rank, by
+// swapping it with a card of the rank from a pile not named.
+void GiveTops(GameSnapshot& state, const std::vector<std::pair<int, int>>& wanted) {
+  const auto topAt = [&](int pile) { return static_cast<size_t>(state.pileStart[pile + 2] - 1); };
+  std::vector<size_t> tops;
+  for (const auto& [pile, rank] : wanted) tops.push_back(topAt(pile));
+  for (size_t w = 0; w < wanted.size(); ++w) {
+    for (size_t i = 0; i < state.cardOrder.size(); ++i) {
+      if (Rank(state.cardOrder[i]) != wanted[w].second ||
+          std::find(tops.begin(), tops.end(), i) != tops.end())
+        continue;
+      std::swap(state.cardOrder[i], state.cardOrder[tops[w]]);
+      break;
+    }
+  }
+}
+
+// Both players hold a card that fits the same play pile; the host's gets
+// there first, and the guest's no longer fits: the guest is told he lost a
+// race, not a rule.
+TEST_F(NetGameTest, ARaceLostIsToldAsARace) {
+  Join();
+  ASSERT_NO_FATAL_FAILURE(DealAndSpit());
+  constexpr int kSeven = 5, kEight = 6, kSix = 4;  // ranks, the ace being 0
+  Reshape(hostGame(), [&](GameSnapshot& state) {
+    GiveTops(state, {{kPlayPile1, kSeven}, {RowPile(0, 0, 1), kEight}, {RowPile(1, 0, 1), kSix}});
+  });
+  hostSession.ChangeOver();
+  ASSERT_TRUE(RunUntil([&] { return InStep(); }));
+
+  // The guest's moves as his table has them: turned round.
+  guestSession.Act(net::TurnedRound(PlayerAction{1, ActionKind::SelectRow, 0}));
+  ASSERT_TRUE(RunUntil([&] { return hostGame().SelectedRow[1] == 0; }));
+  hostSession.Act({0, ActionKind::SelectRow, 0});
+  hostSession.Act({0, ActionKind::PlayOnPile, 0});
+  ASSERT_TRUE(RunUntil([&] { return Rank(hostGame().TopCard(kPlayPile1)) == kEight && InStep(); }));
+  guestSession.Act(net::TurnedRound(PlayerAction{1, ActionKind::PlayOnPile, 0}));
+  ASSERT_TRUE(RunUntil([&] { return !guestScreen.refusals.empty(); }));
+  const RefusedMove& refused = guestScreen.refusals.back();
+  EXPECT_EQ(refused.reason, Refusal::Beaten);
+  EXPECT_EQ(refused.onto, hostGame().TopCard(kPlayPile1));
+  EXPECT_TRUE(guestGame().RefusalStillHolds(refused)) << "shown on his status bar";
 }
 
 // A host that does not come back within the patience: the guest's own table.

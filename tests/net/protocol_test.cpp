@@ -83,6 +83,9 @@ const std::vector<NamedMessage>& EveryKindOfMessage() {
       {"bye, oversized", Bye{ByeReason::Oversized}},
       {"bye, unauthentic", Bye{ByeReason::Unauthentic}},
       {"keep-alive", KeepAlive{}},
+      {"ping", Ping{1234567890123}},
+      {"pong, stamp 0", Pong{0}},
+      {"refused play, a race lost", RefusalMessage{{1, Refusal::Beaten, 22, 20, 25}}},
   };
   return messages;
 }
@@ -297,7 +300,8 @@ TEST(ProtocolTest, RefusesMalformedPayloads) {
       {"the type after another key", Map({{1, Int(1)}, {0, Int(9)}})},
       {"type 0", Map({{0, Int(0)}})},
       {"type 10", Map({{0, Int(10)}, {1, Int(1)}})},
-      {"type 14", Map({{0, Int(14)}})},
+      {"type 16", Map({{0, Int(16)}})},
+      {"a ping stamp below zero", Map({{0, Int(14)}, {1, Int(-1)}})},
       {"type -1", Map(With(bye, 0, Int(-1)))},
       {"type 265, Bye's number in its low byte", Map(With(bye, 0, Int(265)))},
       {"the type as text", Map(With(bye, 0, Text("9")))},
@@ -380,7 +384,7 @@ TEST(ProtocolTest, RefusesMalformedPayloads) {
       {"last round winner missing", Map(Without(state, 13))},
       // Refusals.
       {"refusal player 2", Map(With(refusal, 1, Int(2)))},
-      {"refusal reason 5", Map(With(refusal, 2, Int(5)))},
+      {"refusal reason 6", Map(With(refusal, 2, Int(6)))},
       {"refusal on pile 21", Map(With(refusal, 3, Int(21)))},
       {"refusal on pile 24", Map(With(refusal, 3, Int(24)))},
       {"refused card 52", Map(With(refusal, 4, Int(52)))},

@@ -377,6 +377,22 @@ TEST_P(RefusalTest, GivesTheReason) {
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusalTest, ::testing::ValuesIn(kRefusalCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// In a network game, a card the other player covered since it was chosen:
+// the loser hears who was faster, and to which pile.
+TEST_F(StatusTextTest, ARaceLostNamesTheFasterPlayerAndThePile) {
+  Running(kMouseAndKeyboard, {{RowPile(0, 0, 1), {Card(6)}},
+                              {RowPile(1, 0, 1), {Card(8)}},
+                              {RowPile(1, 1, 1), {Card(11)}},
+                              {kPlayPile1, {Card(7)}}});
+  game.TellRaces(true);
+  game.RowAction(0, 0);
+  game.RowAction(1, 0);
+  game.PlayAction(1, 0);
+  game.PlayAction(0, 0);
+  ASSERT_EQ(view.refusals.size(), 1u);
+  EXPECT_EQ(Message(), "Player 2 (Top) was faster to the right pile");
+}
+
 // The mouse player clicks the other player's draw pile: he is told where his
 // own lies, until he asks for a spit there or chooses another card.
 TEST_F(StatusTextTest, AClickOnTheOtherDrawPileSaysWhereTheOwnLies) {
