@@ -5,6 +5,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/game_phase.h"
@@ -106,6 +107,11 @@ class Game final : public PlayerActions {
   // True while a refused move still describes the table: the same move would
   // be refused for the same reason, and play goes on.
   bool RefusalStillHolds(const RefusedMove& move) const;
+  // The row the player will have selected after his row action (-1: none),
+  // when the action selects, deselects or selects another row and does
+  // nothing else; nullopt when it would turn up or move a card, or be
+  // refused, or do nothing.
+  std::optional<int> SelectionAfter(int player, int row) const;
 
   // Who plays each seat, and with what.
   Seats Seating() const;

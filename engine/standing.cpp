@@ -34,6 +34,18 @@ GamePhase Game::Phase() const {
   return GamePhase::Play;
 }
 
+std::optional<int> Game::SelectionAfter(int player, int row) const {
+  if (!TakesActionFrom(player) || !IsRow(row) || RoundWinner > 0 || WantsSpit[player])
+    return std::nullopt;
+  const int faceUp = RowPile(player, row, 1);
+  if (PileCount(faceUp) == 0) return std::nullopt;  // empty, or a card to turn up
+  const int selected = SelectedRow[player];
+  if (selected == -1) return row;
+  if (row == selected) return -1;
+  if (Rank(BottomCard(faceUp)) != Rank(BottomCard(RowPile(player, selected, 1)))) return row;
+  return std::nullopt;  // equal ranks join
+}
+
 bool Game::RefusalStillHolds(const RefusedMove& move) const {
   if (!IsPlayer(move.player) || paused_ || !playEnabled_ || RoundWinner > 0) return false;
   const int selected = SelectedRow[move.player];

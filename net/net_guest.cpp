@@ -68,11 +68,14 @@ void NetGuest::Welcomed(const net::Welcome& welcome) {
 
 void NetGuest::Receive(const NetMessage& message) {
   if (const auto* state = std::get_if<StateMessage>(&message)) {
-    GameState turned = TurnedRound(state->state);
-    KeepPrediction(turned);
-    ShowState(turned);
+    hostState_ = TurnedRound(state->state);
+    GameState shown = *hostState_;
+    KeepPrediction(shown);
+    ShowState(shown);
   } else if (const auto* refusal = std::get_if<RefusalMessage>(&message)) {
-    session_.MoveRefused(TurnedRound(refusal->move));
+    const RefusedMove move = TurnedRound(refusal->move);
+    if (move.player == kLocalSeat) TakeBackPrediction();
+    session_.MoveRefused(move);
     session_.ChangeOver();
   } else if (const auto* notice = std::get_if<NoticeMessage>(&message)) {
     session_.ShowMessage(notice->message);
@@ -135,10 +138,19 @@ std::chrono::seconds NetGuest::SilentFor() const {
 }
 
 void NetGuest::Retry() {
-  if (!away_ || retry_ != nullptr) return;
+  if (!away_) return;
   if (LinkWatch::Clock::now() - lostAt_ >= patience_) {
     End(ByeReason::Left, true);
     return;
+  }
+  // A try that has not connected within a second waits on TCP's back-off,
+  // seconds longer each time while the link is down: a new try sends its
+  // first packet at once, so the link is back in use as soon as it heals.
+  if (retry_ != nullptr) {
+    if (retry_->Socket().state() == QAbstractSocket::ConnectedState) return;
+    retry_->disconnect(this);
+    retry_->deleteLater();
+    retry_ = nullptr;
   }
   auto* socket = new QTcpSocket;
   auto* attempt = new Connection(socket, this);
@@ -214,33 +226,64 @@ void NetGuest::End(ByeReason reason, bool theirs) {
     host_ = nullptr;
   }
   joined_ = false;
+  predicted_ = {};
+  hostState_.reset();
   session_.SetActionSink(nullptr);
   ShowState(EmptyTableState(ownControlMode_));
   emit Closed(reason, theirs);
 }
 
-// The guest's own cursor answers at once, as the host's does: the move is
-// made on his copy as well as sent, and the host's states keep it until
-// one of them shows it there (or, refused, the host's word stands).
+// The guest's own cursor and selection answer at once, as the host's do:
+// each is made on his copy as well as sent, and the host's states keep it
+// until one of them shows it there. A row action that would turn up or move
+// a card waits for the host, as every change of the piles does.
 void NetGuest::Act(const PlayerAction& action) {
   if (!joined_ || host_ == nullptr || action.seat != kLocalSeat) return;
   host_->Send(ActionMessage{TurnedRound(action)});
-  if (action.kind != ActionKind::MoveCursor) return;
   Game& game = session_.GameState();
-  game.Act(action);
-  predictedCursor_ = game.CursorPile[kLocalSeat];
-  predictedUntil_ = LinkWatch::Clock::now() + kPredictionPatience;
-}
-
-void NetGuest::KeepPrediction(GameState& state) {
-  if (!predictedCursor_) return;
-  int16_t& cursor = state.cursorPile[kLocalSeat];
-  if (cursor == *predictedCursor_ || LinkWatch::Clock::now() >= predictedUntil_ || cursor == -1 ||
-      !state.playEnabled || state.paused) {
-    predictedCursor_.reset();
+  if (action.kind == ActionKind::MoveCursor) {
+    game.Act(action);
+    predicted_.cursor = game.CursorPile[kLocalSeat];
+  } else if (action.kind == ActionKind::SelectRow) {
+    const std::optional<int> selection = game.SelectionAfter(kLocalSeat, action.target);
+    if (!selection) return;
+    GameState shown = game.Snapshot();
+    shown.selectedRow[kLocalSeat] = static_cast<int16_t>(*selection);
+    ShowState(shown);
+    predicted_.selectedRow = shown.selectedRow[kLocalSeat];
+  } else {
     return;
   }
-  cursor = *predictedCursor_;
+  predicted_.until = LinkWatch::Clock::now() + kPredictionPatience;
+}
+
+namespace {
+
+// A value the state shows as predicted is confirmed, and a stale one gives
+// way; otherwise the prediction stands over the state's.
+void Keep(std::optional<int16_t>& predicted, int16_t& shown, bool stale) {
+  if (!predicted) return;
+  if (shown == *predicted || stale) {
+    predicted.reset();
+    return;
+  }
+  shown = *predicted;
+}
+
+}  // namespace
+
+void NetGuest::KeepPrediction(GameState& state) {
+  const bool stale =
+      LinkWatch::Clock::now() >= predicted_.until || !state.playEnabled || state.paused;
+  int16_t& cursor = state.cursorPile[kLocalSeat];
+  Keep(predicted_.cursor, cursor, stale || cursor == -1);
+  Keep(predicted_.selectedRow, state.selectedRow[kLocalSeat], stale);
+}
+
+void NetGuest::TakeBackPrediction() {
+  const bool predicting = predicted_.cursor || predicted_.selectedRow;
+  predicted_ = {};
+  if (predicting && hostState_) ShowState(*hostState_);
 }
 
 void NetGuest::Pause() {

@@ -74,9 +74,11 @@ class NetGuest : public QObject, private PlayerActions {
   void ConnectionClosed(ByeReason reason, bool theirs);
   // The copy takes the state and is drawn whole.
   void ShowState(const GameState& state);
-  // A host's state that does not show the guest's own cursor move yet keeps
-  // the cursor where the guest moved it.
+  // A host's state that does not show the guest's own cursor move or
+  // selection yet keeps them as the guest made them.
   void KeepPrediction(GameState& state);
+  // The guest's move the host refused: his copy shows the host's table again.
+  void TakeBackPrediction();
 
   // PlayerActions: this machine's keys and mouse, for the guest's own seat.
   void Act(const PlayerAction& action) override;
@@ -93,11 +95,18 @@ class NetGuest : public QObject, private PlayerActions {
   QPointer<Connection> retry_;  // a try under way
   QTimer retryTimer_;
   std::chrono::milliseconds patience_ = kResumePatience;
-  // Where the guest's own cursor went on his copy, until a host's state shows
-  // it there; past kPredictionPatience without one, the host's word stands.
+  // Where the guest's own cursor went and which row he selected on his copy,
+  // until a host's state shows them there; past kPredictionPatience without
+  // one, or once the host refused a move of his, the host's word stands.
   static constexpr std::chrono::milliseconds kPredictionPatience{1500};
-  std::optional<int16_t> predictedCursor_;
-  LinkWatch::Clock::time_point predictedUntil_;
+  struct Prediction {
+    std::optional<int16_t> cursor;
+    std::optional<int16_t> selectedRow;
+    LinkWatch::Clock::time_point until;
+  };
+  Prediction predicted_;
+  // The host's last state, turned round, before any prediction.
+  std::optional<GameState> hostState_;
   bool joined_ = false;
   QString hostName_;
   QString hostProgram_;

@@ -239,5 +239,50 @@ TEST_F(GameTest, ARefusedPlayIsARaceOnlyWhereThePileChangedSinceTheCardWasChosen
   }
 }
 
+// What SelectionAfter foresees is what the row action then does: a change
+// of the selection alone, or something else.
+TEST_F(GameTest, SelectionAfterForeseesTheRowActionsSelection) {
+  struct Case {
+    const char* name;
+    int selectedBefore;
+    bool wantsSpit;
+    int row;
+    std::optional<int> foreseen;
+  };
+  const Case cases[] = {
+      {"selects a row", -1, false, 0, 0},
+      {"deselects it", 0, false, 0, -1},
+      {"selects a row of another rank", 0, false, 1, 1},
+      {"joins a row of the same rank", 0, false, 2, std::nullopt},
+      {"turns up a face-down card", -1, false, 3, std::nullopt},
+      {"an empty row", -1, false, 4, std::nullopt},
+      {"refused while asking for a spit", -1, true, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arrange({{RowPile(0, 0, 1), {Card(5, 1)}},
+             {RowPile(0, 1, 1), {Card(9, 1)}},
+             {RowPile(0, 2, 1), {Card(5, 2)}},
+             {RowPile(0, 3, 0), {Card(12, 1)}},
+             {RowPile(1, 0, 1), {Card(2, 1)}}},
+            0);
+    StartPlay();
+    game.SelectedRow = {static_cast<int16_t>(c.selectedBefore), -1};
+    game.WantsSpit = {c.wantsSpit, false};
+    EXPECT_EQ(game.SelectionAfter(0, c.row), c.foreseen);
+    const GameSnapshot before = game.Snapshot();
+    game.Act({0, ActionKind::SelectRow, c.row});
+    const GameSnapshot after = game.Snapshot();
+    const bool selectionAlone = after.cardOrder == before.cardOrder &&
+                                after.pileStart == before.pileStart && view.refusals.empty() &&
+                                after.selectedRow != before.selectedRow;
+    EXPECT_EQ(selectionAlone, c.foreseen.has_value());
+    if (c.foreseen) {
+      EXPECT_EQ(game.SelectedRow[0], *c.foreseen);
+    }
+    view.refusals.clear();
+  }
+}
+
 }  // namespace
 }  // namespace tavik::testing

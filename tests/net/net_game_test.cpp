@@ -539,6 +539,38 @@ TEST_F(NetGameTest, TheGuestsCursorAnswersAtOnce) {
   EXPECT_EQ(hostGame().CursorPile[1], RowPile(1, 2, 1));
 }
 
+// So does his selection of a row; one the host refuses (he had asked for a
+// spit on the way) is taken back, with the refusal's words.
+TEST_F(NetGameTest, TheGuestsSelectionAnswersAtOnceAndARefusedOneIsTakenBack) {
+  Listen();
+  Relay relay(host->Port());
+  ASSERT_NO_FATAL_FAILURE(JoinThrough(relay.Port()));
+  ASSERT_NO_FATAL_FAILURE(DealAndSpit());
+
+  relay.Hold(true);
+  guestSession.Act({0, ActionKind::SelectRow, 4});
+  EXPECT_EQ(guestGame().SelectedRow[0], 4) << "at once, before any answer";
+  hostSession.Act({0, ActionKind::MoveCursor, kPlayPile2});
+  ASSERT_TRUE(RunUntil([&] { return guestGame().CursorPile[1] == kPlayPile1; }));
+  EXPECT_EQ(guestGame().SelectedRow[0], 4) << "kept while the host has not seen it";
+  relay.Hold(false);
+  ASSERT_TRUE(RunUntil([&] { return InStep(); }));
+  EXPECT_EQ(hostGame().SelectedRow[1],
+            net::TurnedRound(PlayerAction{0, ActionKind::SelectRow, 4}).target);
+
+  guestSession.Act({0, ActionKind::SelectRow, 4});  // deselected again
+  ASSERT_TRUE(RunUntil([&] { return InStep() && hostGame().SelectedRow[1] == -1; }));
+  relay.Hold(true);
+  guestSession.Act({0, ActionKind::DrawOrSpit});
+  guestSession.Act({0, ActionKind::SelectRow, 4});
+  EXPECT_EQ(guestGame().SelectedRow[0], 4);
+  relay.Hold(false);
+  ASSERT_TRUE(RunUntil([&] { return !guestScreen.refusals.empty(); }));
+  EXPECT_EQ(guestScreen.refusals.back().reason, Refusal::AskedForSpit);
+  ASSERT_TRUE(RunUntil([&] { return InStep(); }));
+  EXPECT_EQ(guestGame().SelectedRow[0], -1);
+}
+
 // Someone on the line sees neither the players' names, nor the code, nor
 // the game.
 TEST_F(NetGameTest, NothingOfTheGameTravelsInTheClear) {
@@ -641,7 +673,7 @@ void GiveTops(GameSnapshot& state, const std::vector<std::pair<int, int>>& wante
 TEST_F(NetGameTest, ARaceLostIsToldAsARace) {
   Join();
   ASSERT_NO_FATAL_FAILURE(DealAndSpit());
-  constexpr int kSeven = 5, kEight = 6, kSix = 4;  // ranks, the ace being 0
+  constexpr int kSeven = 6, kEight = 7, kSix = 5;  // Rank(): the ace is 0
   Reshape(hostGame(), [&](GameSnapshot& state) {
     GiveTops(state, {{kPlayPile1, kSeven}, {RowPile(0, 0, 1), kEight}, {RowPile(1, 0, 1), kSix}});
   });
