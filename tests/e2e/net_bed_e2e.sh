@@ -6,6 +6,7 @@
 #   a cut of 30 s, noticed by both within 5 s and healed within 2 s of the
 #     link coming back, both tables agreeing afterwards;
 #   a guest frozen for 10 s (SIGSTOP), noticed by the host, then let go;
+#   twenty wrong codes from a guesser: three answers, and a new code;
 #   one idle connection, then 200, held open before the real guest joins:
 #     he still joins within 5 s and plays.
 # A check that misses its deadline is reported with what was measured, and
@@ -142,10 +143,35 @@ press host F3
 tables_now thawed || fail "after the freeze the guest's table is not the host's turned round"
 end_game
 
-# ---- 6. wrong codes: twenty wrong codes from a tool speaking the protocol
-# ---- (to come with the key exchange; it goes here, on a fresh host).
+echo "== 5. twenty wrong codes from a guesser that speaks the protocol"
+# The guesser (tests/net/join_probe.cpp) keeps four joins going from the
+# guest's namespace for 16 s: the host answers one at a time, 2, 4 and 8 s
+# apart, and makes a new code after the third. The real guest then joins
+# with the new code, once the wrong code judged meanwhile has had its wait.
+probe=${TAVIK_JOIN_PROBE:-}
+if [ -x "$probe" ]; then
+  bed_copy host "${settings[@]}"
+  bed_host "$port"
+  first_code=$code
+  ip netns exec "$bed-guest" "$probe" "$bed_addr_host" "$port" 20 16 >"$tmp/probe.out" \
+    2>>"$tmp/probe.log" || fail "the guesser could not run"
+  cat "$tmp/probe.out"
+  read -r _ answered _ joined _ <<<"$(tail -n1 "$tmp/probe.out")"
+  [ "$joined" = 0 ] || fail "a wrong code joined the game"
+  [ "$answered" -le 3 ] || missed "the guesser had $answered answers in 16 s, more than three"
+  title=$(on host title_of host "code [0-9]{4}$")
+  code=${title##* }
+  [ "$code" != "$first_code" ] || missed "the code did not change after three wrong ones"
+  echo "code $first_code, then $code after $answered wrong ones"
+  bed_copy guest "${settings[@]}"
+  bed_join "$port"
+  await_titles 25 "$playing_guest" guest || missed "the real guest did not join with the new code"
+  end_game
+else
+  echo "no guesser built (TAVIK_JOIN_PROBE): wrong codes not tried"
+fi
 
-echo "== 5. idle connections before the real guest joins"
+echo "== 6. idle connections before the real guest joins"
 for count in 1 200; do
   bed_copy host "${settings[@]}"
   bed_host "$port"

@@ -1,9 +1,9 @@
-// join-probe: tries codes against a hosted game as a guesser on the network
+// join_probe: tries codes against a hosted game as a guesser on the network
 // would, speaking the game's protocol: up to four joins at a time, each with
 // a code no host ever shows (five digits), until every try is answered or
 // the time is up. Prints each answer as it comes and a summary, so that a
 // test can check how few answers a guesser gets and that none of them joins.
-//   join-probe ADDRESS PORT TRIES SECONDS
+//   join_probe ADDRESS PORT TRIES SECONDS
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() != 5) {
-    std::fprintf(stderr, "usage: join-probe ADDRESS PORT TRIES SECONDS\n");
+    std::fprintf(stderr, "usage: join_probe ADDRESS PORT TRIES SECONDS\n");
     return 2;
   }
   Probe probe(QHostAddress(args[1]), static_cast<quint16>(args[2].toUInt()), args[3].toInt());
