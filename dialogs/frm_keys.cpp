@@ -3,16 +3,19 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
 
 #include "dialogs/assistive_events.h"
+#include "dialogs/dialog_announcer.h"
 #include "kit/dialog_form.h"
 #include "kit/message_boxes.h"
 #include "persist/key_names.h"
@@ -64,6 +67,25 @@ QString SpokenKey(const QString& purpose, const QString& key) {
   return purpose + QStringLiteral(": ") + key;
 }
 
+// Whether the list's key is being changed by a key on the closed list (the
+// arrows, a letter) rather than chosen in its dropped-down list.
+class ClosedListKeys final : public QObject {
+ public:
+  explicit ClosedListKeys(QComboBox* list) : QObject(list) { list->installEventFilter(this); }
+  bool Keyed() const { return keyed_; }
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      keyed_ = true;
+      // The key changes the list at once, if at all.
+      QTimer::singleShot(0, this, [this] { keyed_ = false; });
+    }
+    return false;
+  }
+  bool keyed_ = false;
+};
+
 // The list of action a of player p, hidden until it is filled.
 QComboBox* NewKeyList(QWidget* parent, int p, int a) {
   auto* list = new QComboBox(parent);
@@ -80,11 +102,17 @@ QComboBox* NewKeyList(QWidget* parent, int p, int a) {
   // A drop-down list is named by its key, and Qt's bridge does not tell when
   // the key changes: the list tells its new name, and its description, the
   // key with what it is for, which a screen reader says of the list it is on.
-  QObject::connect(list, &QComboBox::currentIndexChanged, list, [list, purpose = Purpose(p, a)] {
-    QAccessibleEvent named(list, QAccessible::NameChanged);
-    SendDialogEvent(named);
-    SetSpokenDescription(*list, SpokenKey(purpose, list->currentText()));
-  });
+  // A key chosen in the dropped-down list is said as the list closes, with
+  // its description; one changed on the closed list is announced.
+  auto* keys = new ClosedListKeys(list);
+  QObject::connect(list, &QComboBox::currentIndexChanged, list,
+                   [list, keys, purpose = Purpose(p, a)] {
+                     QAccessibleEvent named(list, QAccessible::NameChanged);
+                     SendDialogEvent(named);
+                     SetSpokenDescription(*list, SpokenKey(purpose, list->currentText()));
+                     if (keys->Keyed())
+                       AnnounceInDialog(*list, SpokenKey(purpose, list->currentText()));
+                   });
   list->setEditable(false);
   // A list that drops down below its box, a page of keys at a time, rather
   // than a popup over the whole screen.

@@ -9,6 +9,7 @@
 
 #include "dialogs/assistive_events.h"
 #include "dialogs/clickable_label.h"
+#include "dialogs/dialog_announcer.h"
 #include "dialogs/gap_preview.h"
 #include "dialogs/option_scroll_bar.h"
 #include "dialogs/option_texts.h"
@@ -65,6 +66,7 @@ QScrollBar* ScrollBar(QWidget* parent, const QString& name, const char* accessib
 void ShowBarValue(QLabel& label, QScrollBar& bar, const QString& text, const QString& words) {
   label.setText(text);
   SetSpokenDescription(bar, words);
+  AnnounceInDialog(bar, words);
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* text, int left) {
@@ -231,12 +233,18 @@ void FrmOptions::ControlClick(int player) {
   const auto other = static_cast<size_t>(1 - player);
   // The clicked picture first: its new name is told before its new tip.
   ShowControlChoice(player);
-  if (controlChoice_[other] != before[other]) ShowControlChoice(1 - player);
+  QString said = imgControl_[player]->accessibleName();
+  if (controlChoice_[other] != before[other]) {
+    ShowControlChoice(1 - player);
+    said += QStringLiteral(". ") + imgControl_[1 - player]->accessibleName();
+  }
+  AnnounceInDialog(*imgControl_[player], said);
 }
 
 void FrmOptions::CursorClick(int player) {
   cursorChoice_[player] = static_cast<int16_t>((cursorChoice_[player] + 1) % 6);
   ShowCursorChoice(player);
+  AnnounceInDialog(*imgCursor_[player], imgCursor_[player]->accessibleName());
 }
 
 void FrmOptions::ShowSpeed(int speed) {

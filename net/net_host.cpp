@@ -346,9 +346,8 @@ void NetHost::MessageShown(const Message& message) {
 void NetHost::Act(const PlayerAction& action) {
   if (action.seat != kHostSeat) return;
   const auto hold = std::min(delay_.OneWay(), std::chrono::milliseconds(kLongestHold));
-  const bool waits = held_.empty() ? action.kind == ActionKind::PlayOnPile && HasGuest() &&
-                                         hold > std::chrono::milliseconds::zero()
-                                   : true;
+  const bool waits = !held_.empty() || (action.kind == ActionKind::PlayOnPile && HasGuest() &&
+                                        hold >= std::chrono::milliseconds(kShortestHold));
   if (!waits) {
     session_.GameState().Act(action);
     return;

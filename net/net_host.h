@@ -75,6 +75,9 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   static constexpr std::chrono::milliseconds kPingEvery{1000};
   // A link slower than this still plays; the host's plays wait no longer.
   static constexpr std::chrono::milliseconds kLongestHold{250};
+  // On a link faster than this (one network, one machine) neither side gains
+  // an edge anyone could feel: the host's plays go at once.
+  static constexpr std::chrono::milliseconds kShortestHold{5};
 
  signals:
   void GuestJoined(const QString& name);

@@ -391,6 +391,7 @@ struct KeyChangeCase {
   int action;
   const char* key;
   const char* words;
+  bool announced;  // changed on the closed list
 };
 
 // A new key in a list, however it was chosen, tells the list's new name, the
@@ -399,9 +400,9 @@ TEST_F(FrmKeysTest, ANewKeyIsToldOnItsList) {
   const KeyChangeCase cases[] = {
       {"Down on the closed list",
        [](FrmKeys& d) { QTest::keyClick(&d.KeyList(0, kLeft), Qt::Key_Down); }, 0, kLeft,
-       "Numpad 5", "Player 1 Left: Numpad 5"},
+       "Numpad 5", "Player 1 Left: Numpad 5", true},
       {"Up on the closed list", [](FrmKeys& d) { QTest::keyClick(&d.KeyList(1, kUp), Qt::Key_Up); },
-       1, kUp, "Right Arrow", "Player 2 Up: Right Arrow"},
+       1, kUp, "Right Arrow", "Player 2 Up: Right Arrow", true},
       {"the next key chosen in the drop-down",
        [](FrmKeys& d) {
          QComboBox& list = d.KeyList(1, kPlay1);
@@ -409,9 +410,9 @@ TEST_F(FrmKeysTest, ANewKeyIsToldOnItsList) {
          QTest::keyClick(list.view(), Qt::Key_Down);
          QTest::keyClick(list.view(), Qt::Key_Return);
        },
-       1, kPlay1, "Numpad /", "Player 2 Play Pile 1: Numpad /"},
+       1, kPlay1, "Numpad /", "Player 2 Play Pile 1: Numpad /", false},
       {"Set to Default", [](FrmKeys& d) { d.findChild<QPushButton*>("cmdDefault")->click(); }, 0,
-       kSelect, "Numpad 5", "Player 1 Select: Numpad 5"},
+       kSelect, "Numpad 5", "Player 1 Select: Numpad 5", false},
   };
   for (const KeyChangeCase& c : cases) {
     SCOPED_TRACE(c.how);
@@ -430,8 +431,13 @@ TEST_F(FrmKeysTest, ANewKeyIsToldOnItsList) {
     EXPECT_EQ(heard[0].name, c.key);
     EXPECT_EQ(heard[1].name, c.key);
     EXPECT_EQ(heard[1].description, c.words);
+    // A key changed on the closed list is announced too; one chosen in the
+    // drop-down is said with the list's description as the list closes.
+    const std::vector<std::string> announced = listening.Announced();
+    EXPECT_EQ(announced,
+              c.announced ? std::vector<std::string>{c.words} : std::vector<std::string>{});
     // Only the list that changed tells.
-    EXPECT_EQ(testing::HeardEvents().size(), listening.Of(who).size());
+    EXPECT_EQ(testing::HeardEvents().size() - 2 * announced.size(), listening.Of(who).size());
     Button("cmdCancel").click();
   }
 }

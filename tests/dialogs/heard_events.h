@@ -81,6 +81,16 @@ class Listening {
     for (const HeardEvent& event : Of(who)) types.push_back(event.type);
     return types;
   }
+  // The words the dialog announced, in order: each a notification of its
+  // own status bar shown.
+  std::vector<std::string> Announced() const {
+    std::vector<std::string> words;
+    for (const HeardEvent& event : HeardEvents())
+      if (event.who.rfind("announcements/", 0) == 0 && event.type == QAccessible::ObjectShow &&
+          event.role == QAccessible::Notification)
+        words.push_back(event.name);
+    return words;
+  }
 };
 
 }  // namespace tavik::testing

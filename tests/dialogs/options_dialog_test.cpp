@@ -511,6 +511,10 @@ TEST_F(Options, APictureThatChangesTellsItsNewChoiceByNameAndDescription) {
     EXPECT_EQ(after->role(), QAccessible::Button);
     EXPECT_EQ(after->text(QAccessible::Name).toStdString(), c.name);
     EXPECT_EQ(after->text(QAccessible::Description).toStdString(), c.description);
+    // Said in one announcement, the player pushed on after.
+    const std::string said =
+        c.pushed != nullptr ? std::string(c.name) + ". " + c.pushedName : std::string(c.name);
+    EXPECT_EQ(listening.Announced(), std::vector<std::string>{said});
     if (c.pushed != nullptr) {
       const std::vector<HeardEvent> pushed = listening.Of(c.pushed);
       const auto named = std::find_if(pushed.begin(), pushed.end(), [](const HeardEvent& e) {
@@ -529,6 +533,9 @@ TEST_F(Options, APictureThatKeepsItsChoiceTellsNoNewName) {
   Open();
   Listening listening;
   QTest::mouseClick(&Button("imgControl1"), Qt::LeftButton);  // Player 2: Computer
+  // Clicked without the focus: the picture's new name tells it, nothing is
+  // announced.
+  EXPECT_TRUE(listening.Announced().empty());
   // Player 1 stays on the keyboard; his next click would now push Player 2.
   EXPECT_EQ(listening.TypesOf("imgControl0"),
             std::vector<QAccessible::Event>{QAccessible::DescriptionChanged});
@@ -602,8 +609,10 @@ TEST_F(Options, AScrollBarMovedByAKeyTellsItsNewValueInWords) {
     const std::vector<HeardEvent> heard = listening.Of(c.bar);
     if (c.words == nullptr) {
       EXPECT_TRUE(heard.empty());
+      EXPECT_TRUE(listening.Announced().empty());
       continue;
     }
+    EXPECT_EQ(listening.Announced(), std::vector<std::string>{c.words});
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].type, QAccessible::DescriptionChanged);
     EXPECT_EQ(heard[0].description, c.words);

@@ -7,9 +7,10 @@
 # and 2 with Num Lock on (pressed as the physical keys), digits 1, 3, 5 and
 # Tab; Numpad 5 for the spit, then each row selected and played on the right
 # pile (his own moves and refusals, and the computer's plays, each heard
-# once); Options and back; the help read with Down; then F3 twice at once
-# (two announcements), Orca's command that reads the status bar, and the Hall
-# of Fame (Ctrl+H) and back (Escape).
+# once); Options, a picture and a scroll bar changed, and back; the help
+# read with Down; then F3 twice at once (two announcements), Orca's command
+# that reads the status bar, the Keys dialog with a key changed on a closed
+# list, and the Hall of Fame (Ctrl+H) and back (Escape).
 # Everything Orca said is printed with the seconds after the key, and what
 # Orca did with each key (kept for a command of its own, or passed on).
 #
@@ -79,6 +80,22 @@ report() { # what
 }
 
 said_after() { orca_said_since "$orca_sent" | cut -f2-; }
+
+# A key that changes a dialog's value: what it should say is heard, once,
+# and without the dialog read again before it.
+dialog_changes() { # what pattern heard key...
+  local what=$1 pattern=$2 heard=$3
+  shift 3
+  orca_key "$@"
+  report "$what"
+  local words
+  words=$(said_after)
+  if [ "$(grep -cE "$pattern" <<<"$words")" = 1 ] && ! grep -q ' dialog' <<<"$words"; then
+    required met "$layout: $what says $heard"
+  else
+    required unmet "$layout: $what says $heard ($(tr '\n' '|' <<<"$words"))"
+  fi
+}
 
 orca_py_keys() { /usr/bin/python3 "$here/orca_keys.py" "$@"; }
 
@@ -205,6 +222,13 @@ CONF
   orca_key ctrl+o
   orca_wait_for 'Options' 10 >/dev/null || fail "Orca did not speak the Options dialog"
   report "Ctrl+O"
+  # The dialog read as it changes: Space on Player 1's picture (the focus on
+  # opening) says his new choice alone; Right on the speed's bar, five Tabs
+  # on, says its new value in words.
+  dialog_changes "Space on a picture" '^Player 1: Computer' "its new choice" space
+  orca_key Tab Tab Tab Tab Tab
+  orca_settle 1 3
+  dialog_changes "Right on the speed's bar" '^[0-9]+ \([0-9.]+ seconds\)' "its value in words" Right
   orca_key Escape
   orca_wait_for '^(Your|Left|Right|Computer.s)' 10 >/dev/null || true
   report "Escape"
@@ -265,6 +289,15 @@ CONF
   else
     required met "$layout: the status bar reads only its text"
   fi
+
+  # The Keys dialog: Down on the closed list of Player 1's Left (the focus on
+  # opening) says the key it now has, with what it is for.
+  orca_key ctrl+k
+  orca_wait_for 'Keys' 10 >/dev/null || fail "Orca did not speak the Keys dialog"
+  report "Ctrl+K"
+  dialog_changes "Down on a closed key list" '^Player 1 Left: Numpad 5' "the new key" Down
+  orca_key Escape
+  orca_settle 1 3
 
   # A dialog and back: the Hall of Fame (Ctrl+H), closed with Escape.
   orca_key ctrl+h

@@ -40,6 +40,9 @@ class Probe {
     while (inFlight_ < kAtOnce && started_ < tries_) Try(started_++);
   }
 
+  // The tries still open close with it, and start no others.
+  ~Probe() { ending_ = true; }
+
   void Summary() const {
     std::printf("answered %d joined %d unanswered %d\n", answered_, joined_,
                 tries_ - answered_ - joined_);
@@ -48,7 +51,7 @@ class Probe {
  private:
   void Try(int n) {
     ++inFlight_;
-    auto* connection = new tavik::net::Connection(new QTcpSocket);
+    auto* connection = new tavik::net::Connection(new QTcpSocket, &tries_in_flight_);
     const std::string guess = std::to_string(10000 + n);
     QObject::connect(
         &connection->Socket(), &QTcpSocket::connected, connection, [this, connection, guess] {
@@ -80,6 +83,7 @@ class Probe {
   // Answered or not (a try the host closed unanswered, its place taken by a
   // newer one), the next try takes its place.
   void Finished(tavik::net::Connection* connection) {
+    if (ending_) return;
     if (connection->property("finished").toBool()) return;
     connection->setProperty("finished", true);
     connection->deleteLater();
@@ -96,6 +100,9 @@ class Probe {
   int answered_ = 0;
   int joined_ = 0;
   QElapsedTimer clock_;
+  bool ending_ = false;
+  // Owns the tries still open when the time is up.
+  QObject tries_in_flight_;
 };
 
 }  // namespace
