@@ -10,6 +10,7 @@
 
 #include "dialogs/assistive_events.h"
 #include "kit/leaf_accessible.h"
+#include "kit/read_only_text.h"
 
 namespace tavik {
 namespace {
@@ -44,10 +45,10 @@ class AnnouncementBar final : public QWidget {
   int next_ = 0;
 };
 
-class NotificationAccessible final : public LeafAccessible<AnnouncementBar>,
-                                     public QAccessibleTextInterface {
+class NotificationAccessible final : public LeafAccessible<AnnouncementBar>, public ReadOnlyText {
  public:
   NotificationAccessible(AnnouncementBar* bar, int slot) : LeafAccessible(bar), slot_(slot) {}
+  using ReadOnlyText::text;
 
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QString text(QAccessible::Text t) const override {
@@ -64,31 +65,8 @@ class NotificationAccessible final : public LeafAccessible<AnnouncementBar>,
                                               : nullptr;
   }
 
-  // QAccessibleTextInterface: the words, read only.
-  QString text(int startOffset, int endOffset) const override {
-    return Words().mid(startOffset, endOffset - startOffset);
-  }
-  int characterCount() const override { return static_cast<int>(Words().size()); }
-  void selection(int, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = 0;
-  }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* startOffset, int* endOffset) const override {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
-  }
-
  private:
-  QString Words() const { return widget_.isNull() ? QString() : widget_->Words(slot_); }
+  QString Words() const override { return widget_.isNull() ? QString() : widget_->Words(slot_); }
   int slot_;
 };
 

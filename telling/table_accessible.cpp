@@ -9,6 +9,7 @@
 #include "engine/game.h"
 #include "kit/assistive_listening.h"
 #include "kit/leaf_accessible.h"
+#include "kit/read_only_text.h"
 #include "telling/table_words.h"
 
 namespace tavik {
@@ -102,10 +103,10 @@ class PileAccessible final : public LeafAccessible<TableWidget> {
 // its words too. The ring stands in its home, the status bar's panel, where
 // Orca reads a notification without a role word; without a home, in the
 // table.
-class AnnouncementAccessible final : public LeafAccessible<TableWidget>,
-                                     public QAccessibleTextInterface {
+class AnnouncementAccessible final : public LeafAccessible<TableWidget>, public ReadOnlyText {
  public:
   AnnouncementAccessible(TableWidget* table, int slot) : LeafAccessible(table), slot_(slot) {}
+  using ReadOnlyText::text;
 
   QAccessibleInterface* parent() const override {
     QWidget* home = AnnouncementHome();
@@ -128,31 +129,8 @@ class AnnouncementAccessible final : public LeafAccessible<TableWidget>,
                                               : nullptr;
   }
 
-  // QAccessibleTextInterface: the words, read only, with no caret and no selection.
-  QString text(int startOffset, int endOffset) const override {
-    return Words().mid(startOffset, endOffset - startOffset);
-  }
-  int characterCount() const override { return static_cast<int>(Words().size()); }
-  void selection(int, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = 0;
-  }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QRect characterRect(int) const override { return rect(); }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* startOffset, int* endOffset) const override {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
-  }
-
  private:
-  QString Words() const {
+  QString Words() const override {
     if (widget_.isNull()) return {};
     const TableAccessible* list = TableAccessible::Of(*widget_);
     return list != nullptr ? list->AnnouncementWords(slot_) : QString();
