@@ -1,0 +1,234 @@
+// The mailbox client against the real rendezvous server, which each test
+// starts on 127.0.0.1 (Debian's python3-magic-wormhole-mailbox-server), and
+// the reading of what a server may send.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "net/mailbox_client.h"
+#include "net/mailbox_messages.h"
+
+namespace tavik::net::testing {
+namespace {
+
+bool RunUntil(const std::function<bool()>& done, int ms = 5000) {
+  const QDeadlineTimer deadline(ms);
+  QTimer wake;
+  wake.start(20);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}
+
+// The server, on a port that was free a moment ago, with its database in a
+// folder of its own; stopped with the test.
+class MailboxServer {
+ public:
+  MailboxServer() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    port_ = probe.serverPort();
+    probe.close();
+    server_.setProgram(QStringLiteral("twistd3"));
+    server_.setArguments(
+        {QStringLiteral("-n"), QStringLiteral("--pidfile="),
+         QStringLiteral("--logfile=") + folder_.filePath(QStringLiteral("server.log")),
+         QStringLiteral("wormhole-mailbox"),
+         QStringLiteral("--port=tcp:%1:interface=127.0.0.1").arg(port_),
+         QStringLiteral("--channel-db=") + folder_.filePath(QStringLiteral("mailbox.sqlite"))});
+    server_.setWorkingDirectory(folder_.path());
+    server_.start();
+  }
+  ~MailboxServer() { Stop(); }
+
+  // Whether it answers on its port within the time.
+  bool Up() {
+    return RunUntil(
+        [this] {
+          QTcpSocket socket;
+          socket.connectToHost(QHostAddress::LocalHost, port_);
+          return socket.waitForConnected(200);
+        },
+        15000);
+  }
+  void Stop() {
+    if (server_.state() == QProcess::NotRunning) return;
+    server_.terminate();
+    if (!server_.waitForFinished(5000)) server_.kill();
+    server_.waitForFinished(2000);
+  }
+  QUrl Url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/v1").arg(port_)); }
+
+ private:
+  QTemporaryDir folder_;
+  quint16 port_ = 0;
+  QProcess server_;
+};
+
+// What one client heard.
+struct Heard {
+  explicit Heard(MailboxClient& client) {
+    QObject::connect(&client, &MailboxClient::Ready, [this] { ready = true; });
+    QObject::connect(&client, &MailboxClient::Allocated,
+                     [this](const QString& n) { nameplate = n; });
+    QObject::connect(&client, &MailboxClient::Nameplates,
+                     [this](const QStringList& ids) { listed = ids; });
+    QObject::connect(&client, &MailboxClient::Opened, [this] { opened = true; });
+    QObject::connect(&client, &MailboxClient::Received,
+                     [this](const QString& phase, const QByteArray& body) {
+                       messages.push_back({phase, body});
+                     });
+    QObject::connect(&client, &MailboxClient::Released, [this] { released = true; });
+    QObject::connect(&client, &MailboxClient::Closed, [this] { closed = true; });
+    QObject::connect(&client, &MailboxClient::Failed,
+                     [this](const QString& why) { failures.push_back(why); });
+  }
+  bool ready = false;
+  QString nameplate;
+  std::optional<QStringList> listed;
+  bool opened = false;
+  std::vector<std::pair<QString, QByteArray>> messages;
+  bool released = false;
+  bool closed = false;
+  QStringList failures;
+};
+
+constexpr char kAppId[] = "tavik-spit/test";
+
+class MailboxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QStandardPaths::findExecutable(QStringLiteral("twistd3")).isEmpty())
+      GTEST_SKIP() << "twistd3 (python3-magic-wormhole-mailbox-server) is not installed";
+    server = std::make_unique<MailboxServer>();
+    ASSERT_TRUE(server->Up()) << "the mailbox server did not start";
+  }
+  std::unique_ptr<MailboxServer> server;
+};
+
+// The host allocates a nameplate, the friend finds it listed and claims it;
+// each hears the other's message once, never his own; both give the
+// nameplate back and close.
+TEST_F(MailboxTest, TwoCopiesMeetByANameplateAndExchangeMessages) {
+  MailboxClient host(kAppId), friendly(kAppId);
+  Heard hostHeard(host), friendHeard(friendly);
+  host.Connect(server->Url());
+  friendly.Connect(server->Url());
+  ASSERT_TRUE(RunUntil([&] { return hostHeard.ready && friendHeard.ready; }));
+  host.Allocate();
+  ASSERT_TRUE(RunUntil([&] { return !hostHeard.nameplate.isEmpty() && hostHeard.opened; }));
+  host.Add(QStringLiteral("pake"), QByteArray::fromHex("00ff10"));
+
+  friendly.ListNameplates();
+  ASSERT_TRUE(RunUntil([&] { return friendHeard.listed.has_value(); }));
+  EXPECT_TRUE(friendHeard.listed->contains(hostHeard.nameplate));
+  EXPECT_FALSE(friendHeard.listed->contains(QStringLiteral("999")));
+  friendly.Claim(hostHeard.nameplate);
+  ASSERT_TRUE(RunUntil([&] { return !friendHeard.messages.empty(); }));
+  EXPECT_EQ(friendHeard.messages, (std::vector<std::pair<QString, QByteArray>>{
+                                      {QStringLiteral("pake"), QByteArray::fromHex("00ff10")}}))
+      << "queued for him until he opened the mailbox";
+  friendly.Add(QStringLiteral("pake"), QByteArray("\x01\x02", 2));
+  ASSERT_TRUE(RunUntil([&] { return !hostHeard.messages.empty(); }));
+  EXPECT_EQ(hostHeard.messages.size(), 1u) << "his own message is not handed back to him";
+  EXPECT_EQ(hostHeard.messages[0].second, QByteArray("\x01\x02", 2));
+
+  host.Release();
+  friendly.Release();
+  ASSERT_TRUE(RunUntil([&] { return hostHeard.released && friendHeard.released; }));
+  host.Close(QStringLiteral("happy"));
+  friendly.Close(QStringLiteral("happy"));
+  ASSERT_TRUE(RunUntil([&] { return hostHeard.closed && friendHeard.closed; }));
+  EXPECT_TRUE(hostHeard.failures.isEmpty()) << hostHeard.failures.join(';').toStdString();
+  EXPECT_TRUE(friendHeard.failures.isEmpty()) << friendHeard.failures.join(';').toStdString();
+}
+
+// A server that goes away in the middle is a failure said to both copies;
+// one that is not there at all, too.
+TEST_F(MailboxTest, AServerGoneOrAbsentIsAFailure) {
+  MailboxClient host(kAppId);
+  Heard heard(host);
+  host.Connect(server->Url());
+  ASSERT_TRUE(RunUntil([&] { return heard.ready; }));
+  host.Allocate();
+  ASSERT_TRUE(RunUntil([&] { return heard.opened; }));
+  server->Stop();
+  ASSERT_TRUE(RunUntil([&] { return !heard.failures.isEmpty(); }));
+
+  MailboxClient late(kAppId);
+  Heard lateHeard(late);
+  late.Connect(server->Url());
+  ASSERT_TRUE(RunUntil([&] { return !lateHeard.failures.isEmpty(); }));
+  EXPECT_FALSE(lateHeard.ready);
+}
+
+// What a server may send, and what the client makes of it.
+TEST(MailboxMessagesTest, ReadsWhatTheServerSendsStrictly) {
+  using namespace mailbox;
+  struct Case {
+    const char* json;
+    int index;  // of ServerMessage's alternatives; -1: no message
+  };
+  const Case cases[] = {
+      {R"({"type":"welcome","welcome":{"motd":"hi"},"server_tx":1.5})", 0},
+      {R"({"type":"welcome","welcome":{"error":"go away"}})", 0},
+      {R"({"type":"allocated","nameplate":"7"})", 1},
+      {R"({"type":"nameplates","nameplates":[{"id":"7"},{"id":"12"}]})", 2},
+      {R"({"type":"claimed","mailbox":"abc"})", 3},
+      {R"({"type":"released"})", 4},
+      {R"({"type":"message","side":"s1","phase":"pake","body":"00Ff","id":"1"})", 5},
+      {R"({"type":"closed"})", 6},
+      {R"({"type":"error","error":"crowded","orig":{}})", 7},
+      {R"({"type":"ack","id":"1"})", 8},
+      {R"({"type":"a later version's message"})", 8},
+      // Not messages.
+      {R"(not json)", -1},
+      {R"(["type","welcome"])", -1},
+      {R"({"welcome":{}})", -1},
+      {R"({"type":7})", -1},
+      {R"({"type":"welcome","welcome":"hi"})", -1},
+      {R"({"type":"welcome","welcome":{"error":3}})", -1},
+      {R"({"type":"allocated"})", -1},
+      {R"({"type":"allocated","nameplate":""})", -1},
+      {R"({"type":"nameplates","nameplates":[{"name":"7"}]})", -1},
+      {R"({"type":"nameplates","nameplates":"7"})", -1},
+      {R"({"type":"claimed","mailbox":4})", -1},
+      {R"({"type":"message","side":"s1","phase":"pake","body":"0g"})", -1},
+      {R"({"type":"message","side":"s1","phase":"pake","body":"abc"})", -1},
+      {R"({"type":"message","side":"s1","body":"00"})", -1},
+      {R"({"type":"message","side":"s1","phase":"pake","body":"\u00e900"})", -1},
+      {R"({"type":"error"})", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    const std::optional<ServerMessage> message = ReadServerMessage(QByteArray(c.json));
+    if (c.index == -1) {
+      EXPECT_FALSE(message.has_value());
+      continue;
+    }
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(static_cast<int>(message->index()), c.index);
+  }
+  const auto body = std::get<Message>(
+      *ReadServerMessage(R"({"type":"message","side":"s","phase":"1","body":"00Ff"})"));
+  EXPECT_EQ(body.body, QByteArray::fromHex("00ff"));
+  EXPECT_EQ(
+      std::get<Welcome>(*ReadServerMessage(R"({"type":"welcome","welcome":{"error":"no"}})")).error,
+      "no");
+}
+
+}  // namespace
+}  // namespace tavik::net::testing
