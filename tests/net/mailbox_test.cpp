@@ -18,20 +18,15 @@
 
 #include "net/mailbox_client.h"
 #include "net/mailbox_messages.h"
+#include "tests/net/run_until.h"
 
 namespace tavik::net::testing {
 namespace {
 
-bool RunUntil(const std::function<bool()>& done, int ms = 5000) {
-  const QDeadlineTimer deadline(ms);
-  QTimer wake;
-  wake.start(20);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
-  return true;
-}
+using tavik::testing::RunUntil;
+
+// The server writes each step to its database before it answers.
+bool Await(const std::function<bool()>& done) { return RunUntil(done, 5000); }
 
 // The server, on a port that was free a moment ago, with its database in a
 // folder of its own; stopped with the test.
@@ -127,31 +122,31 @@ TEST_F(MailboxTest, TwoCopiesMeetByANameplateAndExchangeMessages) {
   Heard hostHeard(host), friendHeard(friendly);
   host.Connect(server->Url());
   friendly.Connect(server->Url());
-  ASSERT_TRUE(RunUntil([&] { return hostHeard.ready && friendHeard.ready; }));
+  ASSERT_TRUE(Await([&] { return hostHeard.ready && friendHeard.ready; }));
   host.Allocate();
-  ASSERT_TRUE(RunUntil([&] { return !hostHeard.nameplate.isEmpty() && hostHeard.opened; }));
+  ASSERT_TRUE(Await([&] { return !hostHeard.nameplate.isEmpty() && hostHeard.opened; }));
   host.Add(QStringLiteral("pake"), QByteArray::fromHex("00ff10"));
 
   friendly.ListNameplates();
-  ASSERT_TRUE(RunUntil([&] { return friendHeard.listed.has_value(); }));
+  ASSERT_TRUE(Await([&] { return friendHeard.listed.has_value(); }));
   EXPECT_TRUE(friendHeard.listed->contains(hostHeard.nameplate));
   EXPECT_FALSE(friendHeard.listed->contains(QStringLiteral("999")));
   friendly.Claim(hostHeard.nameplate);
-  ASSERT_TRUE(RunUntil([&] { return !friendHeard.messages.empty(); }));
+  ASSERT_TRUE(Await([&] { return !friendHeard.messages.empty(); }));
   EXPECT_EQ(friendHeard.messages, (std::vector<std::pair<QString, QByteArray>>{
                                       {QStringLiteral("pake"), QByteArray::fromHex("00ff10")}}))
       << "queued for him until he opened the mailbox";
   friendly.Add(QStringLiteral("pake"), QByteArray("\x01\x02", 2));
-  ASSERT_TRUE(RunUntil([&] { return !hostHeard.messages.empty(); }));
+  ASSERT_TRUE(Await([&] { return !hostHeard.messages.empty(); }));
   EXPECT_EQ(hostHeard.messages.size(), 1u) << "his own message is not handed back to him";
   EXPECT_EQ(hostHeard.messages[0].second, QByteArray("\x01\x02", 2));
 
   host.Release();
   friendly.Release();
-  ASSERT_TRUE(RunUntil([&] { return hostHeard.released && friendHeard.released; }));
+  ASSERT_TRUE(Await([&] { return hostHeard.released && friendHeard.released; }));
   host.Close(QStringLiteral("happy"));
   friendly.Close(QStringLiteral("happy"));
-  ASSERT_TRUE(RunUntil([&] { return hostHeard.closed && friendHeard.closed; }));
+  ASSERT_TRUE(Await([&] { return hostHeard.closed && friendHeard.closed; }));
   EXPECT_TRUE(hostHeard.failures.isEmpty()) << hostHeard.failures.join(';').toStdString();
   EXPECT_TRUE(friendHeard.failures.isEmpty()) << friendHeard.failures.join(';').toStdString();
 }
@@ -162,16 +157,16 @@ TEST_F(MailboxTest, AServerGoneOrAbsentIsAFailure) {
   MailboxClient host(kAppId);
   Heard heard(host);
   host.Connect(server->Url());
-  ASSERT_TRUE(RunUntil([&] { return heard.ready; }));
+  ASSERT_TRUE(Await([&] { return heard.ready; }));
   host.Allocate();
-  ASSERT_TRUE(RunUntil([&] { return heard.opened; }));
+  ASSERT_TRUE(Await([&] { return heard.opened; }));
   server->Stop();
-  ASSERT_TRUE(RunUntil([&] { return !heard.failures.isEmpty(); }));
+  ASSERT_TRUE(Await([&] { return !heard.failures.isEmpty(); }));
 
   MailboxClient late(kAppId);
   Heard lateHeard(late);
   late.Connect(server->Url());
-  ASSERT_TRUE(RunUntil([&] { return !lateHeard.failures.isEmpty(); }));
+  ASSERT_TRUE(Await([&] { return !lateHeard.failures.isEmpty(); }));
   EXPECT_FALSE(lateHeard.ready);
 }
 

@@ -25,6 +25,7 @@
 #include "net/net_host.h"
 #include "net/password_exchange.h"
 #include "session/game_session.h"
+#include "tests/net/run_until.h"
 #include "tests/session/recording_screen.h"
 #include "tests/support/game_setup.h"
 #include "tests/support/random_player.h"
@@ -43,21 +44,6 @@ Settings TwoKeyboards(bool spitDelay = false) {
   settings.ShuffleTimes = 1000;
   settings.SpitDelay = spitDelay;
   return settings;
-}
-
-// Runs the event loop until `done` holds, at most `ms` milliseconds. Waits
-// for events rather than sleeping, so a loopback round trip costs what it
-// costs.
-bool RunUntil(const std::function<bool()>& done, int ms = 2000) {
-  const QDeadlineTimer deadline(ms);
-  QTimer wake;
-  wake.start(20);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  return true;
 }
 
 class NetGameTest : public ::testing::Test {
