@@ -14,9 +14,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <vector>
 
+#include "net/friend_code.h"
 #include "net/mailbox_client.h"
+#include "net/mailbox_meeting.h"
 #include "net/mailbox_messages.h"
 #include "tests/net/run_until.h"
 
@@ -168,6 +172,87 @@ TEST_F(MailboxTest, AServerGoneOrAbsentIsAFailure) {
   late.Connect(server->Url());
   ASSERT_TRUE(Await([&] { return !lateHeard.failures.isEmpty(); }));
   EXPECT_FALSE(lateHeard.ready);
+}
+
+// Both copies in one mailbox, each running the key exchange with its secret.
+struct Meeting {
+  Meeting(MailboxServer& server, const std::string& hostSecret, const std::string& friendSecret)
+      : hostHeard(host), friendHeard(friendly) {
+    host.Connect(server.Url());
+    friendly.Connect(server.Url());
+    EXPECT_TRUE(Await([&] { return hostHeard.ready && friendHeard.ready; }));
+    host.Allocate();
+    EXPECT_TRUE(Await([&] { return hostHeard.opened; }));
+    friendly.Claim(hostHeard.nameplate);
+    EXPECT_TRUE(Await([&] { return friendHeard.opened; }));
+    hostSide = std::make_unique<MailboxMeeting>(host, ExchangeRole::Host, hostSecret);
+    friendSide = std::make_unique<MailboxMeeting>(friendly, ExchangeRole::Guest, friendSecret);
+    for (const auto& [side, keys, wrong] :
+         {std::tuple{hostSide.get(), &hostKeys, &hostWrong},
+          std::tuple{friendSide.get(), &friendKeys, &friendWrong}}) {
+      QObject::connect(side, &MailboxMeeting::Met, [keys](const SessionKeys& met) { *keys = met; });
+      QObject::connect(side, &MailboxMeeting::WrongCode, [wrong] { *wrong = true; });
+    }
+    hostSide->Start();
+    friendSide->Start();
+  }
+  bool Over() const { return (hostKeys || hostWrong) && (friendKeys || friendWrong); }
+
+  MailboxClient host{kAppId}, friendly{kAppId};
+  Heard hostHeard, friendHeard;
+  std::unique_ptr<MailboxMeeting> hostSide, friendSide;
+  std::optional<SessionKeys> hostKeys, friendKeys;
+  bool hostWrong = false, friendWrong = false;
+};
+
+// The same secret: both meet, with keys that fit each other; another: both
+// are told the code was wrong, and neither has keys.
+TEST_F(MailboxTest, TheKeyExchangeThroughTheMailboxMeetsOnlyWithTheSameSecret) {
+  Meeting right(*server, "48213", "48213");
+  ASSERT_TRUE(Await([&] { return right.Over(); }));
+  ASSERT_TRUE(right.hostKeys && right.friendKeys);
+  EXPECT_EQ(right.hostKeys->sending, right.friendKeys->receiving);
+  EXPECT_EQ(right.hostKeys->receiving, right.friendKeys->sending);
+
+  Meeting wrong(*server, "48213", "48214");
+  ASSERT_TRUE(Await([&] { return wrong.Over(); }));
+  EXPECT_TRUE(wrong.hostWrong);
+  EXPECT_TRUE(wrong.friendWrong);
+  EXPECT_FALSE(wrong.hostKeys || wrong.friendKeys);
+}
+
+TEST(FriendCodeTest, ReadsTheCodeAsTypedAndNothingElse) {
+  struct Case {
+    const char* typed;
+    const char* nameplate;  // nullptr: not a code
+    const char* secret;
+  };
+  const Case cases[] = {
+      {"7-48213", "7", "48213"},           {" 12 - 00042 ", "12", "00042"},
+      {"999999-99999", "999999", "99999"}, {"7-4821", nullptr, nullptr},
+      {"7-482130", nullptr, nullptr},      {"0-48213", nullptr, nullptr},
+      {"-48213", nullptr, nullptr},        {"7 48213", nullptr, nullptr},
+      {"7-4821a", nullptr, nullptr},       {"seven-48213", nullptr, nullptr},
+      {"7-48213-1", nullptr, nullptr},     {"", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::optional<FriendCode> code = FriendCode::Parse(QString::fromUtf8(c.typed));
+    if (c.nameplate == nullptr) {
+      EXPECT_FALSE(code.has_value());
+      continue;
+    }
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(code->nameplate, c.nameplate);
+    EXPECT_EQ(code->secret, c.secret);
+  }
+  // A new code reads back as itself, five digits after the nameplate.
+  for (int i = 0; i < 50; ++i) {
+    const FriendCode made = FriendCode::New(QStringLiteral("7"));
+    const std::optional<FriendCode> read = FriendCode::Parse(made.Text());
+    ASSERT_TRUE(read.has_value()) << made.Text().toStdString();
+    EXPECT_EQ(read->secret, made.secret);
+  }
 }
 
 // What a server may send, and what the client makes of it.

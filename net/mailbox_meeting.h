@@ -1,0 +1,48 @@
+#pragma once
+// The key exchange of two copies that met in a mailbox (net/mailbox_client.h):
+// the same exchange as a join on one network (net/password_exchange.h), its
+// shares carried as the mailbox's "pake" messages, then each side's
+// "version" message sealed under its new keys. The other's version opens
+// only if both used the same secret: then they have met; if it does not, the
+// code was wrong, and both sides say so. The server sees shares and sealed
+// bytes only.
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "net/mailbox_client.h"
+#include "net/password_exchange.h"
+
+namespace tavik::net {
+
+class MailboxMeeting : public QObject {
+  Q_OBJECT
+ public:
+  // `client`'s mailbox is open, or about to be.
+  MailboxMeeting(MailboxClient& client, ExchangeRole role, const std::string& secret,
+                 QObject* parent = nullptr);
+  // Adds this side's share.
+  void Start();
+
+ signals:
+  // The other side proved it has the same keys: these are this side's.
+  void Met(const tavik::net::SessionKeys& keys);
+  void WrongCode();
+
+ private:
+  void Received(const QString& phase, const QByteArray& body);
+  void Check(const QByteArray& version);
+
+  MailboxClient& client_;
+  PasswordExchange exchange_;
+  std::optional<SessionKeys> keys_;
+  // The other side's version, when it came before its share: the server
+  // keeps no order.
+  std::optional<QByteArray> earlyVersion_;
+  bool done_ = false;
+};
+
+}  // namespace tavik::net
