@@ -7,7 +7,9 @@ namespace tavik::net {
 MailboxClient::MailboxClient(QString appId, QObject* parent)
     : QObject(parent),
       appId_(std::move(appId)),
-      side_(QString::number(QRandomGenerator::system()->generate64(), 16)) {
+      // Sixteen hex digits: the relay takes the same side, and asks for that form.
+      side_(QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16,
+                                     QLatin1Char('0'))) {
   connect(&socket_, &QWebSocket::connected, this, [this] { Send(mailbox::Bind(appId_, side_)); });
   connect(&socket_, &QWebSocket::binaryMessageReceived, this, &MailboxClient::Read);
   connect(&socket_, &QWebSocket::textMessageReceived, this,

@@ -21,10 +21,12 @@ namespace tavik::net {
 
 enum class ExchangeRole { Guest, Host };
 
-// One side's keys: the one it seals with and the one it opens with.
+// One side's keys: the one it seals with and the one it opens with; and the
+// pair's token for the transit relay, the same on both sides.
 struct SessionKeys {
   FrameCipher::Key sending;
   FrameCipher::Key receiving;
+  std::array<uint8_t, 32> relayToken;
 };
 
 class PasswordExchange {

@@ -3,19 +3,9 @@
 // the reading of what a server may send.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTemporaryDir>
-#include <QTimer>
-
 #include <functional>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 #include "net/friend_code.h"
@@ -23,6 +13,7 @@
 #include "net/mailbox_meeting.h"
 #include "net/mailbox_messages.h"
 #include "tests/net/run_until.h"
+#include "tests/net/twisted_server.h"
 
 namespace tavik::net::testing {
 namespace {
@@ -32,49 +23,13 @@ using tavik::testing::RunUntil;
 // The server writes each step to its database before it answers.
 bool Await(const std::function<bool()>& done) { return RunUntil(done, 5000); }
 
-// The server, on a port that was free a moment ago, with its database in a
-// folder of its own; stopped with the test.
-class MailboxServer {
+// The mailbox server, its database in its own folder.
+class MailboxServer : public tavik::testing::TwistedServer {
  public:
-  MailboxServer() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    port_ = probe.serverPort();
-    probe.close();
-    server_.setProgram(QStringLiteral("twistd3"));
-    server_.setArguments(
-        {QStringLiteral("-n"), QStringLiteral("--pidfile="),
-         QStringLiteral("--logfile=") + folder_.filePath(QStringLiteral("server.log")),
-         QStringLiteral("wormhole-mailbox"),
-         QStringLiteral("--port=tcp:%1:interface=127.0.0.1").arg(port_),
-         QStringLiteral("--channel-db=") + folder_.filePath(QStringLiteral("mailbox.sqlite"))});
-    server_.setWorkingDirectory(folder_.path());
-    server_.start();
-  }
-  ~MailboxServer() { Stop(); }
-
-  // Whether it answers on its port within the time.
-  bool Up() {
-    return RunUntil(
-        [this] {
-          QTcpSocket socket;
-          socket.connectToHost(QHostAddress::LocalHost, port_);
-          return socket.waitForConnected(200);
-        },
-        15000);
-  }
-  void Stop() {
-    if (server_.state() == QProcess::NotRunning) return;
-    server_.terminate();
-    if (!server_.waitForFinished(5000)) server_.kill();
-    server_.waitForFinished(2000);
-  }
-  QUrl Url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/v1").arg(port_)); }
-
- private:
-  QTemporaryDir folder_;
-  quint16 port_ = 0;
-  QProcess server_;
+  MailboxServer()
+      : TwistedServer(QStringLiteral("wormhole-mailbox"),
+                      {QStringLiteral("--channel-db=FOLDER/mailbox.sqlite")}) {}
+  QUrl Url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/v1").arg(Port())); }
 };
 
 // What one client heard.
@@ -110,7 +65,7 @@ constexpr char kAppId[] = "tavik-spit/test";
 class MailboxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (QStandardPaths::findExecutable(QStringLiteral("twistd3")).isEmpty())
+    if (!tavik::testing::TwistedServer::Installed())
       GTEST_SKIP() << "twistd3 (python3-magic-wormhole-mailbox-server) is not installed";
     server = std::make_unique<MailboxServer>();
     ASSERT_TRUE(server->Up()) << "the mailbox server did not start";
@@ -187,16 +142,22 @@ struct Meeting {
     EXPECT_TRUE(Await([&] { return friendHeard.opened; }));
     hostSide = std::make_unique<MailboxMeeting>(host, ExchangeRole::Host, hostSecret);
     friendSide = std::make_unique<MailboxMeeting>(friendly, ExchangeRole::Guest, friendSecret);
-    for (const auto& [side, keys, wrong] :
-         {std::tuple{hostSide.get(), &hostKeys, &hostWrong},
-          std::tuple{friendSide.get(), &friendKeys, &friendWrong}}) {
-      QObject::connect(side, &MailboxMeeting::Met, [keys](const SessionKeys& met) { *keys = met; });
-      QObject::connect(side, &MailboxMeeting::WrongCode, [wrong] { *wrong = true; });
-    }
+    Watch(*hostSide, hostKeys, hostWrong);
+    Watch(*friendSide, friendKeys, friendWrong);
     hostSide->Start();
     friendSide->Start();
   }
+  // Both close their mailbox, as the game does when it is done with it.
+  ~Meeting() {
+    host.Close(QStringLiteral("happy"));
+    friendly.Close(QStringLiteral("happy"));
+    Await([&] { return hostHeard.closed && friendHeard.closed; });
+  }
   bool Over() const { return (hostKeys || hostWrong) && (friendKeys || friendWrong); }
+  static void Watch(MailboxMeeting& side, std::optional<SessionKeys>& keys, bool& wrong) {
+    QObject::connect(&side, &MailboxMeeting::Met, [&keys](const SessionKeys& met) { keys = met; });
+    QObject::connect(&side, &MailboxMeeting::WrongCode, [&wrong] { wrong = true; });
+  }
 
   MailboxClient host{kAppId}, friendly{kAppId};
   Heard hostHeard, friendHeard;

@@ -8,6 +8,7 @@
 #include "net/frame_cipher.h"
 #include "net/password_exchange.h"
 #include "net/protocol.h"
+#include "net/relay_handshake.h"
 
 namespace tavik::net::testing {
 namespace {
@@ -24,7 +25,8 @@ Exchanged Exchange(const std::string& guestSecret, const std::string& hostSecret
 }
 
 bool Agree(const Exchanged& e) {
-  return e.guest->sending == e.host->receiving && e.guest->receiving == e.host->sending;
+  return e.guest->sending == e.host->receiving && e.guest->receiving == e.host->sending &&
+         e.guest->relayToken == e.host->relayToken;
 }
 
 TEST(PasswordExchangeTest, SidesAgreeOnKeysOnlyWithTheSameSecret) {
@@ -48,6 +50,7 @@ TEST(PasswordExchangeTest, SidesAgreeOnKeysOnlyWithTheSameSecret) {
     const Exchanged e = Exchange(c.guest, c.host);
     ASSERT_TRUE(e.guest && e.host);
     EXPECT_EQ(Agree(e), c.agree);
+    EXPECT_EQ(e.guest->relayToken == e.host->relayToken, c.agree);
     // Each direction has its own key, whatever the secret.
     EXPECT_NE(e.guest->sending, e.guest->receiving);
     EXPECT_NE(e.host->sending, e.host->receiving);
@@ -63,6 +66,34 @@ TEST(PasswordExchangeTest, EveryExchangeMakesNewSharesAndKeys) {
   const Exchanged a = Exchange("0427", "0427");
   const Exchanged b = Exchange("0427", "0427");
   EXPECT_NE(a.guest->sending, b.guest->sending);
+  EXPECT_NE(a.guest->relayToken, b.guest->relayToken);
+}
+
+TEST(RelayHandshakeTest, AsksForThePairAndReadsTheRelaysAnswer) {
+  RelayToken token{};
+  token.fill(0xAB);
+  EXPECT_EQ(RelayRequest(token, QStringLiteral("0102")),
+            "please relay " + QByteArray(32, '\xAB').toHex() + " for side 0102\n");
+  struct Case {
+    QByteArray received;
+    RelayAnswer answer;
+    qsizetype used;
+  };
+  const Case cases[] = {
+      {"", RelayAnswer::NeedMore, 0},
+      {"o", RelayAnswer::NeedMore, 0},
+      {"ok\n", RelayAnswer::Ok, 3},
+      {QByteArray("ok\n\0\0\0\5", 7), RelayAnswer::Ok, 3},
+      {"impatient\n", RelayAnswer::Refused, 0},
+      {"ok \n", RelayAnswer::Refused, 0},
+      {QByteArray(65, 'o'), RelayAnswer::Refused, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.received.toStdString());
+    qsizetype used = 0;
+    EXPECT_EQ(ReadRelayAnswer(c.received, used), c.answer);
+    EXPECT_EQ(used, c.used);
+  }
 }
 
 // A share that is no encoding of a point of the group ends the exchange.

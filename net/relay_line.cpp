@@ -1,0 +1,55 @@
+#include "net/relay_line.h"
+
+namespace tavik::net {
+
+RelayLine::RelayLine(QObject* parent) : QObject(parent) {
+  patience_.setSingleShot(true);
+  patience_.setInterval(std::chrono::seconds(30));
+  connect(&patience_, &QTimer::timeout, this,
+          [this] { Fail(QStringLiteral("the relay did not join the two players in time")); });
+}
+
+void RelayLine::Connect(const QString& host, quint16 port, const RelayToken& token,
+                        const QString& side) {
+  socket_ = new QTcpSocket(this);
+  socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  const QByteArray request = RelayRequest(token, side);
+  connect(socket_, &QTcpSocket::connected, this, [this, request] {
+    socket_->write(request);
+    patience_.start();
+  });
+  connect(socket_, &QTcpSocket::readyRead, this, [this] {
+    received_ += socket_->readAll();
+    qsizetype used = 0;
+    switch (ReadRelayAnswer(received_, used)) {
+      case RelayAnswer::NeedMore: return;
+      case RelayAnswer::Refused:
+        Fail(QStringLiteral("the relay refused: ") +
+             QString::fromLatin1(received_.left(64)).trimmed());
+        return;
+      case RelayAnswer::Ok: break;
+    }
+    patience_.stop();
+    QTcpSocket* line = socket_;
+    line->disconnect(this);
+    line->setParent(nullptr);
+    socket_ = nullptr;
+    emit Joined(line, received_.mid(used));
+  });
+  connect(socket_, &QTcpSocket::errorOccurred, this,
+          [this] { Fail(QStringLiteral("the relay: ") + socket_->errorString()); });
+  socket_->connectToHost(host, port);
+}
+
+void RelayLine::Fail(const QString& why) {
+  patience_.stop();
+  if (socket_ != nullptr) {
+    socket_->disconnect(this);
+    socket_->abort();
+    socket_->deleteLater();
+  }
+  socket_ = nullptr;
+  emit Failed(why);
+}
+
+}  // namespace tavik::net
