@@ -1,6 +1,10 @@
 #include "persist/network_settings.h"
 
+#include <QRegularExpression>
 #include <QString>
+#include <QUrl>
+
+#include <algorithm>
 
 #include "persist/stored_text.h"
 
@@ -19,7 +23,46 @@ std::string UsableHost(const std::string& text) {
   return numeric ? text : "";
 }
 
+// A server's address is no place for spaces, quotes or control characters,
+// and no longer than a line.
+bool PlainAddress(const std::string& text) {
+  constexpr size_t kLongestUrl = 256;
+  return !text.empty() && text.size() <= kLongestUrl &&
+         std::all_of(text.begin(), text.end(), [](char c) {
+           return c > ' ' && c < 0x7F && c != '"' && c != '\'' && c != '\\';
+         });
+}
+
+bool UsableMailboxUrl(const std::string& text) {
+  if (!PlainAddress(text)) return false;
+  const QUrl url(QString::fromStdString(text), QUrl::StrictMode);
+  return url.isValid() &&
+         (url.scheme() == QLatin1String("ws") || url.scheme() == QLatin1String("wss")) &&
+         !url.host().isEmpty() && url.userInfo().isEmpty();
+}
+
 }  // namespace
+
+std::optional<RelayAddress> ParseRelayUrl(const std::string& text) {
+  static const QRegularExpression form(
+      QStringLiteral("^tcp:(?:\\[([0-9A-Fa-f:.]+)\\]|([A-Za-z0-9.-]+)):([0-9]{1,5})$"));
+  if (!PlainAddress(text)) return std::nullopt;
+  const QRegularExpressionMatch match = form.match(QString::fromStdString(text));
+  if (!match.hasMatch()) return std::nullopt;
+  const int port = match.captured(3).toInt();
+  if (port < 1 || port > 65535) return std::nullopt;
+  const QString host = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+  return RelayAddress{host.toStdString(), static_cast<uint16_t>(port)};
+}
+
+InternetSettings LoadInternetSettings(SettingsStore& store) {
+  InternetSettings n;
+  const std::string mailbox = store.Read(kNetwork, "MailboxUrl", "");
+  if (UsableMailboxUrl(mailbox)) n.MailboxUrl = mailbox;
+  const std::string relay = store.Read(kNetwork, "RelayUrl", "");
+  if (ParseRelayUrl(relay)) n.RelayUrl = relay;
+  return n;
+}
 
 std::string UsablePlayerName(const std::string& name) {
   QString kept;

@@ -87,5 +87,49 @@ TEST(NetworkSettingsWrite, AddressAndPortInOneChangeNameInAnother) {
   EXPECT_EQ(LoadNetworkSettings(store, "ann").LastHost, "10.0.0.7");
 }
 
+// The servers of a game across the internet: a usable address is kept as
+// stored, anything else reads as the public servers'.
+TEST(InternetSettingsRead, UnusableServersGetTheirDefaults) {
+  struct Case {
+    const char* mailbox;  // nullptr: not stored
+    const char* relay;
+    InternetSettings expected;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, {}},
+      {"ws://192.0.2.5:4000/v1",
+       "tcp:192.0.2.5:4001",
+       {"ws://192.0.2.5:4000/v1", "tcp:192.0.2.5:4001"}},
+      {"wss://mailbox.example.org/v1",
+       "tcp:relay.example.org:443",
+       {"wss://mailbox.example.org/v1", "tcp:relay.example.org:443"}},
+      {"ws://[2001:db8::1]:4000/v1",
+       "tcp:[2001:db8::1]:4001",
+       {"ws://[2001:db8::1]:4000/v1", "tcp:[2001:db8::1]:4001"}},
+      {"http://mailbox.example.org/v1", "tcp:relay.example.org", {}},
+      {"ws:///v1", "tcp::4001", {}},
+      {"ws://user:secret@mailbox.example.org/v1", "tcp:relay.example.org:0", {}},
+      {"ws://mailbox.example.org/v1 ; rm", "tcp:relay.example.org:65536", {}},
+      {"", "udp:relay.example.org:4001", {}},
+      {"ws://mailbox.example.org/\x01", "tcp:relay example.org:4001", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mailbox ? c.mailbox : "(none)") + " " + (c.relay ? c.relay : ""));
+    MemoryStore store;
+    if (c.mailbox) store.values[{"Network", "MailboxUrl"}] = c.mailbox;
+    if (c.relay) store.values[{"Network", "RelayUrl"}] = c.relay;
+    EXPECT_EQ(LoadInternetSettings(store), c.expected);
+  }
+}
+
+TEST(InternetSettingsRead, TheRelaysAddressComesApart) {
+  EXPECT_EQ(ParseRelayUrl("tcp:transit.magic-wormhole.io:4001"),
+            (RelayAddress{"transit.magic-wormhole.io", 4001}));
+  EXPECT_EQ(ParseRelayUrl("tcp:[2001:db8::1]:1"), (RelayAddress{"2001:db8::1", 1}));
+  EXPECT_EQ(ParseRelayUrl("tcp:198.51.100.7:65535"), (RelayAddress{"198.51.100.7", 65535}));
+  EXPECT_FALSE(ParseRelayUrl("tcp:2001:db8::1:4001").has_value()) << "IPv6 without brackets";
+  EXPECT_TRUE(ParseRelayUrl(kDefaultRelayUrl).has_value());
+}
+
 }  // namespace
 }  // namespace tavik
