@@ -21,6 +21,11 @@ MailboxClient::MailboxClient(QString appId, QObject* parent)
   });
 }
 
+MailboxClient::~MailboxClient() {
+  closing_ = true;
+  socket_.abort();
+}
+
 void MailboxClient::Connect(const QUrl& server) { socket_.open(server); }
 
 void MailboxClient::ListNameplates() { Send(mailbox::List()); }

@@ -20,6 +20,9 @@ class MailboxClient : public QObject {
   Q_OBJECT
  public:
   explicit MailboxClient(QString appId, QObject* parent = nullptr);
+  // A connection still open is dropped: the server closes the mailbox's
+  // side for it in time.
+  ~MailboxClient() override;
 
   // Connects and binds; Ready once the server has welcomed this copy.
   void Connect(const QUrl& server);

@@ -130,6 +130,8 @@ TEST_F(MailboxTest, AServerGoneOrAbsentIsAFailure) {
 }
 
 // Both copies in one mailbox, each running the key exchange with its secret.
+// The clients go with their connections still open, as a meeting left half
+// way does (the sanitizer build's leak check holds them to it).
 struct Meeting {
   Meeting(MailboxServer& server, const std::string& hostSecret, const std::string& friendSecret)
       : hostHeard(host), friendHeard(friendly) {
@@ -146,12 +148,6 @@ struct Meeting {
     Watch(*friendSide, friendKeys, friendWrong);
     hostSide->Start();
     friendSide->Start();
-  }
-  // Both close their mailbox, as the game does when it is done with it.
-  ~Meeting() {
-    host.Close(QStringLiteral("happy"));
-    friendly.Close(QStringLiteral("happy"));
-    Await([&] { return hostHeard.closed && friendHeard.closed; });
   }
   bool Over() const { return (hostKeys || hostWrong) && (friendKeys || friendWrong); }
   static void Watch(MailboxMeeting& side, std::optional<SessionKeys>& keys, bool& wrong) {
