@@ -9,8 +9,7 @@
 #include <array>
 
 #include "dialogs/assistive_events.h"
-#include "kit/leaf_accessible.h"
-#include "kit/read_only_text.h"
+#include "kit/notification_accessible.h"
 
 namespace tavik {
 namespace {
@@ -45,25 +44,9 @@ class AnnouncementBar final : public QWidget {
   int next_ = 0;
 };
 
-class NotificationAccessible final : public LeafAccessible<AnnouncementBar>, public ReadOnlyText {
+class SlotAccessible final : public NotificationAccessible<AnnouncementBar> {
  public:
-  NotificationAccessible(AnnouncementBar* bar, int slot) : LeafAccessible(bar), slot_(slot) {}
-  using ReadOnlyText::text;
-
-  QAccessible::Role role() const override { return QAccessible::Notification; }
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? Words() : QString();
-  }
-  QRect rect() const override { return {}; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.readOnly = true;
-    return state;
-  }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                              : nullptr;
-  }
+  SlotAccessible(AnnouncementBar* bar, int slot) : NotificationAccessible(bar), slot_(slot) {}
 
  private:
   QString Words() const override { return widget_.isNull() ? QString() : widget_->Words(slot_); }
@@ -76,7 +59,7 @@ class AnnouncementBarAccessible final : public QAccessibleWidget {
       : QAccessibleWidget(bar, QAccessible::StatusBar) {
     for (int slot = 0; slot < kSlots; ++slot)
       slots_[static_cast<size_t>(slot)] =
-          QAccessible::registerAccessibleInterface(new NotificationAccessible(bar, slot));
+          QAccessible::registerAccessibleInterface(new SlotAccessible(bar, slot));
   }
   ~AnnouncementBarAccessible() override {
     for (const QAccessible::Id id : slots_) QAccessible::deleteAccessibleInterface(id);

@@ -69,12 +69,12 @@ PasswordExchange::PasswordExchange(ExchangeRole role, std::string_view secret) :
   do {
     crypto_core_ristretto255_scalar_random(own_.data());
   } while (crypto_scalarmult_ristretto255_base(mine.data(), own_.data()) != 0);
-  if (crypto_scalarmult_ristretto255(blind.data(), password_.data(), BlindOf(role).data()) != 0)
-    blind = {};  // a zero password scalar: no blind at all, which still agrees with the other side
-  if (blind == Point{})
-    share_ = mine;
-  else
+  // A password scalar of zero (one chance in 2^252) blinds with the identity:
+  // the share is then the bare point, as the other side's unblinding expects.
+  if (crypto_scalarmult_ristretto255(blind.data(), password_.data(), BlindOf(role).data()) == 0)
     crypto_core_ristretto255_add(share_.data(), mine.data(), blind.data());
+  else
+    share_ = mine;
 }
 
 PasswordExchange::~PasswordExchange() {

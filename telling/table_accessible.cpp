@@ -9,7 +9,7 @@
 #include "engine/game.h"
 #include "kit/assistive_listening.h"
 #include "kit/leaf_accessible.h"
-#include "kit/read_only_text.h"
+#include "kit/notification_accessible.h"
 #include "telling/table_words.h"
 
 namespace tavik {
@@ -103,30 +103,19 @@ class PileAccessible final : public LeafAccessible<TableWidget> {
 // its words too. The ring stands in its home, the status bar's panel, where
 // Orca reads a notification without a role word; without a home, in the
 // table.
-class AnnouncementAccessible final : public LeafAccessible<TableWidget>, public ReadOnlyText {
+class AnnouncementAccessible final : public NotificationAccessible<TableWidget> {
  public:
-  AnnouncementAccessible(TableWidget* table, int slot) : LeafAccessible(table), slot_(slot) {}
-  using ReadOnlyText::text;
+  AnnouncementAccessible(TableWidget* table, int slot)
+      : NotificationAccessible(table), slot_(slot) {}
 
   QAccessibleInterface* parent() const override {
     QWidget* home = AnnouncementHome();
     return QAccessible::queryAccessibleInterface(home != nullptr ? home : widget_.data());
   }
-  QAccessible::Role role() const override { return QAccessible::Notification; }
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? Words() : QString();
-  }
-  // It covers nothing: a flat review of the screen passes it by.
-  QRect rect() const override { return {}; }
   QAccessible::State state() const override {
-    QAccessible::State state;
+    QAccessible::State state = NotificationAccessible::state();
     state.invisible = widget_.isNull() || !widget_->isVisible();
-    state.readOnly = true;
     return state;
-  }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                              : nullptr;
   }
 
  private:

@@ -5,7 +5,6 @@
 // and how many went to whoever pressed first. Run by hand:
 //   race_bench [RACES [DELAY_MS [JITTER_MS]]]      (default 100 races, 40 +- 10 ms)
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -21,9 +20,13 @@
 #include "net/net_guest.h"
 #include "net/net_host.h"
 #include "session/game_session.h"
+#include "tests/net/run_until.h"
+#include "tests/support/game_setup.h"
 
 namespace tavik {
 namespace {
+
+using testing::GiveTops;
 
 // Every byte each way waits its delay, in order, as on a long line.
 class SlowLink {
@@ -87,33 +90,12 @@ class SlowLink {
   QElapsedTimer clock_;
 };
 
-bool RunUntil(const std::function<bool()>& done, int ms = 5000) {
-  const QDeadlineTimer deadline(ms);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
-}
+bool RunUntil(const std::function<bool()>& done) { return testing::RunUntil(done, 5000); }
 
 void Wait(int ms) {
   QElapsedTimer t;
   t.start();
-  RunUntil([&] { return t.elapsed() >= ms; }, ms + 1000);
-}
-
-// The top card of each pile in `wanted` made a card of that rank.
-void GiveTops(GameSnapshot& state, const std::vector<std::pair<int, int>>& wanted) {
-  const auto topAt = [&](int pile) { return static_cast<size_t>(state.pileStart[pile + 2] - 1); };
-  std::vector<size_t> tops;
-  for (const auto& [pile, rank] : wanted) tops.push_back(topAt(pile));
-  for (size_t w = 0; w < wanted.size(); ++w)
-    for (size_t i = 0; i < state.cardOrder.size(); ++i)
-      if (Rank(state.cardOrder[i]) == wanted[w].second &&
-          std::find(tops.begin(), tops.end(), i) == tops.end()) {
-        std::swap(state.cardOrder[i], state.cardOrder[tops[w]]);
-        break;
-      }
+  testing::RunUntil([&] { return t.elapsed() >= ms; }, ms + 1000);
 }
 
 int Main(int races, int delayMs, int jitterMs) {

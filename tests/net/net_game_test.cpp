@@ -636,23 +636,6 @@ TEST_F(NetGameTest, AnOlderHostIsToldApartFromADroppedLink) {
   EXPECT_TRUE(guest->HostProgram().isEmpty());
 }
 
-// The top card of each pile in `wanted` made a card of that rank, by
-// swapping it with a card of the rank from a pile not named.
-void GiveTops(GameSnapshot& state, const std::vector<std::pair<int, int>>& wanted) {
-  const auto topAt = [&](int pile) { return static_cast<size_t>(state.pileStart[pile + 2] - 1); };
-  std::vector<size_t> tops;
-  for (const auto& [pile, rank] : wanted) tops.push_back(topAt(pile));
-  for (size_t w = 0; w < wanted.size(); ++w) {
-    for (size_t i = 0; i < state.cardOrder.size(); ++i) {
-      if (Rank(state.cardOrder[i]) != wanted[w].second ||
-          std::find(tops.begin(), tops.end(), i) != tops.end())
-        continue;
-      std::swap(state.cardOrder[i], state.cardOrder[tops[w]]);
-      break;
-    }
-  }
-}
-
 // Both players hold a card that fits the same play pile; the host's gets
 // there first, and the guest's no longer fits: the guest is told he lost a
 // race, not a rule.

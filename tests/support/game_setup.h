@@ -3,7 +3,9 @@
 // Restore, as a copy of another machine's game is set: what only the game's
 // operations change is never assigned by a test. Nothing is drawn.
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/game.h"
@@ -40,6 +42,24 @@ inline void LayPiles(Game& game, const std::array<std::vector<int>, 25>& piles) 
     }
     s.pileStart[kEndMarker + 1] = kCardCount;
   });
+}
+
+// The top card of each pile named in `wanted` made a card of the rank with
+// it (Rank(): the ace is 0), by swapping it with a card of that rank from a
+// pile not named; the piles keep their sizes.
+inline void GiveTops(GameSnapshot& state, const std::vector<std::pair<int, int>>& wanted) {
+  const auto topAt = [&](int pile) { return static_cast<size_t>(state.pileStart[pile + 2] - 1); };
+  std::vector<size_t> tops;
+  for (const auto& [pile, rank] : wanted) tops.push_back(topAt(pile));
+  for (size_t w = 0; w < wanted.size(); ++w) {
+    for (size_t i = 0; i < state.cardOrder.size(); ++i) {
+      if (Rank(state.cardOrder[i]) != wanted[w].second ||
+          std::find(tops.begin(), tops.end(), i) != tops.end())
+        continue;
+      std::swap(state.cardOrder[i], state.cardOrder[tops[w]]);
+      break;
+    }
+  }
 }
 
 }  // namespace tavik::testing
