@@ -8,8 +8,15 @@ constexpr std::chrono::milliseconds kLinkCheck{250};
 
 }  // namespace
 
-Connection::Connection(QTcpSocket* socket, QObject* parent) : QObject(parent), socket_(socket) {
+Connection::Connection(QTcpSocket* socket, QObject* parent, const QByteArray& early)
+    : QObject(parent), socket_(socket) {
   socket_->setParent(this);
+  // Read once whoever made the connection has connected to what it says.
+  if (!early.isEmpty()) {
+    reader_.Append(reinterpret_cast<const uint8_t*>(early.constData()),
+                   static_cast<size_t>(early.size()));
+    QTimer::singleShot(0, this, &Connection::ReadFrames);
+  }
   socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   connect(socket_, &QTcpSocket::readyRead, this, &Connection::ReadAvailable);
   connect(socket_, &QTcpSocket::disconnected, this, &Connection::Lost);

@@ -20,8 +20,9 @@ namespace tavik::net {
 class Connection : public QObject {
   Q_OBJECT
  public:
-  // Takes over a connected or connecting socket.
-  explicit Connection(QTcpSocket* socket, QObject* parent = nullptr);
+  // Takes over a connected or connecting socket; `early` is what was read
+  // from it before (past the relay's answer), read first.
+  explicit Connection(QTcpSocket* socket, QObject* parent = nullptr, const QByteArray& early = {});
 
   void Send(const NetMessage& message);
   // From now on each message sent is sealed with keys.sending, and each one

@@ -10,15 +10,28 @@ namespace {
 
 const QString kSharePhase = QStringLiteral("pake");
 const QString kVersionPhase = QStringLiteral("version");
+const QString kNotePhase = QStringLiteral("hints");
 // What each side seals as its version: the program's protocol, which the
 // other side reads back only under the same keys.
 const QByteArray kVersion = QByteArrayLiteral("tavik-spit 3");
 
+QByteArray Bytes(const std::vector<uint8_t>& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qsizetype>(bytes.size()));
+}
+
+std::optional<QByteArray> OpenNext(FrameCipher& opening, const QByteArray& box) {
+  const auto opened = opening.Open(reinterpret_cast<const uint8_t*>(box.constData()),
+                                   static_cast<size_t>(box.size()));
+  if (!opened) return std::nullopt;
+  return Bytes(*opened);
+}
+
 }  // namespace
 
 MailboxMeeting::MailboxMeeting(MailboxClient& client, ExchangeRole role, const std::string& secret,
-                               QObject* parent)
-    : QObject(parent), client_(client), exchange_(role, secret) {
+                               QByteArray note, QObject* parent)
+    : QObject(parent), client_(client), exchange_(role, secret), note_(std::move(note)) {
   connect(&client_, &MailboxClient::Received, this, &MailboxMeeting::Received);
 }
 
@@ -41,32 +54,38 @@ void MailboxMeeting::Received(const QString& phase, const QByteArray& body) {
       emit WrongCode();
       return;
     }
+    // The version first, the note after it: the other side opens them in
+    // that order, whatever order the server hands them on in.
     FrameCipher sealing(keys_->sending);
-    const std::vector<uint8_t> sealed =
-        sealing.Seal(reinterpret_cast<const uint8_t*>(kVersion.constData()),
-                     static_cast<size_t>(kVersion.size()));
-    client_.Add(kVersionPhase, QByteArray(reinterpret_cast<const char*>(sealed.data()),
-                                          static_cast<qsizetype>(sealed.size())));
-    if (earlyVersion_) Check(*earlyVersion_);
-  } else if (phase == kVersionPhase) {
-    if (!keys_) {
-      earlyVersion_ = body;
-      return;
-    }
-    Check(body);
+    client_.Add(kVersionPhase,
+                Bytes(sealing.Seal(reinterpret_cast<const uint8_t*>(kVersion.constData()),
+                                   static_cast<size_t>(kVersion.size()))));
+    client_.Add(kNotePhase, Bytes(sealing.Seal(reinterpret_cast<const uint8_t*>(note_.constData()),
+                                               static_cast<size_t>(note_.size()))));
+  } else if (phase == kVersionPhase && !version_) {
+    version_ = body;
+  } else if (phase == kNotePhase && !theirNote_) {
+    theirNote_ = body;
   }
+  Check();
 }
 
-void MailboxMeeting::Check(const QByteArray& version) {
-  done_ = true;
+void MailboxMeeting::Check() {
+  if (!keys_ || !version_) return;
   FrameCipher opening(keys_->receiving);
-  const auto opened = opening.Open(reinterpret_cast<const uint8_t*>(version.constData()),
-                                   static_cast<size_t>(version.size()));
-  if (opened && QByteArray(reinterpret_cast<const char*>(opened->data()),
-                           static_cast<qsizetype>(opened->size())) == kVersion)
-    emit Met(*keys_);
-  else
+  const std::optional<QByteArray> version = OpenNext(opening, *version_);
+  if (!version || *version != kVersion) {
+    done_ = true;
     emit WrongCode();
+    return;
+  }
+  if (!theirNote_) return;  // the version opened: the note comes soon
+  const std::optional<QByteArray> note = OpenNext(opening, *theirNote_);
+  done_ = true;
+  if (note)
+    emit Met(*keys_, *note);
+  else
+    emit WrongCode();  // a note not sealed after his version is not his
 }
 
 }  // namespace tavik::net

@@ -2,6 +2,8 @@
 
 #include <QTcpSocket>
 
+#include "net/lan_dialer.h"
+
 #include "net/game_copy.h"
 #include "net/guest_handshake.h"
 #include "session/game_session.h"
@@ -19,36 +21,91 @@ NetGuest::~NetGuest() {
 }
 
 void NetGuest::Join(const QHostAddress& address, quint16 port, const QString& code) {
-  address_ = address;
-  port_ = port;
-  auto* socket = new QTcpSocket;
-  host_ = new Connection(socket, this);
+  Join(std::make_unique<LanDialer>(address, port), code);
+}
+
+void NetGuest::Join(std::unique_ptr<HostDialer> dialer, const QString& code) {
+  dialer_ = std::move(dialer);
+  code_ = code.toStdString();
+  connect(dialer_.get(), &HostDialer::Reached, this, &NetGuest::LineReached);
+  connect(dialer_.get(), &HostDialer::Failed, this, [this](JoinFailure failure) {
+    if (!failure_) failure_ = failure;
+    TryEnded();
+  });
+  dialer_->Dial(line_);
+}
+
+// Each line that reached something proves itself with the join's
+// handshake: with the code at first, with the resume key once joined.
+void NetGuest::LineReached(QTcpSocket* socket, const QByteArray& early, LineKind kind) {
+  auto* line = new Connection(socket, this, early);
+  trying_.emplace_back(line);
+  const bool returning = joined_;
+  const int16_t control = returning ? ownControlMode_ : session_.GameState().settings.ControlMode;
+  auto* handshake = new GuestHandshake(*line, program_, returning ? resumeKey_ : code_, returning,
+                                       net::Join{name_, OwnControl(control)}, line);
+  connect(handshake, &GuestHandshake::Welcomed, this,
+          [this, line, kind](const net::Welcome& welcome) { Proved(*line, kind, welcome); });
+  connect(handshake, &GuestHandshake::Refused, this,
+          [this, line](JoinRefusal reason, const QString& hostProgram) {
+            hostProgram_ = hostProgram;
+            static constexpr JoinFailure kFailures[] = {
+                JoinFailure::WrongCode, JoinFailure::OtherVersion, JoinFailure::GameTaken};
+            failure_ = kFailures[static_cast<int>(reason) - 1];
+            DropLine(*line);
+          });
+  // A host of a version before the key exchange cannot read the Hello, and
+  // says so as it closes.
+  connect(line, &Connection::Closed, this, [this, line](ByeReason reason, bool theirs) {
+    if (!failure_ || *failure_ == JoinFailure::NoLine)
+      failure_ = theirs && reason == ByeReason::Malformed ? JoinFailure::OtherVersion
+                                                          : JoinFailure::Dropped;
+    DropLine(*line);
+  });
+}
+
+void NetGuest::DropLine(Connection& line) {
+  line.disconnect(this);
+  line.deleteLater();
+  std::erase_if(trying_,
+                [&line](const QPointer<Connection>& c) { return c == &line || c.isNull(); });
+  TryEnded();
+}
+
+// Once no way of the try is left, a join has failed, and a guest coming back
+// whom the host no longer knows is at the end of his game. A try that only
+// found nothing is made again by the retries.
+void NetGuest::TryEnded() {
+  if (!trying_.empty() || dialer_->Trying()) return;
+  if (!joined_) {
+    emit JoinFailed(failure_.value_or(JoinFailure::Unreachable));
+    return;
+  }
+  const bool refused =
+      failure_ && (*failure_ == JoinFailure::WrongCode || *failure_ == JoinFailure::OtherVersion ||
+                   *failure_ == JoinFailure::GameTaken);
+  if (away_ && refused) End(ByeReason::Left, true);
+}
+
+void NetGuest::Proved(Connection& line, LineKind kind, const net::Welcome& welcome) {
+  line.disconnect(this);
+  std::erase_if(trying_,
+                [&line](const QPointer<Connection>& c) { return c == &line || c.isNull(); });
+  // The others lost the race: the host has this one.
+  for (const QPointer<Connection>& other : trying_) {
+    if (other == nullptr) continue;
+    other->disconnect(this);
+    other->Close(ByeReason::Left);
+    other->deleteLater();
+  }
+  trying_.clear();
+  dialer_->Stop();
+  failure_.reset();
+  lineKind_ = kind;
+  if (joined_) return Resumed(line);
+  host_ = &line;
   connect(host_, &Connection::Closed, this, &NetGuest::ConnectionClosed);
-  connect(socket, &QTcpSocket::connected, this, [this, code] {
-    auto* handshake = new GuestHandshake(
-        *host_, program_, code.toStdString(), false,
-        net::Join{name_, OwnControl(session_.GameState().settings.ControlMode)}, host_);
-    connect(handshake, &GuestHandshake::Welcomed, this, &NetGuest::Welcomed);
-    connect(handshake, &GuestHandshake::Refused, this,
-            [this](JoinRefusal reason, const QString& hostProgram) {
-              hostProgram_ = hostProgram;
-              host_->disconnect(this);
-              host_->deleteLater();
-              host_ = nullptr;
-              static constexpr JoinFailure kFailures[] = {
-                  JoinFailure::WrongCode, JoinFailure::OtherVersion, JoinFailure::GameTaken};
-              emit JoinFailed(kFailures[static_cast<int>(reason) - 1]);
-            });
-  });
-  connect(socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-    if (joined_ || host_ == nullptr || host_->Socket().state() == QAbstractSocket::ConnectedState)
-      return;
-    host_->deleteLater();
-    host_ = nullptr;
-    emit JoinFailed(error == QAbstractSocket::ConnectionRefusedError ? JoinFailure::Refused
-                                                                     : JoinFailure::Unreachable);
-  });
-  socket->connectToHost(address, port);
+  Welcomed(welcome);
 }
 
 void NetGuest::Welcomed(const net::Welcome& welcome) {
@@ -112,8 +169,7 @@ void NetGuest::HostSilenceChanged(bool silent) {
   if (!away_) return;
   away_ = false;
   retryTimer_.stop();
-  if (retry_ != nullptr) retry_->deleteLater();
-  retry_ = nullptr;
+  StopTrying();
   emit LinkChanged(false);
 }
 
@@ -143,43 +199,14 @@ void NetGuest::Retry() {
     End(ByeReason::Left, true);
     return;
   }
-  // A try that has not connected within a second waits on TCP's back-off,
-  // seconds longer each time while the link is down: a new try sends its
-  // first packet at once, so the link is back in use as soon as it heals.
-  if (retry_ != nullptr) {
-    if (retry_->Socket().state() == QAbstractSocket::ConnectedState) return;
-    retry_->disconnect(this);
-    retry_->deleteLater();
-    retry_ = nullptr;
-  }
-  auto* socket = new QTcpSocket;
-  auto* attempt = new Connection(socket, this);
-  retry_ = attempt;
-  connect(socket, &QTcpSocket::connected, attempt, [this, attempt] {
-    auto* handshake = new GuestHandshake(*attempt, program_, resumeKey_, true,
-                                         net::Join{name_, OwnControl(ownControlMode_)}, attempt);
-    connect(handshake, &GuestHandshake::Welcomed, this, [this, attempt] { Resumed(*attempt); });
-    // The host no longer knows this guest: the game is over.
-    connect(handshake, &GuestHandshake::Refused, this, [this, attempt] {
-      attempt->disconnect(this);
-      End(ByeReason::Left, true);
-    });
-  });
-  const auto failed = [this, attempt] {
-    if (retry_ == attempt) retry_ = nullptr;
-    attempt->deleteLater();
-  };
-  connect(attempt, &Connection::Closed, this, failed);
-  connect(socket, &QTcpSocket::errorOccurred, attempt, [socket, failed] {
-    if (socket->state() != QAbstractSocket::ConnectedState) failed();
-  });
-  socket->connectToHost(address_, port_);
+  if (!trying_.empty()) return;  // a line reached the host: it is proving itself
+  failure_.reset();
+  dialer_->Dial(line_ + 1);
 }
 
 // The host has the guest back: his next state puts both tables in step.
 void NetGuest::Resumed(Connection& connection) {
-  retry_ = nullptr;
-  connection.disconnect(this);
+  ++line_;
   if (host_ != nullptr) {
     host_->disconnect(this);
     host_->deleteLater();
@@ -202,10 +229,7 @@ void NetGuest::ConnectionClosed(ByeReason reason, bool theirs) {
   host_ = nullptr;
   if (gone != nullptr) gone->deleteLater();
   if (!joined_) {
-    // A host of a version before the key exchange cannot read the Hello,
-    // and says so as it closes.
-    const bool olderHost = theirs && reason == ByeReason::Malformed;
-    emit JoinFailed(olderHost ? JoinFailure::OtherVersion : JoinFailure::Dropped);
+    emit JoinFailed(JoinFailure::Dropped);
     return;
   }
   if (broken) {
@@ -215,11 +239,20 @@ void NetGuest::ConnectionClosed(ByeReason reason, bool theirs) {
   End(reason, theirs);
 }
 
+void NetGuest::StopTrying() {
+  for (const QPointer<Connection>& line : trying_) {
+    if (line == nullptr) continue;
+    line->disconnect(this);
+    line->deleteLater();
+  }
+  trying_.clear();
+  dialer_->Stop();
+}
+
 void NetGuest::End(ByeReason reason, bool theirs) {
   away_ = false;
   retryTimer_.stop();
-  if (retry_ != nullptr) retry_->deleteLater();
-  retry_ = nullptr;
+  StopTrying();
   if (host_ != nullptr) {
     host_->disconnect(this);
     host_->deleteLater();

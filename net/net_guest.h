@@ -9,20 +9,20 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/player_actions.h"
 #include "net/connection.h"
+#include "net/host_dialer.h"
 
 namespace tavik {
 class GameSession;
 }
 
 namespace tavik::net {
-
-// Why a join did not happen.
-enum class JoinFailure { WrongCode, OtherVersion, GameTaken, Refused, Unreachable, Dropped };
 
 class NetGuest : public QObject, private PlayerActions {
   Q_OBJECT
@@ -33,8 +33,13 @@ class NetGuest : public QObject, private PlayerActions {
   NetGuest(GameSession& session, std::string program, std::string name, QObject* parent = nullptr);
   ~NetGuest() override;
 
+  // Joins the host on one network.
   void Join(const QHostAddress& address, quint16 port, const QString& code);
+  // Joins the host by the ways `dialer` knows, proving the join with `code`.
+  void Join(std::unique_ptr<HostDialer> dialer, const QString& code);
   bool IsJoined() const { return joined_; }
+  // The way the line to the host goes.
+  LineKind Line() const { return lineKind_; }
   QString HostName() const { return hostName_; }
   QString HostProgram() const { return hostProgram_; }
   // The guest's Pause: both games pause, on the host's word.
@@ -60,6 +65,12 @@ class NetGuest : public QObject, private PlayerActions {
   void LinkChanged(bool lost);
 
  private:
+  void LineReached(QTcpSocket* socket, const QByteArray& early, LineKind kind);
+  // The host welcomed the guest on `line`: it is the one line from now on.
+  void Proved(Connection& line, LineKind kind, const net::Welcome& welcome);
+  void DropLine(Connection& line);
+  void TryEnded();
+  void StopTrying();
   void Welcomed(const net::Welcome& welcome);
   void HostSilenceChanged(bool silent);
   // The host's connection, and what it says, from now on.
@@ -87,12 +98,17 @@ class NetGuest : public QObject, private PlayerActions {
   std::string program_;
   std::string name_;
   QPointer<Connection> host_;
-  QHostAddress address_;
-  quint16 port_ = 0;
+  std::unique_ptr<HostDialer> dialer_;
+  std::string code_;
+  // Lines that reached something and are proving themselves.
+  std::vector<QPointer<Connection>> trying_;
+  // Why the try failed, the host's own word before a way's.
+  std::optional<JoinFailure> failure_;
+  int line_ = 0;  // 0 for the join's line, n for the nth made again
+  LineKind lineKind_ = LineKind::Direct;
   std::string resumeKey_;
   bool away_ = false;  // the link is lost; trying to come back
   LinkWatch::Clock::time_point lostAt_;
-  QPointer<Connection> retry_;  // a try under way
   QTimer retryTimer_;
   std::chrono::milliseconds patience_ = kResumePatience;
   // Where the guest's own cursor went and which row he selected on his copy,

@@ -63,6 +63,11 @@ bool NetHost::Listen(const QHostAddress& address, quint16 port, QString* error) 
   return false;
 }
 
+void NetHost::TakeCode(const QString& code) {
+  code_ = code;
+  unguessable_ = true;
+}
+
 // Never the code before: whoever tried it must start again.
 void NetHost::NewCode() {
   const QString before = code_;
@@ -83,23 +88,29 @@ void NetHost::Leave() {
 // the real guest. A file short means a moment's wait, never a loop of
 // failed accepts.
 void NetHost::Accept() {
-  while (QTcpSocket* socket = server_.nextPendingConnection()) {
-    std::erase_if(greeting_, [](const Greeting& g) { return g.connection.isNull(); });
-    auto* connection = new Connection(socket, this);
-    connect(connection, &Connection::Closed, connection, &QObject::deleteLater);
-    if (greeting_.size() >= static_cast<size_t>(kMaxGreeting)) {
-      const QPointer<Connection> oldest = greeting_.front().connection;
-      greeting_.erase(greeting_.begin());
-      oldest->Close(ByeReason::OutOfTurn);
-    }
-    greeting_.push_back(Greeting{connection, false, {}, false, std::nullopt});
-    connect(connection, &Connection::Received, this,
-            [this, connection](const NetMessage& message) { Greeted(*connection, message); });
-    QTimer::singleShot(greetingPatience_, connection, [this, connection] {
-      const auto waiting = FindGreeting(connection);
-      if (waiting != greeting_.end() && !waiting->proved) connection->Close(ByeReason::OutOfTurn);
-    });
+  while (QTcpSocket* socket = server_.nextPendingConnection())
+    Greet(new Connection(socket, this), LineKind::Direct);
+}
+
+void NetHost::Offer(QTcpSocket* socket, const QByteArray& early) {
+  Greet(new Connection(socket, this, early), LineKind::Relayed);
+}
+
+void NetHost::Greet(Connection* connection, LineKind kind) {
+  std::erase_if(greeting_, [](const Greeting& g) { return g.connection.isNull(); });
+  connect(connection, &Connection::Closed, connection, &QObject::deleteLater);
+  if (greeting_.size() >= static_cast<size_t>(kMaxGreeting)) {
+    const QPointer<Connection> oldest = greeting_.front().connection;
+    greeting_.erase(greeting_.begin());
+    oldest->Close(ByeReason::OutOfTurn);
   }
+  greeting_.push_back(Greeting{connection, kind, false, {}, false, std::nullopt});
+  connect(connection, &Connection::Received, this,
+          [this, connection](const NetMessage& message) { Greeted(*connection, message); });
+  QTimer::singleShot(greetingPatience_, connection, [this, connection] {
+    const auto waiting = FindGreeting(connection);
+    if (waiting != greeting_.end() && !waiting->proved) connection->Close(ByeReason::OutOfTurn);
+  });
 }
 
 std::vector<NetHost::Greeting>::iterator NetHost::FindGreeting(const Connection* connection) {
@@ -177,6 +188,7 @@ void NetHost::JudgeNext() {
   // The seat may have been taken, or the code changed, since the exchange.
   const bool stillOpen = judged.returning ? HasGuest() : !HasGuest() && judged.code == code_;
   if (judged.join && stillOpen) {
+    guestLine_ = judged.kind;
     if (judged.returning)
       Resume(connection);
     else
@@ -185,6 +197,12 @@ void NetHost::JudgeNext() {
   }
   if (judged.join) {
     Refuse(connection, judged.returning ? JoinRefusal::GameTaken : JoinRefusal::WrongCode);
+    return JudgeNext();
+  }
+  // Nobody can guess a code that is not typed: a wrong one is no guess, and
+  // keeps nobody waiting.
+  if (unguessable_) {
+    Refuse(connection, JoinRefusal::WrongCode);
     return JudgeNext();
   }
   // The refusal waits, and so does every join behind it: a guesser gets a
@@ -206,6 +224,7 @@ void NetHost::JudgeNext() {
 
 void NetHost::Join(Connection& connection, const net::Join& join) {
   wrongCodes_ = 0;
+
   guestName_ = QString::fromStdString(join.name);
   ownControlMode_ = session_.GameState().settings.ControlMode;
   resumeKey_ = QByteArray::number(QRandomGenerator::system()->generate64(), 16).toStdString() +
@@ -223,6 +242,7 @@ void NetHost::Join(Connection& connection, const net::Join& join) {
 
 // The game waits, paused, where it stood: the guest gets all of it again.
 void NetHost::Resume(Connection& connection) {
+  ++line_;
   if (guest_ != nullptr) {
     guest_->disconnect(this);
     guest_->Close(ByeReason::Left);

@@ -17,6 +17,7 @@
 
 #include "engine/player_actions.h"
 #include "net/connection.h"
+#include "net/host_dialer.h"
 #include "net/link_delay.h"
 #include "session/game_screen.h"
 
@@ -44,6 +45,15 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   // Four digits the guest must type; a new one for each game.
   QString Code() const { return code_; }
   void NewCode();
+  // A code the guest's copy was given, not typed (a game across the
+  // internet): it never changes, and a wrong one is refused at once.
+  void TakeCode(const QString& code);
+  // A line made by other means than the host's own port: the relay's.
+  void Offer(QTcpSocket* socket, const QByteArray& early);
+  // The way the guest's line goes; which line it is, 0 for his join's, n for
+  // the nth made again after a loss.
+  LineKind GuestLine() const { return guestLine_; }
+  int LineNumber() const { return line_; }
   // A guest sits in Player 2's seat: connected, or his link lost and his
   // seat kept for him.
   bool HasGuest() const { return guest_ != nullptr || away_; }
@@ -93,6 +103,7 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
 
  private:
   void Accept();
+  void Greet(Connection* connection, LineKind kind);
   // The first message of a connection that is not the guest's: his Hello,
   // answered with the host's share of the key exchange.
   void Greeted(Connection& connection, const NetMessage& message);
@@ -147,9 +158,13 @@ class NetHost : public QObject, private GameScreen, private PlayerActions {
   std::string name_;
   QTcpServer server_;
   QString code_;
+  bool unguessable_ = false;
+  LineKind guestLine_ = LineKind::Direct;
+  int line_ = 0;
   QPointer<Connection> guest_;  // once his join was taken
   struct Greeting {
     QPointer<Connection> connection;
+    LineKind kind = LineKind::Direct;
     bool returning = false;         // the secret is the resume key, not the code
     QString code;                   // the code of the exchange, when not returning
     bool proved = false;            // its first sealed frame came: judged next

@@ -108,10 +108,10 @@ std::optional<SessionKeys> PasswordExchange::Finish(const Share& theirs) const {
 
   const FrameCipher::Key toHost = Derive(secret, "Tavik Spit: guest to host");
   const FrameCipher::Key toGuest = Derive(secret, "Tavik Spit: host to guest");
-  const FrameCipher::Key relayToken = Derive(secret, "Tavik Spit: transit relay token");
+  const FrameCipher::Key lineKey = Derive(secret, "Tavik Spit: line key");
   sodium_memzero(secret.data(), secret.size());
-  if (role_ == ExchangeRole::Guest) return SessionKeys{toHost, toGuest, relayToken};
-  return SessionKeys{toGuest, toHost, relayToken};
+  if (role_ == ExchangeRole::Guest) return SessionKeys{toHost, toGuest, lineKey};
+  return SessionKeys{toGuest, toHost, lineKey};
 }
 
 }  // namespace tavik::net

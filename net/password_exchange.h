@@ -22,11 +22,13 @@ namespace tavik::net {
 enum class ExchangeRole { Guest, Host };
 
 // One side's keys: the one it seals with and the one it opens with; and the
-// pair's token for the transit relay, the same on both sides.
+// pair's line key, the same on both sides.
 struct SessionKeys {
   FrameCipher::Key sending;
   FrameCipher::Key receiving;
-  std::array<uint8_t, 32> relayToken;
+  // Whence the lines of a game across the internet take their relay tokens
+  // and secrets (net/line_keys.h).
+  std::array<uint8_t, 32> lineKey;
 };
 
 class PasswordExchange {

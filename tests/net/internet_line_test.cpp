@@ -10,6 +10,7 @@
 
 #include "net/connection.h"
 #include "net/friend_code.h"
+#include "net/line_keys.h"
 #include "net/mailbox_client.h"
 #include "net/mailbox_meeting.h"
 #include "net/relay_line.h"
@@ -38,9 +39,9 @@ struct Copy {
     });
   }
   void Meet(const std::string& secret) {
-    meeting = std::make_unique<MailboxMeeting>(mailbox, role, secret);
+    meeting = std::make_unique<MailboxMeeting>(mailbox, role, secret, QByteArray());
     QObject::connect(meeting.get(), &MailboxMeeting::Met,
-                     [this](const SessionKeys& met) { keys = met; });
+                     [this](const SessionKeys& met, const QByteArray&) { keys = met; });
     meeting->Start();
   }
 
@@ -80,11 +81,11 @@ TEST(InternetLineTest, AFriendsCodeLeadsToASealedLineThroughTheRelay) {
   ASSERT_TRUE(RunUntil([&] { return friendly.opened; }, 5000));
   friendly.Meet(typed->secret.toStdString());
   ASSERT_TRUE(RunUntil([&] { return host.keys && friendly.keys; }, 5000));
-  EXPECT_EQ(host.keys->relayToken, friendly.keys->relayToken);
+  EXPECT_EQ(host.keys->lineKey, friendly.keys->lineKey);
 
   for (Copy* copy : {&host, &friendly})
-    copy->relay.Connect(QStringLiteral("127.0.0.1"), relayServer.Port(), copy->keys->relayToken,
-                        copy->mailbox.Side());
+    copy->relay.Connect(QStringLiteral("127.0.0.1"), relayServer.Port(),
+                        RelayTokenFor(copy->keys->lineKey, 0), copy->mailbox.Side());
   ASSERT_TRUE(RunUntil([&] { return host.line && friendly.line; }, 5000));
   host.line->Send(PauseMessage{});
   friendly.line->Send(KeepAlive{});  // heard, and not handed on

@@ -142,16 +142,23 @@ struct Meeting {
     EXPECT_TRUE(Await([&] { return hostHeard.opened; }));
     friendly.Claim(hostHeard.nameplate);
     EXPECT_TRUE(Await([&] { return friendHeard.opened; }));
-    hostSide = std::make_unique<MailboxMeeting>(host, ExchangeRole::Host, hostSecret);
-    friendSide = std::make_unique<MailboxMeeting>(friendly, ExchangeRole::Guest, friendSecret);
-    Watch(*hostSide, hostKeys, hostWrong);
-    Watch(*friendSide, friendKeys, friendWrong);
+    hostSide = std::make_unique<MailboxMeeting>(host, ExchangeRole::Host, hostSecret,
+                                                QByteArrayLiteral("192.0.2.7 4827\n"));
+    friendSide =
+        std::make_unique<MailboxMeeting>(friendly, ExchangeRole::Guest, friendSecret, QByteArray());
+    Watch(*hostSide, hostKeys, hostWrong, hostNote);
+    Watch(*friendSide, friendKeys, friendWrong, friendNote);
     hostSide->Start();
     friendSide->Start();
   }
   bool Over() const { return (hostKeys || hostWrong) && (friendKeys || friendWrong); }
-  static void Watch(MailboxMeeting& side, std::optional<SessionKeys>& keys, bool& wrong) {
-    QObject::connect(&side, &MailboxMeeting::Met, [&keys](const SessionKeys& met) { keys = met; });
+  static void Watch(MailboxMeeting& side, std::optional<SessionKeys>& keys, bool& wrong,
+                    QByteArray& note) {
+    QObject::connect(&side, &MailboxMeeting::Met,
+                     [&keys, &note](const SessionKeys& met, const QByteArray& theirs) {
+                       keys = met;
+                       note = theirs;
+                     });
     QObject::connect(&side, &MailboxMeeting::WrongCode, [&wrong] { wrong = true; });
   }
 
@@ -160,16 +167,21 @@ struct Meeting {
   std::unique_ptr<MailboxMeeting> hostSide, friendSide;
   std::optional<SessionKeys> hostKeys, friendKeys;
   bool hostWrong = false, friendWrong = false;
+  QByteArray hostNote, friendNote;
 };
 
-// The same secret: both meet, with keys that fit each other; another: both
-// are told the code was wrong, and neither has keys.
+// The same secret: both meet, with keys that fit each other, and each reads
+// the other's note; another: both are told the code was wrong, and neither
+// has keys.
 TEST_F(MailboxTest, TheKeyExchangeThroughTheMailboxMeetsOnlyWithTheSameSecret) {
   Meeting right(*server, "48213", "48213");
   ASSERT_TRUE(Await([&] { return right.Over(); }));
   ASSERT_TRUE(right.hostKeys && right.friendKeys);
   EXPECT_EQ(right.hostKeys->sending, right.friendKeys->receiving);
   EXPECT_EQ(right.hostKeys->receiving, right.friendKeys->sending);
+  EXPECT_EQ(right.hostKeys->lineKey, right.friendKeys->lineKey);
+  EXPECT_EQ(right.friendNote, QByteArrayLiteral("192.0.2.7 4827\n"));
+  EXPECT_TRUE(right.hostNote.isEmpty());
 
   Meeting wrong(*server, "48213", "48214");
   ASSERT_TRUE(Await([&] { return wrong.Over(); }));

@@ -26,7 +26,7 @@ Exchanged Exchange(const std::string& guestSecret, const std::string& hostSecret
 
 bool Agree(const Exchanged& e) {
   return e.guest->sending == e.host->receiving && e.guest->receiving == e.host->sending &&
-         e.guest->relayToken == e.host->relayToken;
+         e.guest->lineKey == e.host->lineKey;
 }
 
 TEST(PasswordExchangeTest, SidesAgreeOnKeysOnlyWithTheSameSecret) {
@@ -50,7 +50,7 @@ TEST(PasswordExchangeTest, SidesAgreeOnKeysOnlyWithTheSameSecret) {
     const Exchanged e = Exchange(c.guest, c.host);
     ASSERT_TRUE(e.guest && e.host);
     EXPECT_EQ(Agree(e), c.agree);
-    EXPECT_EQ(e.guest->relayToken == e.host->relayToken, c.agree);
+    EXPECT_EQ(e.guest->lineKey == e.host->lineKey, c.agree);
     // Each direction has its own key, whatever the secret.
     EXPECT_NE(e.guest->sending, e.guest->receiving);
     EXPECT_NE(e.host->sending, e.host->receiving);
@@ -66,7 +66,7 @@ TEST(PasswordExchangeTest, EveryExchangeMakesNewSharesAndKeys) {
   const Exchanged a = Exchange("0427", "0427");
   const Exchanged b = Exchange("0427", "0427");
   EXPECT_NE(a.guest->sending, b.guest->sending);
-  EXPECT_NE(a.guest->relayToken, b.guest->relayToken);
+  EXPECT_NE(a.guest->lineKey, b.guest->lineKey);
 }
 
 TEST(RelayHandshakeTest, AsksForThePairAndReadsTheRelaysAnswer) {

@@ -52,6 +52,7 @@ Message JoinFailedMessage(net::JoinFailure failure, const QString& address, quin
                                 "connection.\nCheck the address and the port.")
                      .arg(where));
     case net::JoinFailure::Unreachable:
+    case net::JoinFailure::NoLine:
       return Box(QStringLiteral("%1 cannot be reached.\nCheck the address, and that both "
                                 "machines are on the same network.")
                      .arg(where));
