@@ -23,6 +23,8 @@ MailboxClient::MailboxClient(QString appId, QObject* parent)
 
 MailboxClient::~MailboxClient() {
   closing_ = true;
+  // What was said last (a share, a close) goes out if it can at once.
+  socket_.flush();
   socket_.abort();
 }
 

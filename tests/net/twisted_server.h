@@ -19,12 +19,14 @@ namespace tavik::testing {
 class TwistedServer {
  public:
   // `extra`: the plugin's own options; "FOLDER/" in one stands for the
-  // server's folder.
-  explicit TwistedServer(const QString& plugin, const QStringList& extra = {}) {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    port_ = probe.serverPort();
-    probe.close();
+  // server's folder. `port` 0 takes one that is free.
+  explicit TwistedServer(const QString& plugin, const QStringList& extra = {}, quint16 port = 0)
+      : port_(port) {
+    if (port_ == 0) {
+      QTcpServer probe;
+      probe.listen(QHostAddress::LocalHost, 0);
+      port_ = probe.serverPort();
+    }
     QStringList arguments{QStringLiteral("-n"), QStringLiteral("--pidfile="),
                           QStringLiteral("--logfile=") + folder_.filePath(QStringLiteral("log")),
                           plugin, QStringLiteral("--port=tcp:%1:interface=127.0.0.1").arg(port_)};
