@@ -29,6 +29,8 @@ enum class Command {
   SayCardsLeft,
   HostGame,
   JoinGame,
+  HostInternetGame,
+  JoinWithCode,
   LeaveNetworkGame,
   Help,
   About,

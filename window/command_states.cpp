@@ -20,6 +20,8 @@ CommandStates EnabledCommands(const Game& game, NetworkRole role) {
   set(Command::Options, !shared);
   set(Command::HostGame, alone);
   set(Command::JoinGame, alone);
+  set(Command::HostInternetGame, alone);
+  set(Command::JoinWithCode, alone);
   set(Command::LeaveNetworkGame, !alone);
   return enabled;
 }

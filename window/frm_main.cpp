@@ -18,6 +18,7 @@
 #include "telling/table_narration.h"
 #include "window/help_window.h"
 #include "window/main_menu.h"
+#include "window/network/code_button.h"
 #include "window/network/network_play.h"
 #include "window/status_panel.h"
 #include "window/status_panel_accessible.h"
@@ -46,6 +47,8 @@ FrmMain::FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store
   setCentralWidget(table_);
   table_->setFocus();
   status_ = new StatusPanel(GameState(), *statusBar());
+  codeButton_ = new CodeButton(statusBar());
+  statusBar()->addPermanentWidget(codeButton_);
   network_ = std::make_unique<NetworkPlay>(session_, store_, *this, listenAddress,
                                            [this] { NetworkChanged(); });
   dialogs_ = std::make_unique<WindowDialogs>(
@@ -153,6 +156,7 @@ void FrmMain::ResizeTable(bool gapsChanged) {
 void FrmMain::NetworkChanged() {
   menu_->Enable(EnabledCommands(GameState(), network_->Role()));
   setWindowTitle(network_->WindowTitle());
+  codeButton_->Show(network_->FriendCode());
   ChangeOver();
 }
 

@@ -24,6 +24,7 @@ class KeyRouter;
 class MainMenu;
 class NetworkPlay;
 class SettingsStore;
+class CodeButton;
 class StatusPanel;
 class TableLayout;
 class TableNarration;
@@ -90,6 +91,7 @@ class FrmMain : public QMainWindow, public SessionWindow {
   TableNarration* narration_ = nullptr;
   HelpWindow* help_ = nullptr;
   StatusPanel* status_ = nullptr;
+  CodeButton* codeButton_ = nullptr;  // while a host waits for his friend
   std::unique_ptr<MainMenu> menu_;
   std::unique_ptr<NetworkPlay> network_;
   std::unique_ptr<WindowDialogs> dialogs_;

@@ -39,6 +39,8 @@ void WindowCommands::Run(Command command) {
       [](C& c) { c.parts_.narration.SayCardsLeft(); },
       [](C& c) { c.parts_.network.HostCommand(); },
       &C::JoinGame,
+      [](C& c) { c.parts_.network.InternetHostCommand(); },
+      &C::JoinWithCode,
       [](C& c) { c.parts_.network.LeaveCommand(); },
       &C::Help,
       [](C& c) { c.PauseForDialog(); c.parts_.dialogs.About(); },
@@ -76,6 +78,10 @@ void WindowCommands::LoadGame() {
 
 void WindowCommands::JoinGame() {
   if (OfferSave(JoinGameSavePrompt())) parts_.network.JoinCommand();
+}
+
+void WindowCommands::JoinWithCode() {
+  if (OfferSave(JoinGameSavePrompt())) parts_.network.CodeJoinCommand();
 }
 
 // Help is the F1 key, as if typed: it opens the help and also reaches the

@@ -41,6 +41,7 @@ class WindowCommands {
   void Pause();
   void LoadGame();
   void JoinGame();
+  void JoinWithCode();
   void Help();
   // Before a dialog.
   void PauseForDialog();

@@ -20,8 +20,8 @@
 #include "net/net_guest.h"
 #include "net/net_host.h"
 #include "session/game_session.h"
-#include "tests/net/run_until.h"
 #include "tests/support/game_setup.h"
+#include "tests/support/run_until.h"
 
 namespace tavik {
 namespace {

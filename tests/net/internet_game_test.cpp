@@ -17,10 +17,10 @@
 #include "net/net_guest.h"
 #include "net/net_host.h"
 #include "session/game_session.h"
-#include "tests/net/run_until.h"
-#include "tests/net/twisted_server.h"
 #include "tests/session/recording_screen.h"
 #include "tests/support/game_setup.h"
+#include "tests/support/run_until.h"
+#include "tests/support/twisted_server.h"
 
 namespace tavik::testing {
 namespace {

@@ -12,8 +12,8 @@
 #include "net/mailbox_client.h"
 #include "net/mailbox_meeting.h"
 #include "net/mailbox_messages.h"
-#include "tests/net/run_until.h"
-#include "tests/net/twisted_server.h"
+#include "tests/support/run_until.h"
+#include "tests/support/twisted_server.h"
 
 namespace tavik::net::testing {
 namespace {

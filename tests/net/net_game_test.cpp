@@ -25,10 +25,10 @@
 #include "net/net_host.h"
 #include "net/password_exchange.h"
 #include "session/game_session.h"
-#include "tests/net/run_until.h"
 #include "tests/session/recording_screen.h"
 #include "tests/support/game_setup.h"
 #include "tests/support/random_player.h"
+#include "tests/support/run_until.h"
 
 namespace tavik::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "net/relay_line.h"
-#include "tests/net/run_until.h"
-#include "tests/net/twisted_server.h"
+#include "tests/support/run_until.h"
+#include "tests/support/twisted_server.h"
 
 namespace tavik::net::testing {
 namespace {

@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include "dialogs/frm_host_game.h"
+#include "dialogs/frm_host_internet.h"
+#include "dialogs/frm_join_code.h"
 #include "dialogs/frm_join_game.h"
 #include "engine/invariants.h"
 #include "engine/network_control.h"
@@ -14,6 +16,7 @@
 #include "net/game_finder.h"
 #include "persist/network_settings.h"
 #include "session/game_session.h"
+#include "window/network/internet_messages.h"
 #include "window/network/network_messages.h"
 
 namespace tavik {
@@ -21,6 +24,9 @@ namespace {
 
 // How long the host's status bar says that new connections wait.
 constexpr std::chrono::seconds kAcceptingPausedShown{2};
+// How long the status bar says how the line of a game across the internet
+// goes.
+constexpr std::chrono::seconds kConnectedShown{4};
 
 std::string ProgramVersion() { return QCoreApplication::applicationVersion().toStdString(); }
 
@@ -69,8 +75,20 @@ QString NetworkPlay::LinkNote() const {
   return {};
 }
 
+QString NetworkPlay::FriendCode() const {
+  return internet_ != nullptr && host_ != nullptr && !host_->HasGuest() ? friendCode_ : QString();
+}
+
 QString NetworkPlay::StatusNote() const {
   if (const QString lost = LinkNote(); !lost.isEmpty()) return lost;
+  if (connectedShown_ && IsConnected())
+    return ConnectedText(host_ != nullptr ? host_->GuestLine() : guest_->Line());
+  if (internet_ != nullptr && !host_->HasGuest()) {
+    if (friendCode_.isEmpty()) return AskingForCodeText(internet_->Servers().mailbox.authority());
+    return friendCodeTried_ ? WrongCodeTriedText(friendCode_) : WaitingForFriendText(friendCode_);
+  }
+  if (joining_ != nullptr && !guest_->IsJoined())
+    return QStringLiteral("Joining your friend's game...");
   if (host_ != nullptr && acceptingPaused_) return AcceptingPausedText();
   if (host_ != nullptr && !host_->HasGuest() && codeChanged_)
     return CodeChangedText(net::NetHost::kWrongCodesPerCode, host_->Code());
@@ -85,15 +103,26 @@ QString NetworkPlay::WindowTitle() const {
   const QString program = QStringLiteral("Tavik Spit");
   if (const QString lost = LinkNote(); !lost.isEmpty())
     return QStringLiteral("%1 - %2").arg(program, lost);
-  if (host_ != nullptr && !host_->HasGuest())
+  if (internet_ != nullptr && !host_->HasGuest())
+    return QStringLiteral("%1 - %2").arg(program, StatusNote());
+  const bool acrossInternet = internet_ != nullptr || joining_ != nullptr;
+  QString other;
+  std::optional<net::LineKind> line;
+  if (host_ != nullptr && host_->HasGuest()) {
+    other = host_->GuestName();
+    line = host_->GuestLine();
+  } else if (guest_ != nullptr && guest_->IsJoined()) {
+    other = guest_->HostName();
+    line = guest_->Line();
+  }
+  if (line && acrossInternet)
+    return QStringLiteral("%1 - %2").arg(program, PlayingAcrossText(other, *line));
+  if (line) return QStringLiteral("%1 - Playing with %2").arg(program, other);
+  if (host_ != nullptr)
     return QStringLiteral("%1 - Hosting on %2, port %3, code %4")
         .arg(program, shownAddress_)
         .arg(host_->Port())
         .arg(host_->Code());
-  if (host_ != nullptr)
-    return QStringLiteral("%1 - Playing with %2").arg(program, host_->GuestName());
-  if (guest_ != nullptr && guest_->IsJoined())
-    return QStringLiteral("%1 - Playing with %2").arg(program, guest_->HostName());
   return program;
 }
 
@@ -222,8 +251,139 @@ void NetworkPlay::JoinCommand() {
   if (changed_) changed_();
 }
 
+std::string NetworkPlay::TakeName(const QString& asked) {
+  const std::string stored = PlayerName();
+  std::string name = UsablePlayerName(asked.toStdString());
+  if (name.empty()) name = stored;
+  if (name != stored && !WritePlayerName(store_, name))
+    ShowMessageBox(&window_, SettingsNotStoredMessage());
+  return name;
+}
+
+net::InternetServers NetworkPlay::Servers() const {
+  const InternetSettings settings = LoadInternetSettings(store_);
+  // Both were read as usable, or given their defaults.
+  const RelayAddress relay = ParseRelayUrl(settings.RelayUrl).value_or(RelayAddress{});
+  return {QUrl(QString::fromStdString(settings.MailboxUrl)),
+          {QString::fromStdString(relay.host), relay.port}};
+}
+
+QString NetworkPlay::RelayText() const {
+  const net::RelayAddress relay = Servers().relay;
+  const QString host =
+      relay.host.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(relay.host) : relay.host;
+  return QStringLiteral("%1:%2").arg(host).arg(relay.port);
+}
+
+void NetworkPlay::InternetHostCommand() {
+  if (host_ != nullptr || guest_ != nullptr) return;
+  const net::InternetServers servers = Servers();
+  QString asked;
+  {
+    const KeyboardReturn keyboardReturn(&window_);
+    FrmHostInternet dialog(QString::fromStdString(PlayerName()), servers.mailbox.host(), &window_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    asked = dialog.Name();
+  }
+  host_ = std::make_unique<net::NetHost>(session_, ProgramVersion(), TakeName(asked));
+  friendCode_.clear();
+  friendCodeTried_ = false;
+  internet_ = std::make_unique<net::InternetHosting>(*host_, servers, ListenAddress());
+  net::InternetHosting& hosting = *internet_;
+  connect(&hosting, &net::InternetHosting::CodeReady, this, [this](const net::FriendCode& code) {
+    friendCode_ = code.Text();
+    if (changed_) changed_();
+  });
+  connect(&hosting, &net::InternetHosting::WrongCodeTried, this, [this] {
+    friendCodeTried_ = true;
+    friendCode_.clear();  // until the new one comes
+    if (changed_) changed_();
+  });
+  connect(&hosting, &net::InternetHosting::Expired, this, [this] {
+    EndInternetHosting(CodeExpiredMessage(
+        friendCode_, static_cast<int>(net::InternetMeeting::kCodePatience.count())));
+  });
+  connect(&hosting, &net::InternetHosting::NoAnswer, this, [this](const QString& why) {
+    EndInternetHosting(NoMailboxAnswerMessage(internet_->Servers().mailbox.authority(), why));
+  });
+  connect(&hosting, &net::InternetHosting::NoLine, this,
+          [this](const QString&) { EndInternetHosting(NoLineMessage(RelayText(), true)); });
+  connect(host_.get(), &net::NetHost::GuestJoined, this, &NetworkPlay::TellConnected);
+  connect(host_.get(), &net::NetHost::GuestLeft, this, &NetworkPlay::GuestLeft);
+  connect(host_.get(), &net::NetHost::LinkChanged, this, &NetworkPlay::LinkChanged);
+  hosting.Start();
+  if (changed_) changed_();
+}
+
+void NetworkPlay::EndInternetHosting(const Message& why) {
+  internet_.release()->deleteLater();  // it is the sender
+  host_->disconnect(this);
+  host_->Leave();
+  host_.reset();
+  if (changed_) changed_();
+  const KeyboardReturn keyboardReturn(&window_);
+  ShowMessageBox(&window_, why);
+}
+
+void NetworkPlay::CodeJoinCommand() {
+  if (host_ != nullptr || guest_ != nullptr) return;
+  CodeChoices choices{QString(), QString::fromStdString(PlayerName())};
+  {
+    const KeyboardReturn keyboardReturn(&window_);
+    FrmJoinCode dialog(choices, &window_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    choices = dialog.Choices();
+  }
+  const std::optional<net::FriendCode> code = net::FriendCode::Parse(choices.code);
+  if (!code) {
+    ShowMessageBox(&window_, NotACodeMessage(choices.code.trimmed()));
+    return;
+  }
+  const std::string name = TakeName(choices.name);
+  // His own game waits, paused, until the join is taken.
+  session_.GameState().Pause();
+  guest_ = std::make_unique<net::NetGuest>(session_, ProgramVersion(), name);
+  joining_ = std::make_unique<net::InternetJoining>(*guest_, Servers());
+  const QString typed = code->Text();
+  connect(joining_.get(), &net::InternetJoining::WrongCode, this,
+          [this, typed] { EndCodeJoin(WrongFriendCodeMessage(typed)); });
+  connect(joining_.get(), &net::InternetJoining::UnknownCode, this,
+          [this, typed] { EndCodeJoin(UnknownCodeMessage(typed)); });
+  connect(joining_.get(), &net::InternetJoining::NoAnswer, this, [this](const QString& why) {
+    EndCodeJoin(NoMailboxAnswerMessage(Servers().mailbox.authority(), why));
+  });
+  connect(guest_.get(), &net::NetGuest::Joined, this, &NetworkPlay::TellConnected);
+  connect(guest_.get(), &net::NetGuest::LinkChanged, this, &NetworkPlay::LinkChanged);
+  connect(guest_.get(), &net::NetGuest::JoinFailed, this, [this](net::JoinFailure failure) {
+    EndCodeJoin(FriendJoinFailedMessage(failure, RelayText(), guest_->HostProgram()));
+  });
+  connect(guest_.get(), &net::NetGuest::Closed, this, &NetworkPlay::GuestClosed);
+  joining_->Join(*code);
+  if (changed_) changed_();
+}
+
+void NetworkPlay::EndCodeJoin(const Message& why) {
+  joining_.release()->deleteLater();  // it may be the sender
+  guest_->disconnect(this);
+  guest_.release()->deleteLater();  // or it may
+  if (changed_) changed_();
+  const KeyboardReturn keyboardReturn(&window_);
+  ShowMessageBox(&window_, why);
+}
+
+void NetworkPlay::TellConnected() {
+  connectedShown_ = true;
+  if (changed_) changed_();
+  QTimer::singleShot(kConnectedShown, this, [this] {
+    connectedShown_ = false;
+    if (changed_) changed_();
+  });
+}
+
 void NetworkPlay::LeaveCommand() {
   announcer_.reset();
+  internet_.reset();
+  joining_.reset();
   if (host_ != nullptr) {
     host_->disconnect(this);
     host_->Leave();
@@ -241,6 +401,7 @@ void NetworkPlay::LeaveCommand() {
 void NetworkPlay::GuestLeft(net::ByeReason reason, bool theirs) {
   const QString guest = host_->GuestName();
   announcer_.reset();
+  internet_.reset();
   host_.release()->deleteLater();  // it is the sender
   if (changed_) changed_();
   const KeyboardReturn keyboardReturn(&window_);
@@ -258,6 +419,7 @@ void NetworkPlay::GuestLeft(net::ByeReason reason, bool theirs) {
 
 void NetworkPlay::GuestClosed(net::ByeReason reason, bool theirs) {
   const QString host = guest_->HostName();
+  joining_.reset();
   guest_.release()->deleteLater();  // it is the sender
   if (changed_) changed_();
   const KeyboardReturn keyboardReturn(&window_);

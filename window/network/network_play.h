@@ -12,7 +12,10 @@
 #include <functional>
 #include <memory>
 
+#include "engine/message.h"
 #include "net/game_announcer.h"
+#include "net/internet_hosting.h"
+#include "net/internet_joining.h"
 #include "net/net_guest.h"
 #include "net/net_host.h"
 #include "window/command_states.h"
@@ -37,7 +40,13 @@ class NetworkPlay : public QObject {
 
   void HostCommand();
   void JoinCommand();
+  // A game across the internet: hosted under a code from the rendezvous
+  // server, or joined by a friend's code. Nothing goes to any server before.
+  void InternetHostCommand();
+  void CodeJoinCommand();
   void LeaveCommand();
+  // The code a host waiting for his friend reads to him, or "".
+  QString FriendCode() const;
 
   bool IsHosting() const { return host_ != nullptr; }
   bool IsGuest() const { return guest_ != nullptr; }
@@ -68,6 +77,17 @@ class NetworkPlay : public QObject {
   // the machine's unless the program was told one.
   QHostAddress ListenAddress() const;
   std::string PlayerName();
+  // The player's name as asked for in a dialog, stored when it changed.
+  std::string TakeName(const QString& asked);
+  // The servers the settings name, and the relay's address in words.
+  net::InternetServers Servers() const;
+  QString RelayText() const;
+  // A game across the internet that did not come about: the table as it
+  // was, and why.
+  void EndInternetHosting(const Message& why);
+  void EndCodeJoin(const Message& why);
+  // Says for a moment how the line goes.
+  void TellConnected();
 
   GameSession& session_;
   SettingsStore& store_;
@@ -78,6 +98,12 @@ class NetworkPlay : public QObject {
   // Tells the network of the game while the host waits for his guest.
   std::unique_ptr<net::GameAnnouncer> announcer_;
   std::unique_ptr<net::NetGuest> guest_;
+  // Across the internet, beside the host or the guest, which they serve.
+  std::unique_ptr<net::InternetHosting> internet_;
+  std::unique_ptr<net::InternetJoining> joining_;
+  QString friendCode_;            // the host's, once the server gave it
+  bool friendCodeTried_ = false;  // someone tried a wrong code since hosting began
+  bool connectedShown_ = false;   // how the line goes, said for a moment
   // Where the guest asked to join, for the messages.
   QString joinAddress_;
   QString shownAddress_;  // where the guest is to join, while hosting

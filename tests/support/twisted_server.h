@@ -12,7 +12,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
-#include "tests/net/run_until.h"
+#include "tests/support/run_until.h"
 
 namespace tavik::testing {
 
