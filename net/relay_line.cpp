@@ -7,6 +7,10 @@ RelayLine::RelayLine(QObject* parent) : QObject(parent) {
   patience_.setInterval(std::chrono::seconds(30));
   connect(&patience_, &QTimer::timeout, this,
           [this] { Fail(QStringLiteral("the relay did not join the two players in time")); });
+  connecting_.setSingleShot(true);
+  connecting_.setInterval(kConnectPatience);
+  connect(&connecting_, &QTimer::timeout, this,
+          [this] { Fail(QStringLiteral("the relay did not answer")); });
 }
 
 void RelayLine::Connect(const QString& host, quint16 port, const RelayToken& token,
@@ -15,6 +19,7 @@ void RelayLine::Connect(const QString& host, quint16 port, const RelayToken& tok
   socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   const QByteArray request = RelayRequest(token, side);
   connect(socket_, &QTcpSocket::connected, this, [this, request] {
+    connecting_.stop();
     socket_->write(request);
     patience_.start();
   });
@@ -38,10 +43,12 @@ void RelayLine::Connect(const QString& host, quint16 port, const RelayToken& tok
   });
   connect(socket_, &QTcpSocket::errorOccurred, this,
           [this] { Fail(QStringLiteral("the relay: ") + socket_->errorString()); });
+  connecting_.start();
   socket_->connectToHost(host, port);
 }
 
 void RelayLine::Fail(const QString& why) {
+  connecting_.stop();
   patience_.stop();
   if (socket_ != nullptr) {
     socket_->disconnect(this);

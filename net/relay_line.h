@@ -23,6 +23,10 @@ class RelayLine : public QObject {
   void Connect(const QString& host, quint16 port, const RelayToken& token, const QString& side);
   // How long the relay may wait for the other side.
   void SetPatience(std::chrono::milliseconds patience) { patience_.setInterval(patience); }
+  // How long the connection to the relay may take: one that waits longer
+  // waits on TCP's back-off, while a fresh one would be answered at once
+  // after a cut.
+  static constexpr std::chrono::milliseconds kConnectPatience{2000};
 
  signals:
   // The relay joined the pair: the socket is the line, with the other
@@ -36,6 +40,7 @@ class RelayLine : public QObject {
 
   QPointer<QTcpSocket> socket_;
   QByteArray received_;
+  QTimer connecting_;
   QTimer patience_;
 };
 

@@ -22,6 +22,9 @@
 #                                 waits until each copy's title matches; the
 #                                 seconds each took (from $mark) in $took_COPY
 #   mark_now / sleep_until SECONDS   a moment, and sleeping until SECONDS after it
+#   play_round TAG                a deal, the spit and a card each way, each seen
+#                                 on the other's screen (Controls=2, Select=13)
+#   tables_now TAG                both tables agree, the guest's turned round
 #   bed_down                      removes all of it (also done on exit)
 
 bed_addr_host=10.77.0.1
@@ -251,6 +254,41 @@ await_titles() { # seconds pattern copy...
     fi
     sleep 0.05
   done
+}
+
+# The host deals, both ask for the spit, the guest plays a card and then the
+# host: each move shows on the other's screen.
+play_round() { # tag
+  local t=$1
+  on host steady_shot "host-$t-start"
+  on guest steady_shot "guest-$t-start"
+  press host F2
+  echo "awaited: the host's deal on the guest's screen"
+  on guest steady_shot "guest-$t-dealt" "guest-$t-start"
+  on host steady_shot "host-$t-dealt" "host-$t-start"
+  press host Tab Return
+  press guest Tab Return
+  echo "awaited: the spit on both screens"
+  on host steady_shot "host-$t-spit" "host-$t-dealt"
+  on guest steady_shot "guest-$t-spit" "guest-$t-dealt"
+  press guest 2 Return e Return
+  echo "awaited: the guest's card on both screens"
+  on guest steady_shot "guest-$t-own" "guest-$t-spit"
+  on host steady_shot "host-$t-guest-card" "host-$t-spit"
+  press host 4 Return e Return
+  echo "awaited: the host's card on the guest's screen"
+  on guest steady_shot "guest-$t-host-card" "guest-$t-own"
+}
+
+# Both cursors back on their draw piles, both tables one, turned round.
+tables_now() { # tag
+  press host Tab
+  press guest Tab
+  on host steady_shot "host-$1"
+  on guest steady_shot "guest-$1"
+  window_picture host "host-$1"
+  window_picture guest "guest-$1"
+  tables_agree "$tmp/host-$1-window.png" "$tmp/guest-$1-window.png"
 }
 
 # A picture of COPY's window alone, from its screen's shot NAME: NAME-window.png.

@@ -61,41 +61,6 @@ end_game() {
   wait "$host_pid" "$guest_pid" 2>/dev/null || true
 }
 
-# The host deals, both ask for the spit, the guest plays a card and then the
-# host: each move shows on the other's screen.
-play_round() { # tag
-  local t=$1
-  on host steady_shot "host-$t-start"
-  on guest steady_shot "guest-$t-start"
-  press host F2
-  echo "awaited: the host's deal on the guest's screen"
-  on guest steady_shot "guest-$t-dealt" "guest-$t-start"
-  on host steady_shot "host-$t-dealt" "host-$t-start"
-  press host Tab Return
-  press guest Tab Return
-  echo "awaited: the spit on both screens"
-  on host steady_shot "host-$t-spit" "host-$t-dealt"
-  on guest steady_shot "guest-$t-spit" "guest-$t-dealt"
-  press guest 2 Return e Return
-  echo "awaited: the guest's card on both screens"
-  on guest steady_shot "guest-$t-own" "guest-$t-spit"
-  on host steady_shot "host-$t-guest-card" "host-$t-spit"
-  press host 4 Return e Return
-  echo "awaited: the host's card on the guest's screen"
-  on guest steady_shot "guest-$t-host-card" "guest-$t-own"
-}
-
-# Both cursors back on their draw piles, both tables one, turned round.
-tables_now() { # tag
-  press host Tab
-  press guest Tab
-  on host steady_shot "host-$1"
-  on guest steady_shot "guest-$1"
-  window_picture host "host-$1"
-  window_picture guest "guest-$1"
-  tables_agree "$tmp/host-$1-window.png" "$tmp/guest-$1-window.png"
-}
-
 echo "== 1. join by address and code"
 start_game 10 || fail "the guest did not join"
 
