@@ -11,12 +11,18 @@ InternetDialer::InternetDialer(std::vector<LineHint> hints, RelayAddress relay, 
       hints_(std::move(hints)),
       relay_(std::move(relay)),
       key_(key),
-      side_(std::move(side)) {}
+      side_(std::move(side)) {
+  headStart_.setSingleShot(true);
+}
 
 void InternetDialer::Dial(int line) {
   StopDirect();
   for (const LineHint& hint : hints_) DialDirect(hint);
-  if (relayLine_ == nullptr || relayLineNumber_ != line) DialRelay(line);
+  if (relayLine_ != nullptr && relayLineNumber_ == line) return;
+  if (hints_.empty()) return DialRelay(line);
+  headStart_.disconnect(this);
+  connect(&headStart_, &QTimer::timeout, this, [this, line] { DialRelay(line); });
+  headStart_.start(kDirectHeadStart);
 }
 
 void InternetDialer::StopDirect() {
@@ -29,6 +35,7 @@ void InternetDialer::StopDirect() {
 }
 
 void InternetDialer::Stop() {
+  headStart_.stop();
   StopDirect();
   if (relayLine_ != nullptr) relayLine_->deleteLater();
   relayLine_ = nullptr;

@@ -6,6 +6,7 @@
 // presents the same token.
 
 #include <QString>
+#include <QTimer>
 #include <vector>
 
 #include "net/host_dialer.h"
@@ -25,13 +26,19 @@ class InternetDialer : public HostDialer {
  public:
   // How long a direct way may take to connect.
   static constexpr std::chrono::milliseconds kDirectPatience{2000};
+  // How long the direct ways have to themselves before the relay's is
+  // tried: a direct line, faster once made, wins the race where it can be
+  // had about as fast as one through the relay.
+  static constexpr std::chrono::milliseconds kDirectHeadStart{250};
 
   InternetDialer(std::vector<LineHint> hints, RelayAddress relay, const LineKey& key, QString side,
                  QObject* parent = nullptr);
   // The direct ways afresh; the relay's way of the same line is kept while
   // the relay waits for the host.
   void Dial(int line) override;
-  bool Trying() const override { return !direct_.empty() || relayLine_ != nullptr; }
+  bool Trying() const override {
+    return !direct_.empty() || relayLine_ != nullptr || headStart_.isActive();
+  }
   void Stop() override;
   // Why the relay's way ended, when it did without a line.
   const QString& RelayFailure() const { return relayFailure_; }
@@ -50,6 +57,7 @@ class InternetDialer : public HostDialer {
   QString side_;
   std::vector<QTcpSocket*> direct_;  // still connecting
   RelayLine* relayLine_ = nullptr;   // still waiting for the relay's answer
+  QTimer headStart_;
   int relayLineNumber_ = -1;
   QString relayFailure_;
 };

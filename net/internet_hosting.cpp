@@ -1,6 +1,7 @@
 #include "net/internet_hosting.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 
 #include "net/line_hints.h"
 #include "net/line_keys.h"
@@ -26,10 +27,14 @@ InternetHosting::InternetHosting(NetHost& host, InternetServers servers,
     : QObject(parent), host_(host), servers_(std::move(servers)) {
   host_.TakeCode(NobodysCode());
   if (direct && host_.Listen(*direct, 0, nullptr)) {
-    if (*direct == QHostAddress(QHostAddress::Any))
+    // On all of the machine's networks, a router in front of them may let
+    // a friend in by a port it maps.
+    if (*direct == QHostAddress(QHostAddress::Any)) {
       hints_ = OwnHints(host_.Port());
-    else
+      mapping_ = std::make_unique<PortMapping>(host_.Port());
+    } else {
       hints_ = {{*direct, host_.Port()}};
+    }
   }
   linePatience_.setSingleShot(true);
   linePatience_.setInterval(kLinePatience);
@@ -63,7 +68,12 @@ void InternetHosting::Meet() {
     emit WrongCodeTried();
     Meet();
   });
-  meeting.Host(EncodeHints(hints_));
+  meeting.Host([this] {
+    std::vector<LineHint> hints = hints_;
+    if (mapping_ != nullptr && mapping_->Hint()) hints.insert(hints.begin(), *mapping_->Hint());
+    hints.resize(std::min(hints.size(), kMostHints));
+    return EncodeHints(hints);
+  });
 }
 
 void InternetHosting::Met(const SessionKeys& keys) {

@@ -15,6 +15,7 @@
 #include "net/friend_code.h"
 #include "net/host_relay.h"
 #include "net/internet_meeting.h"
+#include "net/port_mapping.h"
 
 namespace tavik::net {
 
@@ -63,6 +64,7 @@ class InternetHosting : public QObject {
   NetHost& host_;
   InternetServers servers_;
   std::vector<LineHint> hints_;
+  std::unique_ptr<PortMapping> mapping_;
   std::unique_ptr<InternetMeeting> meeting_;
   std::unique_ptr<InternetMeeting> spent_;
   std::unique_ptr<HostRelay> relay_;

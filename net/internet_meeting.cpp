@@ -24,14 +24,15 @@ InternetMeeting::InternetMeeting(const QString& appId, QUrl server, QObject* par
   });
 }
 
-void InternetMeeting::Host(const QByteArray& hints) {
+void InternetMeeting::Host(std::function<QByteArray()> hints) {
   connect(&client_, &MailboxClient::Ready, &client_, &MailboxClient::Allocate);
-  connect(&client_, &MailboxClient::Allocated, this, [this, hints](const QString& nameplate) {
-    const FriendCode code = FriendCode::New(nameplate);
-    Meet(ExchangeRole::Host, code.secret.toStdString(), hints);
-    codeTimer_.start();
-    emit CodeReady(code);
-  });
+  connect(&client_, &MailboxClient::Allocated, this,
+          [this, hints = std::move(hints)](const QString& nameplate) {
+            const FriendCode code = FriendCode::New(nameplate);
+            Meet(ExchangeRole::Host, code.secret.toStdString(), hints);
+            codeTimer_.start();
+            emit CodeReady(code);
+          });
   serverTimer_.start();
   client_.Connect(server_);
 }
@@ -46,15 +47,16 @@ void InternetMeeting::Join(const FriendCode& code) {
       emit UnknownCode();
       return;
     }
-    Meet(ExchangeRole::Guest, code.secret.toStdString(), {});
+    Meet(ExchangeRole::Guest, code.secret.toStdString(), [] { return QByteArray(); });
     client_.Claim(code.nameplate);
   });
   serverTimer_.start();
   client_.Connect(server_);
 }
 
-void InternetMeeting::Meet(ExchangeRole role, const std::string& secret, const QByteArray& note) {
-  meeting_ = new MailboxMeeting(client_, role, secret, note, this);
+void InternetMeeting::Meet(ExchangeRole role, const std::string& secret,
+                           std::function<QByteArray()> note) {
+  meeting_ = new MailboxMeeting(client_, role, secret, std::move(note), this);
   connect(&client_, &MailboxClient::Opened, meeting_, &MailboxMeeting::Start);
   connect(meeting_, &MailboxMeeting::Met, this,
           [this](const SessionKeys& keys, const QByteArray& theirs) {

@@ -26,9 +26,9 @@ class InternetMeeting : public QObject {
   static constexpr std::chrono::seconds kServerPatience{10};
 
   InternetMeeting(const QString& appId, QUrl server, QObject* parent = nullptr);
-  // The host: a new code, told by CodeReady; `hints`, his ways, go to his
-  // friend sealed.
-  void Host(const QByteArray& hints);
+  // The host: a new code, told by CodeReady; `hints`, his ways as they are
+  // known when his friend comes, go to the friend sealed.
+  void Host(std::function<QByteArray()> hints);
   // The friend, by the code he typed.
   void Join(const FriendCode& code);
   void SetCodePatience(std::chrono::milliseconds patience) { codeTimer_.setInterval(patience); }
@@ -50,7 +50,7 @@ class InternetMeeting : public QObject {
   void NoAnswer(const QString& why);
 
  private:
-  void Meet(ExchangeRole role, const std::string& secret, const QByteArray& note);
+  void Meet(ExchangeRole role, const std::string& secret, std::function<QByteArray()> note);
   void End(const QString& mood);
 
   QUrl server_;

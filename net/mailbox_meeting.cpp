@@ -30,7 +30,7 @@ std::optional<QByteArray> OpenNext(FrameCipher& opening, const QByteArray& box) 
 }  // namespace
 
 MailboxMeeting::MailboxMeeting(MailboxClient& client, ExchangeRole role, const std::string& secret,
-                               QByteArray note, QObject* parent)
+                               std::function<QByteArray()> note, QObject* parent)
     : QObject(parent), client_(client), exchange_(role, secret), note_(std::move(note)) {
   connect(&client_, &MailboxClient::Received, this, &MailboxMeeting::Received);
 }
@@ -60,8 +60,9 @@ void MailboxMeeting::Received(const QString& phase, const QByteArray& body) {
     client_.Add(kVersionPhase,
                 Bytes(sealing.Seal(reinterpret_cast<const uint8_t*>(kVersion.constData()),
                                    static_cast<size_t>(kVersion.size()))));
-    client_.Add(kNotePhase, Bytes(sealing.Seal(reinterpret_cast<const uint8_t*>(note_.constData()),
-                                               static_cast<size_t>(note_.size()))));
+    const QByteArray note = note_();
+    client_.Add(kNotePhase, Bytes(sealing.Seal(reinterpret_cast<const uint8_t*>(note.constData()),
+                                               static_cast<size_t>(note.size()))));
   } else if (phase == kVersionPhase && !version_) {
     version_ = body;
   } else if (phase == kNotePhase && !theirNote_) {

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +25,10 @@ class MailboxMeeting : public QObject {
   Q_OBJECT
  public:
   // `client`'s mailbox is open, or about to be.
+  // `note` is asked for once the other's share has come: what it says may
+  // have been learnt meanwhile.
   MailboxMeeting(MailboxClient& client, ExchangeRole role, const std::string& secret,
-                 QByteArray note, QObject* parent = nullptr);
+                 std::function<QByteArray()> note, QObject* parent = nullptr);
   // Adds this side's share.
   void Start();
 
@@ -43,7 +46,7 @@ class MailboxMeeting : public QObject {
 
   MailboxClient& client_;
   PasswordExchange exchange_;
-  QByteArray note_;
+  std::function<QByteArray()> note_;
   std::optional<SessionKeys> keys_;
   // The other side's version and note as they came: the server keeps no
   // order, so either may come before his share.

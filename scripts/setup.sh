@@ -26,9 +26,10 @@ packages=(
   orca speech-dispatcher python3-speechd
   # The network game's key exchange and sealed frames; the rendezvous
   # server's mailbox, spoken over a WebSocket, and the mailbox server and the
-  # transit relay themselves for the tests.
+  # transit relay themselves for the tests; a port mapped by the home router
+  # (NAT-PMP, UPnP).
   libsodium-dev libmbedtls-dev qt6-websockets-dev python3-magic-wormhole-mailbox-server
-  magic-wormhole-transit-relay
+  magic-wormhole-transit-relay libnatpmp-dev libminiupnpc-dev
   # The network bed (tests/e2e/net_bed.sh) and the benchmarks run in it:
   # namespaces and tap devices, VDE's switches and wirefilter for delay,
   # nftables for loss and cuts; python3 (above) holds idle connections.

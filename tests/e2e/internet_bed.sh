@@ -13,6 +13,8 @@
 #   inet_servers                  starts the two servers; their settings in
 #                                 $inet_settings
 #   inet_cut COPY / inet_heal COPY   COPY's router passes nothing / again
+#   inet_natpmp COPY              COPY's router maps ports by NAT-PMP; what it
+#                                 did in $tmp/natpmp.out
 #   inet_host                     the host asks for a code: in $code
 #   inet_join CODE                the guest types CODE; $mark is his Enter
 #   inet_relay_bytes              bytes through the relay so far, both ways
@@ -77,9 +79,12 @@ inet_uplink() { # router router-address inet-address delay
   ip netns exec "$bed-$router" nft -f - <<'NFT'
 table inet home {
   chain cut { type filter hook forward priority -1; policy accept; }
+  # Ports the router maps on request (natpmp_router.py).
+  chain portmap { type nat hook prerouting priority -100; policy accept; }
   chain forward {
     type filter hook forward priority 0; policy drop;
     ct state established,related accept
+    ct status dnat accept
     iifname "br0" oifname "wan0" accept
     # One home's machines to each other, where the machine's bridges pass
     # through the firewall too.
@@ -166,6 +171,15 @@ inet_cut() { # copy
 inet_heal() { # copy
   local router="inet_router_of_$1"
   ip netns exec "$bed-${!router}" nft flush chain inet home cut
+}
+
+inet_natpmp() { # copy
+  local router="inet_router_of_$1" public=203.0.113.1
+  [ "${!router}" = rtrB ] && public=198.51.100.1
+  ip netns exec "$bed-${!router}" python3 "$here/natpmp_router.py" \
+    "$(ip -n "$bed-${!router}" -4 -o addr show br0 | awk '{ sub("/.*", "", $4); print $4 }')" \
+    "$public" >"$tmp/natpmp.out" 2>>"$tmp/natpmp.log" &
+  pids+=($!)
 }
 
 inet_host() {

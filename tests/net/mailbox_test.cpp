@@ -142,10 +142,10 @@ struct Meeting {
     EXPECT_TRUE(Await([&] { return hostHeard.opened; }));
     friendly.Claim(hostHeard.nameplate);
     EXPECT_TRUE(Await([&] { return friendHeard.opened; }));
-    hostSide = std::make_unique<MailboxMeeting>(host, ExchangeRole::Host, hostSecret,
-                                                QByteArrayLiteral("192.0.2.7 4827\n"));
-    friendSide =
-        std::make_unique<MailboxMeeting>(friendly, ExchangeRole::Guest, friendSecret, QByteArray());
+    hostSide = std::make_unique<MailboxMeeting>(
+        host, ExchangeRole::Host, hostSecret, [] { return QByteArrayLiteral("192.0.2.7 4827\n"); });
+    friendSide = std::make_unique<MailboxMeeting>(friendly, ExchangeRole::Guest, friendSecret,
+                                                  [] { return QByteArray(); });
     Watch(*hostSide, hostKeys, hostWrong, hostNote);
     Watch(*friendSide, friendKeys, friendWrong, friendNote);
     hostSide->Start();
