@@ -68,12 +68,19 @@ void InternetHosting::Meet() {
     emit WrongCodeTried();
     Meet();
   });
-  meeting.Host([this] {
+  meeting.Host();
+  // The friend's copy waits for the ways, a port the router maps among
+  // them: it may still be at work.
+  const auto tell = [this, &meeting] {
     std::vector<LineHint> hints = hints_;
     if (mapping_ != nullptr && mapping_->Hint()) hints.insert(hints.begin(), *mapping_->Hint());
     hints.resize(std::min(hints.size(), kMostHints));
-    return EncodeHints(hints);
-  });
+    meeting.Note(EncodeHints(hints));
+  };
+  if (mapping_ != nullptr && !mapping_->IsDone())
+    connect(mapping_.get(), &PortMapping::Done, &meeting, tell);
+  else
+    tell();
 }
 
 void InternetHosting::Met(const SessionKeys& keys) {

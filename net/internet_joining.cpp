@@ -15,6 +15,7 @@ void InternetJoining::Join(const FriendCode& code) {
   InternetMeeting& meeting = *meeting_;
   connect(&meeting, &InternetMeeting::WrongCode, this, &InternetJoining::WrongCode);
   connect(&meeting, &InternetMeeting::UnknownCode, this, &InternetJoining::UnknownCode);
+  connect(&meeting, &InternetMeeting::HostGone, this, &InternetJoining::HostGone);
   connect(&meeting, &InternetMeeting::NoAnswer, this, &InternetJoining::NoAnswer);
   connect(&meeting, &InternetMeeting::Met, this,
           [this](const SessionKeys& keys, const QByteArray& note) {

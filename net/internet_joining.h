@@ -27,6 +27,8 @@ class InternetJoining : public QObject {
   void Met();
   void WrongCode();
   void UnknownCode();
+  // The host's copy did not meet the friend's in the mailbox.
+  void HostGone();
   void NoAnswer(const QString& why);
 
  private:

@@ -16,6 +16,12 @@ InternetMeeting::InternetMeeting(const QString& appId, QUrl server, QObject* par
     End(QStringLiteral("lonely"));
     emit Expired();
   });
+  hostTimer_.setSingleShot(true);
+  hostTimer_.setInterval(kHostPatience);
+  connect(&hostTimer_, &QTimer::timeout, this, [this] {
+    End(QStringLiteral("lonely"));
+    emit HostGone();
+  });
   connect(&client_, &MailboxClient::Ready, &serverTimer_, &QTimer::stop);
   connect(&client_, &MailboxClient::Failed, this, [this](const QString& why) {
     if (over_) return;
@@ -24,15 +30,15 @@ InternetMeeting::InternetMeeting(const QString& appId, QUrl server, QObject* par
   });
 }
 
-void InternetMeeting::Host(std::function<QByteArray()> hints) {
+void InternetMeeting::Host() {
   connect(&client_, &MailboxClient::Ready, &client_, &MailboxClient::Allocate);
-  connect(&client_, &MailboxClient::Allocated, this,
-          [this, hints = std::move(hints)](const QString& nameplate) {
-            const FriendCode code = FriendCode::New(nameplate);
-            Meet(ExchangeRole::Host, code.secret.toStdString(), hints);
-            codeTimer_.start();
-            emit CodeReady(code);
-          });
+  connect(&client_, &MailboxClient::Allocated, this, [this](const QString& nameplate) {
+    const FriendCode code = FriendCode::New(nameplate);
+    Meet(ExchangeRole::Host, code.secret.toStdString());
+    if (note_) meeting_->Note(*note_);
+    codeTimer_.start();
+    emit CodeReady(code);
+  });
   serverTimer_.start();
   client_.Connect(server_);
 }
@@ -47,16 +53,22 @@ void InternetMeeting::Join(const FriendCode& code) {
       emit UnknownCode();
       return;
     }
-    Meet(ExchangeRole::Guest, code.secret.toStdString(), [] { return QByteArray(); });
+    Meet(ExchangeRole::Guest, code.secret.toStdString());
+    meeting_->Note({});
+    hostTimer_.start();
     client_.Claim(code.nameplate);
   });
   serverTimer_.start();
   client_.Connect(server_);
 }
 
-void InternetMeeting::Meet(ExchangeRole role, const std::string& secret,
-                           std::function<QByteArray()> note) {
-  meeting_ = new MailboxMeeting(client_, role, secret, std::move(note), this);
+void InternetMeeting::Note(const QByteArray& hints) {
+  note_ = hints;
+  if (meeting_ != nullptr) meeting_->Note(hints);
+}
+
+void InternetMeeting::Meet(ExchangeRole role, const std::string& secret) {
+  meeting_ = new MailboxMeeting(client_, role, secret, this);
   connect(&client_, &MailboxClient::Opened, meeting_, &MailboxMeeting::Start);
   connect(meeting_, &MailboxMeeting::Met, this,
           [this](const SessionKeys& keys, const QByteArray& theirs) {
@@ -73,6 +85,7 @@ void InternetMeeting::End(const QString& mood) {
   over_ = true;
   serverTimer_.stop();
   codeTimer_.stop();
+  hostTimer_.stop();
   // Given back, the nameplate no longer leads anyone here.
   if (!client_.Nameplate().isEmpty()) client_.Release();
   client_.Close(mood);

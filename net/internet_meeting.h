@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
+#include <optional>
 
 #include "net/friend_code.h"
 #include "net/mailbox_client.h"
@@ -24,11 +25,16 @@ class InternetMeeting : public QObject {
   static constexpr std::chrono::minutes kCodePatience{10};
   // How long the server may take to answer at all.
   static constexpr std::chrono::seconds kServerPatience{10};
+  // How long a friend waits, once in the mailbox, for the host's copy to
+  // meet him there.
+  static constexpr std::chrono::seconds kHostPatience{30};
 
   InternetMeeting(const QString& appId, QUrl server, QObject* parent = nullptr);
-  // The host: a new code, told by CodeReady; `hints`, his ways as they are
-  // known when his friend comes, go to the friend sealed.
-  void Host(std::function<QByteArray()> hints);
+  // The host: a new code, told by CodeReady; his ways (Note) go to his
+  // friend sealed.
+  void Host();
+  // The host's ways, once known: his friend waits for them.
+  void Note(const QByteArray& hints);
   // The friend, by the code he typed.
   void Join(const FriendCode& code);
   void SetCodePatience(std::chrono::milliseconds patience) { codeTimer_.setInterval(patience); }
@@ -46,17 +52,21 @@ class InternetMeeting : public QObject {
   void UnknownCode();
   // The host's: nobody came within kCodePatience.
   void Expired();
+  // The friend's: the host's copy did not meet him within kHostPatience.
+  void HostGone();
   // The server did not answer, refused, or went away.
   void NoAnswer(const QString& why);
 
  private:
-  void Meet(ExchangeRole role, const std::string& secret, std::function<QByteArray()> note);
+  void Meet(ExchangeRole role, const std::string& secret);
   void End(const QString& mood);
 
   QUrl server_;
   MailboxClient client_;
   MailboxMeeting* meeting_ = nullptr;
+  std::optional<QByteArray> note_;  // the host's, given before his meeting began
   QTimer serverTimer_;
+  QTimer hostTimer_;
   QTimer codeTimer_;
   bool over_ = false;
 };

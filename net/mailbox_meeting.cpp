@@ -1,7 +1,5 @@
 #include "net/mailbox_meeting.h"
 
-#include "net/frame_cipher.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -30,8 +28,8 @@ std::optional<QByteArray> OpenNext(FrameCipher& opening, const QByteArray& box) 
 }  // namespace
 
 MailboxMeeting::MailboxMeeting(MailboxClient& client, ExchangeRole role, const std::string& secret,
-                               std::function<QByteArray()> note, QObject* parent)
-    : QObject(parent), client_(client), exchange_(role, secret), note_(std::move(note)) {
+                               QObject* parent)
+    : QObject(parent), client_(client), exchange_(role, secret) {
   connect(&client_, &MailboxClient::Received, this, &MailboxMeeting::Received);
 }
 
@@ -49,20 +47,14 @@ void MailboxMeeting::Received(const QString& phase, const QByteArray& body) {
       std::copy(body.begin(), body.end(), theirs.begin());
       keys_ = exchange_.Finish(theirs);
     }
-    if (!keys_) {
-      done_ = true;  // a share that is none ends the meeting
-      emit WrongCode();
-      return;
-    }
+    if (!keys_) return Refuse();  // a share that is none ends the meeting
     // The version first, the note after it: the other side opens them in
     // that order, whatever order the server hands them on in.
-    FrameCipher sealing(keys_->sending);
+    sealing_.emplace(keys_->sending);
     client_.Add(kVersionPhase,
-                Bytes(sealing.Seal(reinterpret_cast<const uint8_t*>(kVersion.constData()),
-                                   static_cast<size_t>(kVersion.size()))));
-    const QByteArray note = note_();
-    client_.Add(kNotePhase, Bytes(sealing.Seal(reinterpret_cast<const uint8_t*>(note.constData()),
-                                               static_cast<size_t>(note.size()))));
+                Bytes(sealing_->Seal(reinterpret_cast<const uint8_t*>(kVersion.constData()),
+                                     static_cast<size_t>(kVersion.size()))));
+    Send();
   } else if (phase == kVersionPhase && !version_) {
     version_ = body;
   } else if (phase == kNotePhase && !theirNote_) {
@@ -71,22 +63,42 @@ void MailboxMeeting::Received(const QString& phase, const QByteArray& body) {
   Check();
 }
 
+void MailboxMeeting::Note(const QByteArray& note) {
+  note_ = note;
+  Send();
+}
+
+void MailboxMeeting::Send() {
+  if (!sealing_ || !note_ || noteSent_) return;
+  noteSent_ = true;
+  client_.Add(kNotePhase, Bytes(sealing_->Seal(reinterpret_cast<const uint8_t*>(note_->constData()),
+                                               static_cast<size_t>(note_->size()))));
+  Finish();
+}
+
 void MailboxMeeting::Check() {
-  if (!keys_ || !version_) return;
+  if (!keys_ || !version_ || done_) return;
   FrameCipher opening(keys_->receiving);
   const std::optional<QByteArray> version = OpenNext(opening, *version_);
-  if (!version || *version != kVersion) {
-    done_ = true;
-    emit WrongCode();
-    return;
-  }
+  if (!version || *version != kVersion) return Refuse();
   if (!theirNote_) return;  // the version opened: the note comes soon
   const std::optional<QByteArray> note = OpenNext(opening, *theirNote_);
+  if (!note) return Refuse();  // a note not sealed after his version is not his
   done_ = true;
-  if (note)
-    emit Met(*keys_, *note);
-  else
-    emit WrongCode();  // a note not sealed after his version is not his
+  opened_ = *note;
+  Finish();
+}
+
+// Met once the other's note has opened and this side's has gone: the
+// mailbox may then close.
+void MailboxMeeting::Finish() {
+  if (opened_ && noteSent_) emit Met(*keys_, *opened_);
+}
+
+void MailboxMeeting::Refuse() {
+  done_ = true;
+  sealing_.reset();  // nothing more is said under keys the other does not have
+  emit WrongCode();
 }
 
 }  // namespace tavik::net

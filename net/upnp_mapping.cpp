@@ -45,8 +45,17 @@ std::optional<QHostAddress> Map(UpnpMapping::Work& work, quint16 port) {
   freeUPNPDevlist(devices);
   std::optional<QHostAddress> mapped;
   char external[40] = {};
+  char status[64] = {};
+  char lastError[64] = {};
+  unsigned int uptime = 0;
   const std::string portText = std::to_string(port);
-  if (found == 1 &&
+  // A router whose own address is not a public one (a carrier's shared
+  // address, say) is found as 2 rather than 1: its mapping is tried all the
+  // same, since the way it gives is only tried beside the relay's.
+  if ((found == 1 || found == 2) &&
+      UPNP_GetStatusInfo(urls.controlURL, data.first.servicetype, status, &uptime, lastError) ==
+          0 &&
+      std::string(status) == "Connected" &&
       UPNP_GetExternalIPAddress(urls.controlURL, data.first.servicetype, external) == 0 &&
       UPNP_AddPortMapping(urls.controlURL, data.first.servicetype, portText.c_str(),
                           portText.c_str(), lan, kDescription, "TCP", nullptr, kLease) == 0) {

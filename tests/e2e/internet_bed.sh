@@ -13,8 +13,8 @@
 #   inet_servers                  starts the two servers; their settings in
 #                                 $inet_settings
 #   inet_cut COPY / inet_heal COPY   COPY's router passes nothing / again
-#   inet_natpmp COPY              COPY's router maps ports by NAT-PMP; what it
-#                                 did in $tmp/natpmp.out
+#   inet_mapper COPY natpmp|upnp  COPY's router maps ports by NAT-PMP or by
+#                                 UPnP; what it did in $tmp/mapper.out
 #   inet_host                     the host asks for a code: in $code
 #   inet_join CODE                the guest types CODE; $mark is his Enter
 #   inet_relay_bytes              bytes through the relay so far, both ways
@@ -173,12 +173,13 @@ inet_heal() { # copy
   ip netns exec "$bed-${!router}" nft flush chain inet home cut
 }
 
-inet_natpmp() { # copy
+inet_mapper() { # copy natpmp|upnp
   local router="inet_router_of_$1" public=203.0.113.1
   [ "${!router}" = rtrB ] && public=198.51.100.1
-  ip netns exec "$bed-${!router}" python3 "$here/natpmp_router.py" \
+  ip netns exec "$bed-${!router}" python3 "$here/${2}_router.py" \
     "$(ip -n "$bed-${!router}" -4 -o addr show br0 | awk '{ sub("/.*", "", $4); print $4 }')" \
-    "$public" >"$tmp/natpmp.out" 2>>"$tmp/natpmp.log" &
+    "$public" >"$tmp/mapper.out" 2>>"$tmp/mapper.log" &
+  inet_mapper_pid=$!
   pids+=($!)
 }
 

@@ -7,8 +7,8 @@
 #   a 20 s cut of the friend's router, healed by the resume through the relay;
 #   a wrong code, refused on both sides, the host given a new one, with
 #     which the friend joins;
-#   a host whose router maps a port by NAT-PMP: the line is direct, and the
-#     mapping is given back at the end;
+#   a host whose router maps a port by NAT-PMP, or by UPnP: the line is
+#     direct, and the mapping is given back at the end;
 #   both players behind one router: the line is direct.
 # Needs root (exit 77 otherwise, or without working namespaces).
 # usage: internet_e2e.sh PATH/TO/tavik-spit
@@ -93,28 +93,34 @@ await_titles 20 "$relayed_guest" guest || fail "the friend did not join with the
 await_titles 10 "$relayed_host" host || fail "the host does not show his friend joined"
 end_game
 
-echo "== 5. a router that maps a port"
-inet_natpmp host
-# Hosted on all of the host's addresses, as by a player: the mapping is asked
-# for only then.
-listen=$bed_addr_host
-bed_addr_host=""
-start_copies
-bed_addr_host=$listen
-inet_host
-inet_join "$code"
-await_titles 20 '^Tavik Spit - Playing with Nethost, connected directly$' guest ||
-  fail "through the mapped port the line is not direct"
-await_titles 10 '^Tavik Spit - Playing with Netguest, connected directly$' host ||
-  fail "the host does not show the direct line"
-cat "$tmp/natpmp.out"
-grep -q '^mapped 203\.0\.113\.1:' "$tmp/natpmp.out" || fail "no port was mapped"
-play_round mapped
-# Leaving the network game gives the port back.
-press host alt+n l
-for _ in $(seq 50); do grep -q '^given back' "$tmp/natpmp.out" && break; sleep 0.1; done
-grep -q '^given back' "$tmp/natpmp.out" || fail "the mapping was not given back"
-end_game
+# Hosted on all of the host's addresses, as by a player: a port is mapped
+# only then.
+mapped_game() { # natpmp|upnp
+  inet_mapper host "$1"
+  local listen=$bed_addr_host
+  bed_addr_host=""
+  start_copies
+  bed_addr_host=$listen
+  inet_host
+  inet_join "$code"
+  await_titles 20 '^Tavik Spit - Playing with Nethost, connected directly$' guest ||
+    fail "through the port mapped by $1 the line is not direct"
+  await_titles 10 '^Tavik Spit - Playing with Netguest, connected directly$' host ||
+    fail "the host does not show the direct line"
+  cat "$tmp/mapper.out"
+  grep -q '^mapped 203\.0\.113\.1:' "$tmp/mapper.out" || fail "$1 mapped no port"
+  play_round "$1"
+  # Leaving the network game gives the port back.
+  press host alt+n l
+  for _ in $(seq 50); do grep -q '^given back' "$tmp/mapper.out" && break; sleep 0.1; done
+  grep -q '^given back' "$tmp/mapper.out" || fail "the port mapped by $1 was not given back"
+  end_game
+  kill "$inet_mapper_pid"
+}
+
+echo "== 5. a router that maps a port by NAT-PMP, and one by UPnP"
+mapped_game natpmp
+mapped_game upnp
 
 echo "== 6. both behind one router"
 bed_down

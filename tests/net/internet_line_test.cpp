@@ -39,7 +39,8 @@ struct Copy {
     });
   }
   void Meet(const std::string& secret) {
-    meeting = std::make_unique<MailboxMeeting>(mailbox, role, secret, [] { return QByteArray(); });
+    meeting = std::make_unique<MailboxMeeting>(mailbox, role, secret);
+    meeting->Note({});
     QObject::connect(meeting.get(), &MailboxMeeting::Met,
                      [this](const SessionKeys& met, const QByteArray&) { keys = met; });
     meeting->Start();

@@ -142,14 +142,16 @@ struct Meeting {
     EXPECT_TRUE(Await([&] { return hostHeard.opened; }));
     friendly.Claim(hostHeard.nameplate);
     EXPECT_TRUE(Await([&] { return friendHeard.opened; }));
-    hostSide = std::make_unique<MailboxMeeting>(
-        host, ExchangeRole::Host, hostSecret, [] { return QByteArrayLiteral("192.0.2.7 4827\n"); });
-    friendSide = std::make_unique<MailboxMeeting>(friendly, ExchangeRole::Guest, friendSecret,
-                                                  [] { return QByteArray(); });
+    hostSide = std::make_unique<MailboxMeeting>(host, ExchangeRole::Host, hostSecret);
+    friendSide = std::make_unique<MailboxMeeting>(friendly, ExchangeRole::Guest, friendSecret);
     Watch(*hostSide, hostKeys, hostWrong, hostNote);
     Watch(*friendSide, friendKeys, friendWrong, friendNote);
     hostSide->Start();
     friendSide->Start();
+    friendSide->Note({});
+    // The host's note comes once he knows it, after the shares went.
+    QTimer::singleShot(100, hostSide.get(),
+                       [this] { hostSide->Note(QByteArrayLiteral("192.0.2.7 4827\n")); });
   }
   bool Over() const { return (hostKeys || hostWrong) && (friendKeys || friendWrong); }
   static void Watch(MailboxMeeting& side, std::optional<SessionKeys>& keys, bool& wrong,

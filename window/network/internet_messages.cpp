@@ -54,6 +54,12 @@ Message WrongFriendCodeMessage(const QString& code) {
                  .arg(code));
 }
 
+Message FriendGoneMessage() {
+  return Box(QStringLiteral("Your friend's game did not answer: it may have been closed, or "
+                            "have stopped hosting.\nAsk your friend to host again, and join with "
+                            "the new code."));
+}
+
 Message NoMailboxAnswerMessage(const QString& server, const QString& why) {
   return Box(QStringLiteral("The server at %1 did not answer (%2).\nCheck the connection to the "
                             "internet, or the server named in the settings.")

@@ -22,6 +22,8 @@ QString PlayingAcrossText(const QString& other, net::LineKind line);
 Message NotACodeMessage(const QString& typed);
 Message UnknownCodeMessage(const QString& code);
 Message WrongFriendCodeMessage(const QString& code);
+// The friend's: the host's game was not there to meet his.
+Message FriendGoneMessage();
 // The host's, once someone tried his code with another secret, is the
 // status bar's WrongCodeTriedText: his game goes on waiting.
 Message NoMailboxAnswerMessage(const QString& server, const QString& why);

@@ -349,6 +349,8 @@ void NetworkPlay::CodeJoinCommand() {
           [this, typed] { EndCodeJoin(WrongFriendCodeMessage(typed)); });
   connect(joining_.get(), &net::InternetJoining::UnknownCode, this,
           [this, typed] { EndCodeJoin(UnknownCodeMessage(typed)); });
+  connect(joining_.get(), &net::InternetJoining::HostGone, this,
+          [this] { EndCodeJoin(FriendGoneMessage()); });
   connect(joining_.get(), &net::InternetJoining::NoAnswer, this, [this](const QString& why) {
     EndCodeJoin(NoMailboxAnswerMessage(Servers().mailbox.authority(), why));
   });
