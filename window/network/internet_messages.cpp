@@ -25,6 +25,8 @@ QString WrongCodeTriedText(const QString& code) {
   return QStringLiteral("Someone tried a wrong code: the code is now %1").arg(code);
 }
 
+QString JoiningFriendText() { return QStringLiteral("Joining your friend's game..."); }
+
 QString ConnectedText(net::LineKind line) {
   return line == net::LineKind::Direct ? QStringLiteral("Connected directly")
                                        : QStringLiteral("Connected through the relay");

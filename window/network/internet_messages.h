@@ -14,6 +14,8 @@ namespace tavik {
 QString AskingForCodeText(const QString& server);
 QString WaitingForFriendText(const QString& code);
 QString WrongCodeTriedText(const QString& code);
+// The friend's, until his join is taken.
+QString JoiningFriendText();
 // Said on the status bar for a moment once the game has a line.
 QString ConnectedText(net::LineKind line);
 // The title's, while the game is played.

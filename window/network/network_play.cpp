@@ -87,8 +87,7 @@ QString NetworkPlay::StatusNote() const {
     if (friendCode_.isEmpty()) return AskingForCodeText(internet_->Servers().mailbox.authority());
     return friendCodeTried_ ? WrongCodeTriedText(friendCode_) : WaitingForFriendText(friendCode_);
   }
-  if (joining_ != nullptr && !guest_->IsJoined())
-    return QStringLiteral("Joining your friend's game...");
+  if (joining_ != nullptr && !guest_->IsJoined()) return JoiningFriendText();
   if (host_ != nullptr && acceptingPaused_) return AcceptingPausedText();
   if (host_ != nullptr && !host_->HasGuest() && codeChanged_)
     return CodeChangedText(net::NetHost::kWrongCodesPerCode, host_->Code());
