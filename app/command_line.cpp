@@ -77,6 +77,12 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QtOptions qtO
                      "address of this machine, such as 127.0.0.1), not on all its networks."),
       QStringLiteral("address"));
   parser.addOption(listen);
+  const QCommandLineOption language(
+      QStringLiteral("language"),
+      QStringLiteral("Speaks <code> (such as de, fr or es) rather than the desktop's language; "
+                     "English where there is no translation."),
+      QStringLiteral("code"));
+  parser.addOption(language);
   if (!parser.parse(arguments)) {
     if (qtOptions == QtOptions::NotYetTaken && QtMayTakeThem(parser)) return std::nullopt;
     Print(stderr, QStringLiteral("tavik-spit: %1\nTry 'tavik-spit --help' for more information.\n")
@@ -101,7 +107,10 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QtOptions qtO
                       .arg(address));
     return kUsageError;
   }
-  if (options != nullptr) options->listenAddress = address;
+  if (options != nullptr) {
+    options->listenAddress = address;
+    options->language = parser.value(language);
+  }
   return std::nullopt;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The command line every Linux program shares: --help and --version print and
-// end the program; any other option is an error. The game's own option is
+// end the program; any other option is an error. The game's own options are
 // --listen ADDRESS: a hosted game listens and announces itself on that one
 // address of the machine only (TAVIK_LISTEN in the environment does the same
-// when the option is not given).
+// when the option is not given); and --language CODE: the program speaks
+// that language rather than the desktop's.
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ enum class QtOptions { NotYetTaken, Taken };
 struct StartOptions {
   // A numeric address, or "" for every address of the machine.
   QString listenAddress;
+  // A language code such as "de", or "" for the desktop's language.
+  QString language;
 };
 
 // The exit status when the command line ends the program: 0 after help or

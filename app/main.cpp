@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QLockFile>
 #include <QStandardPaths>
 
@@ -17,6 +18,7 @@
 #include "cards32/cards32.h"
 #include "engine/random.h"
 #include "engine/settings.h"
+#include "kit/language.h"
 #include "kit/message_boxes.h"
 #include "kit/program_style.h"
 #include "persist/hall_of_fame.h"
@@ -68,6 +70,8 @@ int Main(int argc, char** argv) {
   if (const auto done = AnswerCommandLine(QApplication::arguments(), QtOptions::Taken, &options,
                                           listenFromEnvironment))
     return *done;
+  SpeakLanguage(
+      app, ChosenLanguage(options.language, QLocale::system().uiLanguages(), AvailableLanguages()));
   QApplication::setOrganizationName(QStringLiteral("Tavik Software"));
   QApplication::setApplicationName(QStringLiteral("Spit"));
   QApplication::setApplicationVersion(QStringLiteral(TAVIK_VERSION));

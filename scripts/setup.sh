@@ -30,6 +30,9 @@ packages=(
   # (NAT-PMP, UPnP).
   libsodium-dev libmbedtls-dev qt6-websockets-dev python3-magic-wormhole-mailbox-server
   magic-wormhole-transit-relay libnatpmp-dev libminiupnpc-dev
+  # The program's texts in other languages: Qt Linguist's lupdate and
+  # lrelease, and Qt's own texts translated.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # The network bed (tests/e2e/net_bed.sh) and the benchmarks run in it:
   # namespaces and tap devices, VDE's switches and wirefilter for delay,
   # nftables for loss and cuts; python3 (above) holds idle connections.
