@@ -2,13 +2,13 @@
 
 #include <QDir>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace tavik {
 namespace {
 
 const QString kTranslations = QStringLiteral(":/tavik/i18n");
+QString spoken;  // the language installed, "" for English
 const QString kPrefix = QStringLiteral("tavik-spit_");
 
 // "de-DE", "de_DE.UTF-8", "de": "de". English is the program's own.
@@ -38,14 +38,20 @@ QStringList AvailableLanguages() {
 }
 
 void SpeakLanguage(QCoreApplication& app, const QString& language) {
-  if (language.isEmpty()) return;
+  // English too has a file: the forms of its plurals ("1 card", "2 cards").
   auto* own = new QTranslator(&app);
-  if (own->load(kPrefix + language, kTranslations)) app.installTranslator(own);
+  if (own->load(kPrefix + (language.isEmpty() ? QStringLiteral("en") : language), kTranslations))
+    app.installTranslator(own);
+  if (language.isEmpty()) return;
   auto* qt = new QTranslator(&app);
   if (qt->load(QStringLiteral("qtbase_") + language,
                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(qt);
-  QLocale::setDefault(QLocale(language));
+  // Numbers and dates keep the desktop's own forms: a saved game's date is
+  // stored as it is shown.
+  spoken = language;
 }
+
+QString SpokenLanguage() { return spoken; }
 
 }  // namespace tavik

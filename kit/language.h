@@ -20,7 +20,9 @@ QString ChosenLanguage(const QString& asked, const QStringList& desktop,
 QStringList AvailableLanguages();
 
 // The program's texts and Qt's own (standard buttons, edit fields' menus) in
-// `language`; "" leaves them English.
+// `language`; "" for English.
 void SpeakLanguage(QCoreApplication& app, const QString& language);
+// The language SpeakLanguage installed: "" for English.
+QString SpokenLanguage();
 
 }  // namespace tavik

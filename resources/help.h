@@ -6,7 +6,8 @@
 
 namespace tavik {
 
-// The first topic of the help, a qrc: address.
-QUrl HelpStartPage();
+// The first topic of the help in `language` ("de"), a qrc: address; the
+// English one for "" or a language the help has no pages in.
+QUrl HelpStartPage(const QString& language = {});
 
 }  // namespace tavik
