@@ -45,10 +45,16 @@ TEST(Help, StartPageOpensInAHelpWindow) {
           .isEmpty());
 }
 
-// Follows every link from the start page: each must lead to a page, picture or
-// style sheet in the resources, and each #anchor to a name on its page.
-TEST(Help, EveryLinkResolvesAndEveryPageIsReachable) {
-  QList<QUrl> toVisit{HelpStartPage()};
+// Follows every link from the start page of the help in `language`: each
+// must lead to a page, picture or style sheet in the resources, and each
+// #anchor to a name on its page; every page of the language's folder is
+// reached, and it has every page the English help has.
+void FollowEveryLink(const QString& language) {
+  SCOPED_TRACE(language.isEmpty() ? std::string("English") : language.toStdString());
+  const QString folder =
+      QStringLiteral("/tavik/help/") + (language.isEmpty() ? QString() : language + '/');
+  ASSERT_EQ(HelpStartPage(language).path(), folder + QStringLiteral("index.html"));
+  QList<QUrl> toVisit{HelpStartPage(language)};
   QSet<QString> visitedPages;
   while (!toVisit.isEmpty()) {
     const QUrl page = toVisit.takeFirst();
@@ -79,10 +85,20 @@ TEST(Help, EveryLinkResolvesAndEveryPageIsReachable) {
       }
     }
   }
-  const QDir helpFolder(QStringLiteral(":/tavik/help"));
-  for (const QString& file : helpFolder.entryList({QStringLiteral("*.html")}))
-    EXPECT_TRUE(visitedPages.contains(QStringLiteral("/tavik/help/") + file)) << file.toStdString();
+  const QStringList pages =
+      QDir(QStringLiteral(":/tavik/help")).entryList({QStringLiteral("*.html")});
+  for (const QString& file : pages)
+    EXPECT_TRUE(visitedPages.contains(folder + file)) << file.toStdString();
+  EXPECT_EQ(QDir(QLatin1Char(':') + folder).entryList({QStringLiteral("*.html")}), pages);
   EXPECT_GE(visitedPages.size(), 5);
+}
+
+TEST(Help, EveryLinkResolvesAndEveryPageIsReachable) {
+  for (const QString& language :
+       {QString(), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")})
+    FollowEveryLink(language);
+  // A language the help has no pages in gets the English ones.
+  EXPECT_EQ(HelpStartPage(QStringLiteral("pt")), HelpStartPage());
 }
 
 }  // namespace
