@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QHostAddress>
 
 #include <cstdio>
@@ -62,37 +63,57 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QtOptions qtO
   QCommandLineParser parser;
   // Qt's options are words after one dash (-platform), not letters run together.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(
-      QStringLiteral("Tavik Spit, a game of Spit for two players at one computer or across\n"
+  //: The start of --help's text; Spit is the card game's name. Lines fit a terminal's 80 columns
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "CommandLine", "Tavik Spit, a game of Spit for two players at one computer or across\n"
                      "two machines. Started without options it opens the card table."));
   // Qt's own help option would also offer --help-all, which only its
   // process() answers; this parser must not end the program for Qt's options.
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Displays this help."));
+                                //: --help's line for -h, --help
+                                QCoreApplication::translate("CommandLine", "Displays this help."));
   parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption listen(
       QStringLiteral("listen"),
-      QStringLiteral("Hosts and announces network games on <address> only (a numeric "
-                     "address of this machine, such as 127.0.0.1), not on all its networks."),
-      QStringLiteral("address"));
+      //: --help's line of --listen; <address> is the value's name, as --help shows it after
+      //: the option
+      QCoreApplication::translate(
+          "CommandLine",
+          "Hosts and announces network games on <address> only (a numeric address of this "
+          "machine, such as 127.0.0.1), not on all its networks."),
+      //: The value's name of --listen, shown in --help as "--listen <address>"
+      QCoreApplication::translate("CommandLine", "address"));
   parser.addOption(listen);
   const QCommandLineOption language(
       QStringLiteral("language"),
-      QStringLiteral("Speaks <code> (such as de, fr or es) rather than the desktop's language; "
-                     "English where there is no translation."),
-      QStringLiteral("code"));
+      //: --help's line of --language; <code> is the value's name, as --help shows it after the
+      //: option
+      QCoreApplication::translate(
+          "CommandLine", "Speaks <code> (such as de, fr or es) rather than the desktop's language; "
+                         "English where there is no translation."),
+      //: The value's name of --language, a language's code such as de; shown in --help as
+      //: "--language <code>"
+      QCoreApplication::translate("CommandLine", "code"));
   parser.addOption(language);
   if (!parser.parse(arguments)) {
     if (qtOptions == QtOptions::NotYetTaken && QtMayTakeThem(parser)) return std::nullopt;
-    Print(stderr, QStringLiteral("tavik-spit: %1\nTry 'tavik-spit --help' for more information.\n")
-                      .arg(parser.errorText()));
+    //: %1: what is wrong with the command line, in Qt's words. tavik-spit is the command's name
+    Print(stderr,
+          QCoreApplication::translate(
+              "CommandLine", "tavik-spit: %1\nTry 'tavik-spit --help' for more information.\n")
+              .arg(parser.errorText()));
     return kUsageError;
   }
   if (parser.isSet(help)) {
-    // Before the application object exists Qt cannot name the program itself.
-    Print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                            QStringLiteral("tavik-spit")));
+    // The program by its name, as Linux programs' help says it: not by the
+    // path it was started with, nor by Qt's placeholder when no application
+    // object names it.
+    QString text = parser.helpText();
+    const QString started = arguments.value(0);
+    const qsizetype at = started.isEmpty() ? -1 : text.indexOf(started);
+    if (at >= 0) text.replace(at, started.size(), QStringLiteral("tavik-spit"));
+    Print(stdout, text.replace(QStringLiteral("<executable_name>"), QStringLiteral("tavik-spit")));
     return 0;
   }
   if (parser.isSet(version)) {
@@ -102,16 +123,26 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QtOptions qtO
   const QString address = parser.isSet(listen) ? parser.value(listen) : listenFromEnvironment;
   // A host name would be looked up: only a number says which network is meant.
   if (!address.isEmpty() && QHostAddress(address).isNull()) {
-    Print(stderr, QStringLiteral("tavik-spit: '%1' is not a numeric address for --listen\n"
-                                 "Try 'tavik-spit --help' for more information.\n")
+    //: %1: the address given to --listen. tavik-spit is the command's name
+    Print(stderr, QCoreApplication::translate("CommandLine",
+                                              "tavik-spit: '%1' is not a numeric address for "
+                                              "--listen\n"
+                                              "Try 'tavik-spit --help' for more information.\n")
                       .arg(address));
     return kUsageError;
   }
-  if (options != nullptr) {
-    options->listenAddress = address;
-    options->language = parser.value(language);
-  }
+  if (options != nullptr) options->listenAddress = address;
   return std::nullopt;
+}
+
+QString AskedLanguage(const QStringList& arguments) {
+  const QString option = QStringLiteral("--language");
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == option && i + 1 < arguments.size()) return arguments[i + 1];
+    if (arguments[i].startsWith(option + QLatin1Char('=')))
+      return arguments[i].mid(option.size() + 1);
+  }
+  return {};
 }
 
 QStringList ArgumentList(int argc, char** argv) {

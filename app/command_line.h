@@ -22,8 +22,6 @@ enum class QtOptions { NotYetTaken, Taken };
 struct StartOptions {
   // A numeric address, or "" for every address of the machine.
   QString listenAddress;
-  // A language code such as "de", or "" for the desktop's language.
-  QString language;
 };
 
 // The exit status when the command line ends the program: 0 after help or
@@ -33,6 +31,10 @@ struct StartOptions {
 std::optional<int> AnswerCommandLine(const QStringList& arguments, QtOptions qtOptions,
                                      StartOptions* options = nullptr,
                                      const QString& listenFromEnvironment = {});
+
+// --language's value among the arguments, before they are read as a whole
+// (the language the command line's own texts are answered in), or "".
+QString AskedLanguage(const QStringList& arguments);
 
 // The arguments as main() received them, before the application object exists.
 QStringList ArgumentList(int argc, char** argv);

@@ -59,19 +59,29 @@ bool TakeInstanceLock(QLockFile& lock) {
   return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
 }
 
+QString LanguageFor(const QStringList& arguments) {
+  return ChosenLanguage(AskedLanguage(arguments), QLocale::system().uiLanguages(),
+                        AvailableLanguages());
+}
+
 int Main(int argc, char** argv) {
-  // --help and --version need no display, so they are answered first.
+  // --help and --version need no display, so they are answered first, in
+  // the program's language, by an application without one.
   const QString listenFromEnvironment = qEnvironmentVariable("TAVIK_LISTEN");
-  if (const auto done = AnswerCommandLine(ArgumentList(argc, argv), QtOptions::NotYetTaken, nullptr,
-                                          listenFromEnvironment))
-    return *done;
+  {
+    const QStringList arguments = ArgumentList(argc, argv);
+    QCoreApplication early(argc, argv);
+    SpeakLanguage(early, LanguageFor(arguments));
+    if (const auto done =
+            AnswerCommandLine(arguments, QtOptions::NotYetTaken, nullptr, listenFromEnvironment))
+      return *done;
+  }
   ProgramApplication app(argc, argv);
+  SpeakLanguage(app, LanguageFor(QApplication::arguments()));
   StartOptions options;
   if (const auto done = AnswerCommandLine(QApplication::arguments(), QtOptions::Taken, &options,
                                           listenFromEnvironment))
     return *done;
-  SpeakLanguage(
-      app, ChosenLanguage(options.language, QLocale::system().uiLanguages(), AvailableLanguages()));
   QApplication::setOrganizationName(QStringLiteral("Tavik Software"));
   QApplication::setApplicationName(QStringLiteral("Spit"));
   QApplication::setApplicationVersion(QStringLiteral(TAVIK_VERSION));

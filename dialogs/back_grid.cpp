@@ -1,6 +1,7 @@
 #include "dialogs/back_grid.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,7 +22,10 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int kFrameOffset = 2;
 constexpr int kFrameWidth = 4;
 
-QString BackName(int back) { return QStringLiteral("Back %1").arg(back + 1); }
+QString BackName(int back) {
+  //: A card back of the deck dialog, 1 to 12, as a screen reader names it.
+  return QCoreApplication::translate("BackGrid", "Back %1").arg(back + 1);
+}
 
 }  // namespace
 
@@ -76,7 +80,9 @@ void BackGrid::HighlightBack(int back) {
   if (back != -1) DrawFrame(back, palette().color(QPalette::Highlight));
   const int before = selected_;
   selected_ = back;
-  SetSpokenName(*this, back == -1 ? QStringLiteral("Card backs") : BackName(back));
+  //: The deck dialog's grid of the twelve card backs, as a screen reader names it.
+  SetSpokenName(
+      *this, back == -1 ? QCoreApplication::translate("BackGrid", "Card backs") : BackName(back));
   if (back == before || !DialogListenerPresent()) return;
   // The back reached is said: it takes the focus when the grid has it, and
   // both backs tell their selected state.

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include <array>
 
@@ -13,7 +14,11 @@
 namespace tavik {
 namespace {
 
-QString BackItemName(int back) { return QStringLiteral("Back %1").arg(back + 1); }
+// The grid's own text: an item and the grid name a back alike.
+QString BackItemName(int back) {
+  //: A card back of the deck dialog, 1 to 12, as a screen reader names it.
+  return QCoreApplication::translate("BackGrid", "Back %1").arg(back + 1);
+}
 
 class BackItemAccessible final : public LeafAccessible<BackGrid>,
                                  public QAccessibleActionInterface {

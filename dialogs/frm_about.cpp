@@ -1,5 +1,6 @@
 #include "dialogs/frm_about.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +18,6 @@ namespace tavik {
 namespace {
 
 constexpr double kAboutPoints = 9.0;
-const QString kCopyright = QStringLiteral("Copyright \u00A9 2026 Tavik Software");
 
 struct Credit {
   const char* role;
@@ -25,11 +25,20 @@ struct Credit {
 };
 
 constexpr std::array<Credit, 5> kCredits = {{
-    {"Idea (to design computer program):", "Grandpa Tavik"},
-    {"Cool picture of me:", "Cousin Ilse's sketchbook"},
-    {"Motivation:", "Rainy Sunday afternoons"},
-    {"Thanks for the computer & compiler:", "Aunt Mirela & Uncle Bo"},
-    {"All the boring stuff:", "Tavik Software"},
+    {QT_TRANSLATE_NOOP("FrmAbout", "Idea (to design computer program):"),
+     QT_TRANSLATE_NOOP("FrmAbout", "Grandpa Tavik")},
+    //: "Me" is the old card player of the portrait beside the credits, who talks when clicked.
+    {QT_TRANSLATE_NOOP("FrmAbout", "Cool picture of me:"),
+     QT_TRANSLATE_NOOP("FrmAbout", "Cousin Ilse's sketchbook")},
+    {QT_TRANSLATE_NOOP("FrmAbout", "Motivation:"),
+     QT_TRANSLATE_NOOP("FrmAbout", "Rainy Sunday afternoons")},
+    //: "&" is a plain "and" here, no shortcut letter.
+    {QT_TRANSLATE_NOOP("FrmAbout", "Thanks for the computer & compiler:"),
+     //: "&" is a plain "and" here, no shortcut letter.
+     QT_TRANSLATE_NOOP("FrmAbout", "Aunt Mirela & Uncle Bo")},
+    {QT_TRANSLATE_NOOP("FrmAbout", "All the boring stuff:"),
+     //: The maker's name, as in the copyright line.
+     QT_TRANSLATE_NOOP("FrmAbout", "Tavik Software")},
 }};
 
 // A picture that answers a click: pressed and released over it, as a button
@@ -78,19 +87,20 @@ QString ProgramVersionText() { return QStringLiteral(TAVIK_VERSION); }
 QString CreditsText() {
   QStringList entries;
   for (const Credit& credit : kCredits)
-    entries << QString::fromUtf8(credit.role) + QStringLiteral("\n        ") +
-                   QString::fromUtf8(credit.name);
+    entries << QCoreApplication::translate("FrmAbout", credit.role) + QStringLiteral("\n        ") +
+                   QCoreApplication::translate("FrmAbout", credit.name);
   return entries.join(QStringLiteral("\n\n"));
 }
 
 FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
-  SetUpFixedDialog(*this, QStringLiteral("About Tavik Spit"), 393, 340);
+  //: The about box's title; Tavik Spit is the program's name.
+  SetUpFixedDialog(*this, QCoreApplication::translate("FrmAbout", "About Tavik Spit"), 393, 340);
   setObjectName(QStringLiteral("frmAbout"));
 
   auto* picPortrait =
       Place(new ClickablePicture(this, [this] { PortraitClick(); }), 8, 6, 129, 329);
   picPortrait->setObjectName(QStringLiteral("picPortrait"));
-  picPortrait->setAccessibleName(QStringLiteral("Portrait frame"));
+  picPortrait->setAccessibleName(QCoreApplication::translate("FrmAbout", "Portrait frame"));
   picPortrait->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   picPortrait->setLineWidth(2);
   picPortrait->setAutoFillBackground(true);
@@ -100,19 +110,27 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
   auto* imgPortrait =
       Place(new ClickablePicture(picPortrait, [this] { PortraitClick(); }), 8, 8, 113, 313);
   imgPortrait->setObjectName(QStringLiteral("imgPortrait"));
-  imgPortrait->setAccessibleName(QStringLiteral("Portrait"));
+  imgPortrait->setAccessibleName(QCoreApplication::translate("FrmAbout", "Portrait"));
   imgPortrait->setAccessibleDescription(
-      QStringLiteral("A drawing of an old card player in a bowler hat"));
+      QCoreApplication::translate("FrmAbout", "A drawing of an old card player in a bowler hat"));
   imgPortrait->setPixmap(PortraitPicture(devicePixelRatioF()));
 
   const QFont text = DialogFont(kAboutPoints);
   const QFont header = DialogFont(kAboutPoints, true);
-  AddLabel(*this, "lblVersionHeader", QStringLiteral("Version"), header, 144, 8, 235, 21);
+  //: A heading 235 px wide, over the version number.
+  AddLabel(*this, "lblVersionHeader", QCoreApplication::translate("FrmAbout", "Version"), header,
+           144, 8, 235, 21);
   AddLabel(*this, "lblVersion", ProgramVersionText(), text, 160, 24, 219, 21);
-  AddLabel(*this, "lblCopyrightHeader", QStringLiteral("Legal Copyright"), HeaderFont(), 144, 40,
-           235, 21);
-  AddLabel(*this, "lblCopyright", kCopyright, text, 160, 56, 219, 21);
-  AddLabel(*this, "lblCreditsHeader", QStringLiteral("Credits"), header, 144, 72, 235, 21);
+  //: A heading 235 px wide, over the copyright line.
+  AddLabel(*this, "lblCopyrightHeader", QCoreApplication::translate("FrmAbout", "Legal Copyright"),
+           HeaderFont(), 144, 40, 235, 21);
+  //: One line 219 px wide; Tavik Software is the maker's name.
+  AddLabel(*this, "lblCopyright",
+           QCoreApplication::translate("FrmAbout", "Copyright \u00A9 2026 Tavik Software"), text,
+           160, 56, 219, 21);
+  //: A heading 235 px wide, over the credits.
+  AddLabel(*this, "lblCreditsHeader", QCoreApplication::translate("FrmAbout", "Credits"), header,
+           144, 72, 235, 21);
   QLabel* lblCredits = AddLabel(*this, "lblCredits", CreditsText(), text, 160, 88, 219, 214);
   QPalette black = lblCredits->palette();
   black.setColor(QPalette::WindowText, Qt::black);
@@ -120,7 +138,9 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
 
   Place(new EtchedRule(this), 152, 304, 236, 3);
 
-  auto* cmdOK = Place(new QPushButton(QStringLiteral("OK"), this), 304, 312, 84, 23);
+  //: A button 84 px wide.
+  auto* cmdOK =
+      Place(new QPushButton(QCoreApplication::translate("FrmAbout", "OK"), this), 304, 312, 84, 23);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
   cmdOK->setAutoDefault(true);

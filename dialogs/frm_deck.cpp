@@ -27,11 +27,14 @@ FrmDeck::FrmDeck(Game& game, SettingsStore& store, QSize card, std::function<voi
       grid_(DeckGridFor(card, kButtonHeight)) {
   const int width = std::max(grid_.width, kButtonWidth + 24 + kButtonWidth);
   const int height = std::max(grid_.height, kButtonHeight + 16);
-  SetUpFixedDialog(*this, QStringLiteral("Select a Deck"), width, height);
+  //: The title of the dialog that picks the design on the backs of the cards.
+  SetUpFixedDialog(*this, tr("Select a Deck"), width, height);
 
   picBorder_ = new BackGrid(grid_.columns, card, this);
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  //: A button 81 px wide.
+  auto* ok = new QPushButton(tr("&OK"), this);
+  //: A button 81 px wide.
+  auto* cancel = new QPushButton(tr("&Cancel"), this);
   ok->setObjectName(QStringLiteral("cmdOk"));
   cancel->setObjectName(QStringLiteral("cmdCancel"));
   Place(cancel, width - 8 - kButtonWidth, height - 8 - kButtonHeight, kButtonWidth, kButtonHeight);

@@ -4,8 +4,10 @@
 // reader reads the places one by one (FamePlaces).
 
 #include <QDialog>
+#include <QString>
 
 #include <array>
+#include <string>
 
 #include "persist/hall_of_fame.h"
 
@@ -16,6 +18,11 @@ namespace tavik {
 
 class FamePlaces;
 class SettingsStore;
+
+// A stored name as the hall of fame shows it: the name of a winner who gave
+// none is stored in English (kAnonymousName) and shown in the language the
+// program speaks.
+QString ShownFameName(const std::string& name);
 
 class FrmHallOfFame : public QDialog {
   Q_OBJECT

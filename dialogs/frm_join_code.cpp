@@ -17,31 +17,38 @@ constexpr int kMostCodeTyped = 24;
 
 FrmJoinCode::FrmJoinCode(const CodeChoices& choices, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmJoinCode"));
-  SetUpFixedDialog(*this, QStringLiteral("Join with a Code"), 281, 136);
+  //: The title of the dialog that joins a friend's game across the internet; the Network
+  //: menu's command of the same name opens it.
+  SetUpFixedDialog(*this, tr("Join with a Code"), 281, 136);
 
   auto* lblIntro = Place(new QLabel(this), 8, 8, 265, 28);
-  lblIntro->setText(QStringLiteral("Type the code your friend's window shows, such as 7-48213."));
+  //: Two lines 265 px wide; 7-48213 is the form of the codes.
+  lblIntro->setText(tr("Type the code your friend's window shows, such as 7-48213."));
   lblIntro->setWordWrap(true);
   lblIntro->setTextFormat(Qt::PlainText);
 
-  auto* lblCode = Place(new QLabel(QStringLiteral("Friend's &code:"), this), 8, 47, 84, 17);
+  //: A label 84 px wide before the box of the code.
+  auto* lblCode = Place(new QLabel(tr("Friend's &code:"), this), 8, 47, 84, 17);
   txtCode_ = Place(new QLineEdit(choices.code, this), 96, 44, 97, 21);
   txtCode_->setObjectName(QStringLiteral("txtCode"));
   txtCode_->setMaxLength(kMostCodeTyped);
-  txtCode_->setAccessibleName(QStringLiteral("Friend's code"));
+  txtCode_->setAccessibleName(tr("Friend's code"));
   lblCode->setBuddy(txtCode_);
 
-  auto* lblName = Place(new QLabel(QStringLiteral("Your &name:"), this), 8, 74, 84, 17);
+  //: A label 84 px wide before the box of the name the friend sees.
+  auto* lblName = Place(new QLabel(tr("Your &name:"), this), 8, 74, 84, 17);
   txtName_ = Place(new QLineEdit(choices.name, this), 96, 71, 177, 21);
   txtName_->setObjectName(QStringLiteral("txtName"));
   txtName_->setMaxLength(kMaxPlayerNameLength);
-  txtName_->setAccessibleName(QStringLiteral("Your name"));
+  txtName_->setAccessibleName(tr("Your name"));
   lblName->setBuddy(txtName_);
 
-  cmdJoin_ = Place(new QPushButton(QStringLiteral("&Join"), this), 97, 105, 84, 23);
+  //: A button 84 px wide: join the friend's game.
+  cmdJoin_ = Place(new QPushButton(tr("&Join"), this), 97, 105, 84, 23);
   cmdJoin_->setObjectName(QStringLiteral("cmdJoin"));
   cmdJoin_->setDefault(true);
-  auto* cmdCancel = Place(new QPushButton(QStringLiteral("Cancel"), this), 189, 105, 84, 23);
+  //: A button 84 px wide.
+  auto* cmdCancel = Place(new QPushButton(tr("Cancel"), this), 189, 105, 84, 23);
   cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
   connect(txtCode_, &QLineEdit::textChanged, this,
           [this](const QString& text) { cmdJoin_->setEnabled(!text.trimmed().isEmpty()); });

@@ -29,43 +29,54 @@ void AddLabel(QDialog& dialog, const QString& text, QWidget* buddy, int left, in
 
 FrmJoinGame::FrmJoinGame(const JoinChoices& choices, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmJoinGame"));
-  SetUpFixedDialog(*this, QStringLiteral("Join Game"), 321, 259);
+  //: The title of the dialog that joins a game another machine of the local network hosts.
+  SetUpFixedDialog(*this, tr("Join Game"), 321, 259);
 
   lstGames_ = Place(new QListWidget(this), 8, 25, 305, 81);
   lstGames_->setObjectName(QStringLiteral("lstGames"));
-  lstGames_->setAccessibleName(QStringLiteral("Games found on your network"));
-  AddLabel(*this, QStringLiteral("&Games found on your network:"), lstGames_, 8, 6, 305);
+  lstGames_->setAccessibleName(tr("Games found on your network"));
+  //: A label 305 px wide over the list of the games hosted on the local network.
+  AddLabel(*this, tr("&Games found on your network:"), lstGames_, 8, 6, 305);
 
   txtAddress_ = Place(new QLineEdit(choices.address, this), 112, 114, 201, 21);
   txtAddress_->setObjectName(QStringLiteral("txtAddress"));
-  txtAddress_->setAccessibleName(QStringLiteral("Host's address"));
+  //: The network address of the machine that hosts the game.
+  txtAddress_->setAccessibleName(tr("Host's address"));
   txtAddress_->setMaxLength(45);
-  AddLabel(*this, QStringLiteral("Host's &address:"), txtAddress_, 8, 117, 100);
+  //: A label 100 px wide before the box of the hosting machine's network address.
+  AddLabel(*this, tr("Host's &address:"), txtAddress_, 8, 117, 100);
 
   txtPort_ = Place(new QSpinBox(this), 112, 141, 73, 21);
   txtPort_->setObjectName(QStringLiteral("txtPort"));
   txtPort_->setRange(1, 65535);
   txtPort_->setValue(choices.port);
-  txtPort_->setAccessibleName(QStringLiteral("Port"));
-  AddLabel(*this, QStringLiteral("&Port:"), txtPort_, 8, 144, 100);
+  //: The network port the host listens on, as a screen reader names its box.
+  txtPort_->setAccessibleName(tr("Port"));
+  //: A label 100 px wide before the box of the network port the host listens on.
+  AddLabel(*this, tr("&Port:"), txtPort_, 8, 144, 100);
 
   txtCode_ = Place(new QLineEdit(choices.code, this), 112, 168, 73, 21);
   txtCode_->setObjectName(QStringLiteral("txtCode"));
-  txtCode_->setAccessibleName(QStringLiteral("Host's code"));
+  //: The four-digit code the host's window shows.
+  txtCode_->setAccessibleName(tr("Host's code"));
   txtCode_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), txtCode_));
-  AddLabel(*this, QStringLiteral("Host's &code:"), txtCode_, 8, 171, 100);
+  //: A label 100 px wide before the box of the four-digit code the host's window shows.
+  AddLabel(*this, tr("Host's &code:"), txtCode_, 8, 171, 100);
 
   txtName_ = Place(new QLineEdit(choices.name, this), 112, 195, 201, 21);
   txtName_->setObjectName(QStringLiteral("txtName"));
-  txtName_->setAccessibleName(QStringLiteral("Your name"));
+  txtName_->setAccessibleName(tr("Your name"));
   txtName_->setMaxLength(kMaxPlayerNameLength);
-  AddLabel(*this, QStringLiteral("Your &name:"), txtName_, 8, 198, 100);
+  //: A label 100 px wide before the box of the name the host sees.
+  AddLabel(*this, tr("Your &name:"), txtName_, 8, 198, 100);
 
-  cmdJoin_ = Place(new QPushButton(QStringLiteral("&Join"), this), 137, 228, 84, 23);
+  //: A button 84 px wide: join the chosen game.
+  cmdJoin_ = Place(new QPushButton(tr("&Join"), this), 137, 228, 84, 23);
   cmdJoin_->setObjectName(QStringLiteral("cmdJoin"));
   cmdJoin_->setDefault(true);
-  auto* cmdCancel = Place(new QPushButton(QStringLiteral("Cancel"), this), 229, 228, 84, 23);
+  //: A button 84 px wide.
+  auto* cmdCancel = Place(new QPushButton(tr("Cancel"), this), 229, 228, 84, 23);
   cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
   connect(lstGames_, &QListWidget::currentRowChanged, this, &FrmJoinGame::UseFoundGame);
@@ -91,8 +102,10 @@ void FrmJoinGame::AddFoundGame(const FoundGame& game) {
         item->data(kPortRole).toInt() == game.port)
       return;
   }
+  //: A game found on the network: %1 the name of the player who hosts it, %2 his machine's
+  //: network address, %3 the port he listens on.
   auto* item = new QListWidgetItem(
-      QStringLiteral("%1 (%2, port %3)").arg(game.hostName, game.address).arg(game.port),
+      tr("%1 (%2, port %3)").arg(game.hostName, game.address, QString::number(game.port)),
       lstGames_);
   item->setData(kAddressRole, game.address);
   item->setData(kPortRole, game.port);

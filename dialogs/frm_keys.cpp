@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -27,11 +26,44 @@ namespace tavik {
 namespace {
 
 constexpr const char* kActionLabels[kKeyActionCount] = {
-    "Left",       "Right",       "Up",          "Down",       "Select",
-    "Draw Pile",  "Row 1 Pile",  "Row 2 Pile",  "Row 3 Pile", "Row 4 Pile",
-    "Row 5 Pile", "Play Pile 1", "Play Pile 2",
+    //: A row label 73 px wide: the key that moves a player's keyboard cursor left.
+    QT_TRANSLATE_NOOP("FrmKeys", "Left"),
+    //: A row label 73 px wide: the key that moves a player's keyboard cursor right.
+    QT_TRANSLATE_NOOP("FrmKeys", "Right"),
+    //: A row label 73 px wide: the key that moves a player's keyboard cursor up.
+    QT_TRANSLATE_NOOP("FrmKeys", "Up"),
+    //: A row label 73 px wide: the key that moves a player's keyboard cursor down.
+    QT_TRANSLATE_NOOP("FrmKeys", "Down"),
+    //: A row label 73 px wide: the key that acts on the pile under a player's cursor, as a
+    //: click does.
+    QT_TRANSLATE_NOOP("FrmKeys", "Select"),
+    //: A row label 73 px wide: the key that takes the cursor to the player's draw pile, his
+    //: face-down pile, which turns a card onto a play pile at each spit.
+    QT_TRANSLATE_NOOP("FrmKeys", "Draw Pile"),
+    //: A row label 73 px wide: the key that takes the cursor to the player's first row, the
+    //: leftmost of his five piles of face-down cards under a face-up one.
+    QT_TRANSLATE_NOOP("FrmKeys", "Row 1 Pile"),
+    //: A row label 73 px wide: the key that takes the cursor to the player's second row.
+    QT_TRANSLATE_NOOP("FrmKeys", "Row 2 Pile"),
+    //: A row label 73 px wide: the key that takes the cursor to the player's third row.
+    QT_TRANSLATE_NOOP("FrmKeys", "Row 3 Pile"),
+    //: A row label 73 px wide: the key that takes the cursor to the player's fourth row.
+    QT_TRANSLATE_NOOP("FrmKeys", "Row 4 Pile"),
+    //: A row label 73 px wide: the key that takes the cursor to the player's fifth row.
+    QT_TRANSLATE_NOOP("FrmKeys", "Row 5 Pile"),
+    //: A row label 73 px wide: the key that takes the cursor to play pile 1, the face-up
+    //: pile in the middle that Player 1's spits feed and both players play onto.
+    QT_TRANSLATE_NOOP("FrmKeys", "Play Pile 1"),
+    //: A row label 73 px wide: the key that takes the cursor to play pile 2, fed by Player 2's
+    //: spits.
+    QT_TRANSLATE_NOOP("FrmKeys", "Play Pile 2"),
 };
-constexpr const char* kPlayerNames[2] = {"Player 1", "Player 2"};
+constexpr const char* kPlayerNames[2] = {
+    //: A column header 121 px wide over the key lists of the player at the bottom of the table.
+    QT_TRANSLATE_NOOP("FrmKeys", "Player 1"),
+    //: A column header 121 px wide over the key lists of the player at the top of the table.
+    QT_TRANSLATE_NOOP("FrmKeys", "Player 2"),
+};
 
 // Places in form units: the column of each player's lists, the rows.
 constexpr int kPlayerLeft[2] = {1320, 3240};
@@ -50,21 +82,28 @@ QLabel* FormLabel(QWidget* parent, const QString& name, const QString& text, int
   return Place(label, FormPixels(left), FormPixels(top), FormPixels(width), FormPixels(height));
 }
 
-QPushButton* FormButton(QWidget* parent, const char* name, const char* caption, int left) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+QString PlayerName(int p) { return QCoreApplication::translate("FrmKeys", kPlayerNames[p]); }
+QString ActionLabel(int a) { return QCoreApplication::translate("FrmKeys", kActionLabels[a]); }
+
+QPushButton* FormButton(QWidget* parent, const char* name, const QString& caption, int left) {
+  auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromUtf8(name));
   return Place(button, FormPixels(left), FormPixels(5280), FormPixels(1455), FormPixels(495));
 }
 
 // What the list of action a of player p is for, as its keys are read: "Player 1 Left".
 QString Purpose(int p, int a) {
-  return QString::fromUtf8(kPlayerNames[p]) + QLatin1Char(' ') +
-         QString::fromUtf8(kActionLabels[a]);
+  //: What a key list is for, as a screen reader reads its keys: %1 the player ("Player 1"),
+  //: %2 the action ("Left").
+  return QCoreApplication::translate("FrmKeys", "%1 %2").arg(PlayerName(p), ActionLabel(a));
 }
 
 // A key as a screen reader reads it in a list: "Player 1 Left: Numpad 4".
 QString SpokenKey(const QString& purpose, const QString& key) {
-  return purpose + QStringLiteral(": ") + key;
+  //: A key as a screen reader reads it in a key list: %1 what the list is for ("Player 1
+  //: Left"), %2 the key ("Numpad 4").
+  return QCoreApplication::translate("FrmKeys", "%1: %2", "what a key list is for, and its key")
+      .arg(purpose, key);
 }
 
 // Whether the list's key is being changed by a key on the closed list (the
@@ -90,8 +129,10 @@ class ClosedListKeys final : public QObject {
 QComboBox* NewKeyList(QWidget* parent, int p, int a) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QStringLiteral("cboKey%1").arg(2 * a + p));
-  const QString name = QStringLiteral("%1: %2").arg(QString::fromUtf8(kPlayerNames[p]),
-                                                    QString::fromUtf8(kActionLabels[a]));
+  //: A key list as a screen reader names it: %1 the player ("Player 1"), %2 the action
+  //: ("Left").
+  const QString name = QCoreApplication::translate("FrmKeys", "%1: %2", "a player and an action")
+                           .arg(PlayerName(p), ActionLabel(a));
   list->setAccessibleName(name);
   // Screen readers on Linux name a drop-down list by its current item and
   // read what it is for from the label whose buddy it is. The row label
@@ -123,22 +164,14 @@ QComboBox* NewKeyList(QWidget* parent, int p, int a) {
                FormPixels(kColumnWidth), FormPixels(315));
 }
 
-const QStringList& KeyNameList() {
-  static const QStringList names = [] {
-    QStringList list;
-    for (const char* name : KeyNames) list << QString::fromUtf8(name);
-    return list;
-  }();
-  return names;
-}
-
 // Puts the key names into the list of action a of player p, each item read
 // with what it is for, all in one insertion as QComboBox::addItems makes it.
 void AddKeys(QComboBox& list, int p, int a) {
   const QString purpose = Purpose(p, a);
   QList<QStandardItem*> items;
-  items.reserve(KeyNameList().size());
-  for (const QString& name : KeyNameList()) {
+  items.reserve(static_cast<qsizetype>(KeyNames.size()));
+  for (size_t k = 0; k < KeyNames.size(); ++k) {
+    const QString name = ShownKeyName(k);
     auto* item = new QStandardItem(name);
     item->setData(SpokenKey(purpose, name), Qt::AccessibleTextRole);
     items.append(item);
@@ -151,28 +184,35 @@ void AddKeys(QComboBox& list, int p, int a) {
 
 FrmKeys::FrmKeys(Settings& settings, SettingsStore& store, QWidget* owner)
     : QDialog(owner), settings_(settings), store_(store) {
-  SetUpFixedDialog(*this, QStringLiteral("Keys"), FormPixels(5190), FormPixels(6495));
+  //: The title of the dialog in which both players' keys are chosen.
+  SetUpFixedDialog(*this, tr("Keys"), FormPixels(5190), FormPixels(6495));
   for (int p = 0; p < 2; ++p) {
-    FormLabel(this, QStringLiteral("lblPlayer%1").arg(p + 1), QString::fromUtf8(kPlayerNames[p]),
-              kPlayerLeft[p], 120, kColumnWidth, 255)
+    FormLabel(this, QStringLiteral("lblPlayer%1").arg(p + 1), PlayerName(p), kPlayerLeft[p], 120,
+              kColumnWidth, 255)
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   }
   for (int a = 0; a < kKeyActionCount; ++a) {
-    FormLabel(this, QStringLiteral("lblKey%1").arg(a), QString::fromUtf8(kActionLabels[a]), 120,
+    FormLabel(this, QStringLiteral("lblKey%1").arg(a), ActionLabel(a), 120,
               kLabelTop + kRowStep * a, 1095, 255);
     for (int p = 0; p < 2; ++p) cboKey_[2 * a + p] = NewKeyList(this, p, a);
   }
-  cmdDefault_ = FormButton(this, "cmdDefault", "Set to &Default", 600);
-  cmdScreenReader_ = Place(new QPushButton(QStringLiteral("Keys for Screen &Readers"), this),
-                           FormPixels(600), FormPixels(5880), FormPixels(2895), FormPixels(495));
+  //: A button 97 px wide: every list back to the keys the program starts with.
+  cmdDefault_ = FormButton(this, "cmdDefault", tr("Set to &Default"), 600);
+  //: A button 193 px wide: keys that a screen reader does not use itself.
+  cmdScreenReader_ = Place(new QPushButton(tr("Keys for Screen &Readers"), this), FormPixels(600),
+                           FormPixels(5880), FormPixels(2895), FormPixels(495));
   cmdScreenReader_->setObjectName(QStringLiteral("cmdScreenReader"));
+  //: What a screen reader says of the button Keys for Screen Readers: Player 1's keys leave the
+  //: numeric keypad, which screen readers use.
   cmdScreenReader_->setAccessibleDescription(
-      QStringLiteral("Keys that leave a screen reader's keys alone: Player 1 off the keypad"));
+      tr("Keys that leave a screen reader's keys alone: Player 1 off the keypad"));
   cmdScreenReader_->setEnabled(false);
   connect(cmdScreenReader_, &QPushButton::clicked, this,
           [this] { SetKeys(ScreenReaderKeyBindings); });
-  cmdOk_ = FormButton(this, "cmdOk", "&Ok", 2160);
-  cmdCancel_ = FormButton(this, "cmdCancel", "&Cancel", 3600);
+  //: A button 97 px wide.
+  cmdOk_ = FormButton(this, "cmdOk", tr("&Ok"), 2160);
+  //: A button 97 px wide.
+  cmdCancel_ = FormButton(this, "cmdCancel", tr("&Cancel"), 3600);
   cmdOk_->setDefault(true);
   cmdDefault_->setEnabled(false);
   cmdOk_->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "dialogs/frm_options.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,12 +26,16 @@ namespace {
 
 constexpr int kHighestShuffle = 1000;
 
-QString PlayerName(int player) { return QStringLiteral("Player %1").arg(player + 1); }
+QString PlayerName(int player) {
+  //: A heading 65 px wide over a player's pictures; Player 1 plays from the bottom of the table,
+  //: Player 2 from the top.
+  return QCoreApplication::translate("FrmOptions", "Player %1").arg(player + 1);
+}
 
-QLabel* HeadLabel(QWidget* parent, int index, const char* text, int left, int top, int width,
+QLabel* HeadLabel(QWidget* parent, int index, const QString& text, int left, int top, int width,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = Place(new QLabel(QString::fromUtf8(text), parent), FormPixels(left),
-                      FormPixels(top), FormPixels(width), FormPixels(255));
+  auto* label = Place(new QLabel(text, parent), FormPixels(left), FormPixels(top),
+                      FormPixels(width), FormPixels(255));
   label->setObjectName(QStringLiteral("lblHead%1").arg(index));
   label->setFont(HeaderFont());
   label->setAlignment(alignment);
@@ -45,12 +50,12 @@ QLabel* ValueLabel(QWidget* parent, const QString& name, int top) {
   return label;
 }
 
-QScrollBar* ScrollBar(QWidget* parent, const QString& name, const char* accessibleName, int top,
+QScrollBar* ScrollBar(QWidget* parent, const QString& name, const QString& accessibleName, int top,
                       int highest, int largeStep) {
   auto* bar = Place(new OptionScrollBar(parent), FormPixels(3000), FormPixels(top),
                     FormPixels(3135), FormPixels(255));
   bar->setObjectName(name);
-  bar->setAccessibleName(QString::fromUtf8(accessibleName));
+  bar->setAccessibleName(accessibleName);
   bar->setRange(0, highest);
   bar->setSingleStep(1);
   bar->setPageStep(largeStep);
@@ -69,9 +74,9 @@ void ShowBarValue(QLabel& label, QScrollBar& bar, const QString& text, const QSt
   AnnounceInDialog(bar, words);
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* text, int left) {
-  auto* button = Place(new QPushButton(QString::fromUtf8(text), parent), FormPixels(left),
-                       FormPixels(4080), FormPixels(1215), FormPixels(495));
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, int left) {
+  auto* button = Place(new QPushButton(text, parent), FormPixels(left), FormPixels(4080),
+                       FormPixels(1215), FormPixels(495));
   button->setObjectName(QString::fromUtf8(name));
   return button;
 }
@@ -80,7 +85,8 @@ QPushButton* Button(QWidget* parent, const char* name, const char* text, int lef
 
 FrmOptions::FrmOptions(Game& game, SettingsStore& store, OptionsWindowHooks hooks, QWidget* parent)
     : QDialog(parent), game_(game), store_(store), hooks_(std::move(hooks)) {
-  SetUpFixedDialog(*this, QStringLiteral("Options"), FormPixels(6510), FormPixels(4695));
+  //: The title of the dialog of the game's options.
+  SetUpFixedDialog(*this, tr("Options"), FormPixels(6510), FormPixels(4695));
   BuildControls();
   Open();
 }
@@ -89,8 +95,7 @@ FrmOptions::FrmOptions(Game& game, SettingsStore& store, OptionsWindowHooks hook
 void FrmOptions::BuildControls() {
   for (int player = 0; player < 2; ++player) {
     const int left = player == 0 ? 240 : 1560;
-    HeadLabel(this, 5 + player, player == 0 ? "Player 1" : "Player 2", left, 120, 975,
-              Qt::AlignCenter);
+    HeadLabel(this, 5 + player, PlayerName(player), left, 120, 975, Qt::AlignCenter);
     imgControl_[player] = Place(new PictureButton(this), FormPixels(left + 240), FormPixels(360),
                                 FormPixels(480), FormPixels(480));
     imgControl_[player]->setObjectName(QStringLiteral("imgControl%1").arg(player));
@@ -110,34 +115,51 @@ void FrmOptions::BuildControls() {
   picPreview_ = Place(new GapPreview(this), FormPixels(2160), FormPixels(1800), FormPixels(615),
                       FormPixels(2250));
   picPreview_->setObjectName(QStringLiteral("picPreview"));
-  picPreview_->setAccessibleName(QStringLiteral("Preview of a row"));
+  //: A small picture of a row as the gaps below spread it; a row is one of a player's five
+  //: piles on the table, face-down cards under face-up ones.
+  picPreview_->setAccessibleName(tr("Preview of a row"));
   picPreview_->setToolTip(PreviewTip());
 
-  // The check box is two lines high: its text goes on two lines.
-  const QString prompts = QStringLiteral("Prompt for Save on Exit, Load and New Game.");
-  chkSavePrompts_ =
-      Place(new QCheckBox(QStringLiteral("Prompt for Save on Exit, Load\nand New Game."), this),
-            FormPixels(3000), FormPixels(120), FormPixels(3135), FormPixels(375));
+  // The check box is two lines high: its text goes on two lines, and a
+  // screen reader hears it on one.
+  //: A check box 209 px wide and two lines high, its text broken into two lines. Exit, Load
+  //: and New Game are commands of the Game menu, before which the program offers to save.
+  const QString prompts = tr("Prompt for Save on Exit, Load\nand New Game.");
+  chkSavePrompts_ = Place(new QCheckBox(prompts, this), FormPixels(3000), FormPixels(120),
+                          FormPixels(3135), FormPixels(375));
   chkSavePrompts_->setObjectName(QStringLiteral("chkSavePrompts"));
-  chkSavePrompts_->setAccessibleName(prompts);
+  chkSavePrompts_->setAccessibleName(QString(prompts).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 
-  HeadLabel(this, 3, "Computer Speed", 3000, 600, 1455);
+  //: A heading 97 px wide over the scroll bar of how fast the computer player moves.
+  const QString speed = tr("Computer Speed");
+  HeadLabel(this, 3, speed, 3000, 600, 1455);
   lblSpeed_ = ValueLabel(this, QStringLiteral("lblSpeed"), 600);
-  hsbSpeed_ = ScrollBar(this, QStringLiteral("hsbSpeed"), "Computer Speed", 840, 999, 100);
-  HeadLabel(this, 4, "Shuffling", 3000, 1320, 1215);
+  hsbSpeed_ = ScrollBar(this, QStringLiteral("hsbSpeed"), speed, 840, 999, 100);
+  //: A heading 81 px wide over the scroll bar of how many times two cards swap places when the
+  //: cards are shuffled.
+  const QString shuffling = tr("Shuffling");
+  HeadLabel(this, 4, shuffling, 3000, 1320, 1215);
   lblShuffle_ = ValueLabel(this, QStringLiteral("lblShuffle"), 1320);
-  hsbShuffle_ =
-      ScrollBar(this, QStringLiteral("hsbShuffle"), "Shuffling", 1560, kHighestShuffle, 10);
-  chkSpitDelay_ = Place(new QCheckBox(QStringLiteral("Spit Delay"), this), FormPixels(3000),
-                        FormPixels(2160), FormPixels(3135), FormPixels(255));
+  hsbShuffle_ = ScrollBar(this, QStringLiteral("hsbShuffle"), shuffling, 1560, kHighestShuffle, 10);
+  //: A check box 209 px wide. A spit turns a card from each player's draw pile onto the play
+  //: piles once both have asked for it; the delay counts 3, 2, 1 before it.
+  chkSpitDelay_ = Place(new QCheckBox(tr("Spit Delay"), this), FormPixels(3000), FormPixels(2160),
+                        FormPixels(3135), FormPixels(255));
   chkSpitDelay_->setObjectName(QStringLiteral("chkSpitDelay"));
 
   const struct {
     int head;
-    const char* text;
+    QString text;
     int width;
     int top;
-  } gaps[] = {{1, "Face Down Gap", 1455, 2760}, {0, "Face Up Gap", 1335, 3360}};
+  } gaps[] = {
+      //: A heading 97 px wide over the scroll bar of how far apart the face-down cards of a
+      //: row are spread.
+      {1, tr("Face Down Gap"), 1455, 2760},
+      //: A heading 89 px wide over the scroll bar of how far apart the face-up cards of a row
+      //: are spread.
+      {0, tr("Face Up Gap"), 1335, 3360},
+  };
   for (int gap = 0; gap < 2; ++gap) {
     HeadLabel(this, gaps[gap].head, gaps[gap].text, 3000, gaps[gap].top, gaps[gap].width);
     lblGap_[gap] = ValueLabel(this, QStringLiteral("lblGap%1").arg(gap), gaps[gap].top);
@@ -155,11 +177,16 @@ void FrmOptions::BuildControls() {
             [this, gap](int v) { GapChanged(gap, v); });
   }
 
-  QPushButton* keys = Button(this, "cmdKeys", "&Keys...", 120);
-  QPushButton* deck = Button(this, "cmdDeck", "&Deck...", 1320);
-  QPushButton* defaults = Button(this, "cmdDefault", "&Set Defaults", 2640);
-  QPushButton* ok = Button(this, "cmdOk", "&OK", 3960);
-  QPushButton* cancel = Button(this, "cmdCancel", "&Cancel", 5175);
+  //: A button 81 px wide that opens the dialog of the players' keys.
+  QPushButton* keys = Button(this, "cmdKeys", tr("&Keys..."), 120);
+  //: A button 81 px wide that opens the dialog of the cards' back.
+  QPushButton* deck = Button(this, "cmdDeck", tr("&Deck..."), 1320);
+  //: A button 81 px wide: every choice of this dialog back to the program's first start.
+  QPushButton* defaults = Button(this, "cmdDefault", tr("&Set Defaults"), 2640);
+  //: A button 81 px wide.
+  QPushButton* ok = Button(this, "cmdOk", tr("&OK"), 3960);
+  //: A button 81 px wide.
+  QPushButton* cancel = Button(this, "cmdCancel", tr("&Cancel"), 5175);
   ok->setDefault(true);
   connect(keys, &QPushButton::clicked, this, [this] { hooks_.showKeys(); });
   connect(deck, &QPushButton::clicked, this, [this] {
@@ -206,8 +233,10 @@ void FrmOptions::ShowControlChoice(int player) {
       LoadIconPicture(QStringLiteral("CONTROL_%1").arg(static_cast<int>(kind))));
   // The picture's name and its description, the tip, say the new choice;
   // assistive technology hears both change.
+  //: A control picture as a screen reader names it: %1 the player, 1 or 2; %2 who plays him
+  //: (Mouse, Keyboard or Computer).
   SetSpokenName(*imgControl_[player],
-                PlayerName(player) + QStringLiteral(": ") + ControlKindName(kind));
+                tr("Player %1: %2").arg(QString::number(player + 1), ControlKindName(kind)));
   // Either player's next click may push the other on: both tips follow.
   for (int p = 0; p < 2; ++p) {
     const QString tip = ControlTip(controlChoice_, p);
@@ -220,8 +249,11 @@ void FrmOptions::ShowControlChoice(int player) {
 void FrmOptions::ShowCursorChoice(int player) {
   const int picture = cursorChoice_[player];
   imgCursor_[player]->SetPicture(LoadIconPicture(QStringLiteral("CURSOR_%1").arg(picture)));
-  SetSpokenName(*imgCursor_[player],
-                PlayerName(player) + QStringLiteral(" cursor: ") + CursorColourName(picture));
+  //: A cursor picture as a screen reader names it: %1 the player, 1 or 2; %2 the colour of
+  //: the target that shows where his keyboard cursor or mouse pointer is.
+  SetSpokenName(
+      *imgCursor_[player],
+      tr("Player %1 cursor: %2").arg(QString::number(player + 1), CursorColourName(picture)));
   const QString tip = CursorTip(player, picture);
   imgCursor_[player]->setToolTip(tip);
   SetSpokenDescription(*imgCursor_[player], tip);
@@ -236,7 +268,9 @@ void FrmOptions::ControlClick(int player) {
   QString said = imgControl_[player]->accessibleName();
   if (controlChoice_[other] != before[other]) {
     ShowControlChoice(1 - player);
-    said += QStringLiteral(". ") + imgControl_[1 - player]->accessibleName();
+    //: Said when a click changes both players' control: %1 the clicked picture's new name
+    //: ("Player 1: Mouse"), %2 the other picture's ("Player 2: Keyboard").
+    said = tr("%1. %2").arg(said, imgControl_[1 - player]->accessibleName());
   }
   AnnounceInDialog(*imgControl_[player], said);
 }

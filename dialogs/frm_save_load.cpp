@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "dialogs/saved_names.h"
 #include "dialogs/saved_table_preview.h"
 #include "dialogs/slot_button.h"
 #include "engine/game.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kClientWidth = 465;
 constexpr int kClientHeight = 441;
-const QString kInvalidSlot = QStringLiteral("- INVALID OR NO SAVED GAME -");
 constexpr int kNameLength = 60;
 constexpr int kPlayerNameLength = 30;
 
@@ -38,8 +38,8 @@ class BusyPointer {
   BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-QLabel* Header(QWidget* parent, const char* text, int left, int top, int width, int height) {
-  auto* label = Place(new QLabel(QString::fromUtf8(text), parent), left, top, width, height);
+QLabel* Header(QWidget* parent, const QString& text, int left, int top, int width, int height) {
+  auto* label = Place(new QLabel(text, parent), left, top, width, height);
   label->setFont(HeaderFont());
   return label;
 }
@@ -55,11 +55,11 @@ QLabel* ValueLabel(QWidget* parent, const char* name, int left, int top, int wid
   return label;
 }
 
-QLineEdit* NameBox(QWidget* parent, const char* name, const char* accessible, int maxLength,
+QLineEdit* NameBox(QWidget* parent, const char* name, const QString& accessible, int maxLength,
                    const QLabel* over) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(QString::fromUtf8(name));
-  box->setAccessibleName(QString::fromUtf8(accessible));
+  box->setAccessibleName(accessible);
   box->setMaxLength(maxLength);
   box->setGeometry(over->geometry());
   box->hide();
@@ -73,8 +73,11 @@ QLineEdit* NameBox(QWidget* parent, const char* name, const char* accessible, in
 FrmSaveLoad::FrmSaveLoad(Game& game, SettingsStore& store, SaveLoadMode mode, QWidget* owner)
     : QDialog(owner), game_(game), store_(store), saving_(mode == SaveLoadMode::Save) {
   setObjectName(QStringLiteral("frmSaveLoad"));
-  SetUpFixedDialog(*this, saving_ ? QStringLiteral("Save Game") : QStringLiteral("Load Game"),
-                   kClientWidth, kClientHeight);
+  //: The title of the dialog in which a game is saved into one of ten slots.
+  const QString save = tr("Save Game");
+  //: The title of the dialog in which a saved game is loaded from one of ten slots.
+  const QString load = tr("Load Game");
+  SetUpFixedDialog(*this, saving_ ? save : load, kClientWidth, kClientHeight);
   BuildControls();
   slot_.PreviewPileStart[kEndMarker] = kCardCount;
 }
@@ -109,35 +112,50 @@ void FrmSaveLoad::BuildControls() {
     if (checked) ShowSlot(slot);
   });
 
-  Header(this, "Game Name", 152, 8, 305, 17);
+  //: A heading 305 px wide over the saved game's name.
+  const QString gameName = tr("Game Name");
+  //: A heading 145 px wide over the name of the player who plays from the bottom of the table.
+  const QString player1 = tr("Player 1 (Bottom)");
+  //: A heading 145 px wide over the name of the player who plays from the top of the table.
+  const QString player2 = tr("Player 2 (Top)");
+  Header(this, gameName, 152, 8, 305, 17);
   lblName_ = ValueLabel(this, "lblName", 152, 24, 305, 27);
-  Header(this, "Player 1 (Bottom)", 152, 56, 145, 17);
-  Header(this, "Player 2 (Top)", 312, 56, 145, 17);
+  Header(this, player1, 152, 56, 145, 17);
+  Header(this, player2, 312, 56, 145, 17);
   lblPlayer1_ = ValueLabel(this, "lblPlayer1", 152, 72, 145, 25);
   lblPlayer2_ = ValueLabel(this, "lblPlayer2", 312, 72, 145, 25);
-  Header(this, "Round", 152, 104, 49, 17);
-  Header(this, "Computer Player", 200, 104, 105, 17);
-  Header(this, "Speed", 304, 104, 41, 17);
-  Header(this, "Date saved", 352, 104, 105, 17);
+  //: A heading only 49 px wide over the round the game was saved in.
+  Header(this, tr("Round"), 152, 104, 49, 17);
+  //: A heading 105 px wide over which player, 1 or 2, the computer played.
+  Header(this, tr("Computer Player"), 200, 104, 105, 17);
+  //: A heading only 41 px wide over the computer player's speed, 0 to 999.
+  Header(this, tr("Speed"), 304, 104, 41, 17);
+  //: A heading 105 px wide over the date the game was saved.
+  Header(this, tr("Date saved"), 352, 104, 105, 17);
   lblRound_ = ValueLabel(this, "lblRound", 152, 120, 49, 25);
   lblComputer_ = ValueLabel(this, "lblComputer", 200, 120, 105, 25);
   lblSpeed_ = ValueLabel(this, "lblSpeed", 304, 120, 41, 25);
   lblDate_ = ValueLabel(this, "lblDate", 352, 120, 105, 25);
 
-  txtName_ = NameBox(this, "txtName", "Game Name", kNameLength, lblName_);
-  txtPlayer1_ = NameBox(this, "txtPlayer1", "Player 1 (Bottom)", kPlayerNameLength, lblPlayer1_);
-  txtPlayer2_ = NameBox(this, "txtPlayer2", "Player 2 (Top)", kPlayerNameLength, lblPlayer2_);
+  txtName_ = NameBox(this, "txtName", gameName, kNameLength, lblName_);
+  txtPlayer1_ = NameBox(this, "txtPlayer1", player1, kPlayerNameLength, lblPlayer1_);
+  txtPlayer2_ = NameBox(this, "txtPlayer2", player2, kPlayerNameLength, lblPlayer2_);
 
   picPreview_ = Place(new PreviewPicture(this), 152, 152, kPreviewWidth, kPreviewHeight);
 
-  cmdDelete_ = Place(new QPushButton(QStringLiteral("&Delete"), this), 152, 400, 97, 33);
+  //: A button 97 px wide that empties the selected slot.
+  cmdDelete_ = Place(new QPushButton(tr("&Delete"), this), 152, 400, 97, 33);
   cmdDelete_->setObjectName(QStringLiteral("cmdDelete"));
   cmdDelete_->setEnabled(false);
-  cmdOk_ = Place(new QPushButton(saving_ ? QStringLiteral("&Save") : QStringLiteral("&Load"), this),
-                 264, 400, 97, 33);
+  //: A button 97 px wide that saves the game into the selected slot.
+  const QString saveButton = tr("&Save");
+  //: A button 97 px wide that loads the game of the selected slot.
+  const QString loadButton = tr("&Load");
+  cmdOk_ = Place(new QPushButton(saving_ ? saveButton : loadButton, this), 264, 400, 97, 33);
   cmdOk_->setObjectName(QStringLiteral("cmdOk"));
   cmdOk_->setDefault(true);
-  cmdCancel_ = Place(new QPushButton(QStringLiteral("&Cancel"), this), 360, 400, 97, 33);
+  //: A button 97 px wide.
+  cmdCancel_ = Place(new QPushButton(tr("&Cancel"), this), 360, 400, 97, 33);
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
   connect(cmdDelete_, &QPushButton::clicked, this, &FrmSaveLoad::DeleteClicked);
   connect(cmdOk_, &QPushButton::clicked, this, &FrmSaveLoad::OkClicked);
@@ -198,11 +216,11 @@ void FrmSaveLoad::ShowSlot(int slot) {
 }
 
 void FrmSaveLoad::ShowValidSlot() {
-  lblName_->setText(Text(slot_.Name));
+  lblName_->setText(ShownSavedName(slot_.Name));
   lblName_->setEnabled(true);
   cmdDelete_->setEnabled(true);
-  lblPlayer1_->setText(Text(slot_.Player1));
-  lblPlayer2_->setText(Text(slot_.Player2));
+  lblPlayer1_->setText(ShownSavedName(slot_.Player1));
+  lblPlayer2_->setText(ShownSavedName(slot_.Player2));
   lblRound_->setText(QString::number(slot_.SlotRound));
   const bool computer = slot_.SlotComputer != kNoPlayer;
   lblComputer_->setText(computer ? QString::number(slot_.SlotComputer + 1) : QString());
@@ -221,7 +239,9 @@ void FrmSaveLoad::ShowValidSlot() {
 
 void FrmSaveLoad::ShowInvalidSlot() {
   if (shownSlot_ == -1) return;
-  lblName_->setText(kInvalidSlot);
+  //: Shown, greyed, in the box of the game's name (305 px wide) when the selected slot holds
+  //: no game, or one that cannot be read.
+  lblName_->setText(tr("- INVALID OR NO SAVED GAME -"));
   lblName_->setEnabled(false);
   cmdDelete_->setEnabled(false);
   for (QLabel* label : {lblPlayer1_, lblPlayer2_, lblRound_, lblComputer_, lblSpeed_, lblDate_})
@@ -254,10 +274,10 @@ void FrmSaveLoad::StartNameEntry() {
   lblSpeed_->setText(hasComputer ? QString::number(game_.settings.ComputerSpeed) : QString());
   lblDate_->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 
-  txtName_->setText(game_.GameName.empty() ? QStringLiteral("Save Game %1").arg(selectedSlot_ + 1)
-                                           : Text(game_.GameName));
-  txtPlayer1_->setText(computer == 0 ? QStringLiteral("Computer") : Text(game_.Player1Name));
-  txtPlayer2_->setText(computer == 1 ? QStringLiteral("Computer") : Text(game_.Player2Name));
+  txtName_->setText(
+      ShownSavedName(game_.GameName.empty() ? OfferedGameName(selectedSlot_ + 1) : game_.GameName));
+  txtPlayer1_->setText(ShownSavedName(computer == 0 ? OfferedComputerName() : game_.Player1Name));
+  txtPlayer2_->setText(ShownSavedName(computer == 1 ? OfferedComputerName() : game_.Player2Name));
   SetNameEntryShown(true);
   txtName_->setFocus();
   txtName_->selectAll();
@@ -271,8 +291,8 @@ void FrmSaveLoad::StartNameEntry() {
 // A slot that cannot be written is no save: the person is told and stays in
 // the name entry, to try again or cancel.
 void FrmSaveLoad::ConfirmSave() {
-  if (!WriteSavedGame(store_, game_, selectedSlot_ + 1, Text(txtName_->text()),
-                      Text(txtPlayer1_->text()), Text(txtPlayer2_->text()),
+  if (!WriteSavedGame(store_, game_, selectedSlot_ + 1, StoredSavedName(txtName_->text()),
+                      StoredSavedName(txtPlayer1_->text()), StoredSavedName(txtPlayer2_->text()),
                       Text(lblDate_->text()))) {
     ShowMessageBox(this, SaveFailedMessage());
     return;

@@ -1,13 +1,35 @@
 #include "dialogs/option_texts.h"
 
+#include <QCoreApplication>
+
 namespace tavik {
 namespace {
 
-constexpr const char* kKindNames[] = {"Mouse", "Keyboard", "Computer"};
-constexpr const char* kCursorColours[] = {"Blue", "Cyan", "Green", "Yellow", "Red", "Magenta"};
+constexpr const char* kKindNames[] = {
+    //: Who plays a side: the mouse. A label 65 px wide under the player's control picture.
+    QT_TRANSLATE_NOOP("OptionTexts", "Mouse"),
+    //: Who plays a side: his keys of the shared keyboard. A label 65 px wide under the
+    //: player's control picture.
+    QT_TRANSLATE_NOOP("OptionTexts", "Keyboard"),
+    //: Who plays a side: the computer player. A label 65 px wide under the player's control
+    //: picture.
+    QT_TRANSLATE_NOOP("OptionTexts", "Computer"),
+};
+//: The colour of a player's cursor picture, the target that shows where he points.
+constexpr const char* kCursorColours[] = {
+    QT_TRANSLATE_NOOP("OptionTexts", "Blue"),  QT_TRANSLATE_NOOP("OptionTexts", "Cyan"),
+    QT_TRANSLATE_NOOP("OptionTexts", "Green"), QT_TRANSLATE_NOOP("OptionTexts", "Yellow"),
+    QT_TRANSLATE_NOOP("OptionTexts", "Red"),   QT_TRANSLATE_NOOP("OptionTexts", "Magenta")};
 constexpr int kCursorCount = 6;
 
-QString PlayerName(int player) { return QStringLiteral("Player %1").arg(player + 1); }
+QString Translated(const char* text) { return QCoreApplication::translate("OptionTexts", text); }
+
+// A value label's text: the words a screen reader hears, and a full stop.
+QString Shown(const QString& words) {
+  //: A value label right of a heading of the options dialog, 105 px wide: %1 the value in
+  //: words ("800 (2 seconds)"), then a full stop.
+  return QCoreApplication::translate("OptionTexts", "%1.").arg(words);
+}
 
 }  // namespace
 
@@ -22,30 +44,38 @@ QString HundredthsText(int hundredths) {
 
 // The computer moves every 10 x (1000 - speed) milliseconds.
 QString SpeedWords(int speed) {
-  return QString::number(speed) + QStringLiteral(" (") + HundredthsText(1000 - speed) +
-         QStringLiteral(" seconds)");
+  //: The computer player's speed: %1 the speed, 0 to 999; %2 the seconds between two of its
+  //: moves, such as 2 or 0.5.
+  return QCoreApplication::translate("OptionTexts", "%1 (%2 seconds)")
+      .arg(QString::number(speed), HundredthsText(1000 - speed));
 }
 
 QString ShuffleWords(int swaps) {
-  if (swaps == 0) return QStringLiteral("Don't shuffle");
-  return QString::number(swaps) + QStringLiteral(" times");
+  //: The shuffle makes no swaps: the cards are dealt in order.
+  if (swaps == 0) return QCoreApplication::translate("OptionTexts", "Don't shuffle");
+  //: How many times two cards swap places when the cards are shuffled, 1 to 1000. English says
+  //: "times" for 1 too.
+  return QCoreApplication::translate("OptionTexts", "%n times", nullptr, swaps);
 }
 
 QString GapWords(int hundredths) {
-  if (hundredths == 0) return QStringLiteral("No gap");
-  if (hundredths == 100) return QStringLiteral("Whole card");
-  return HundredthsText(hundredths) + QStringLiteral(" of a card");
+  //: How far apart the cards of a row are spread: not at all, each covers the one under it.
+  if (hundredths == 0) return QCoreApplication::translate("OptionTexts", "No gap");
+  //: How far apart the cards of a row are spread: a whole card's height.
+  if (hundredths == 100) return QCoreApplication::translate("OptionTexts", "Whole card");
+  //: How far apart the cards of a row are spread: %1 a part of a card's height, such as 0.17.
+  return QCoreApplication::translate("OptionTexts", "%1 of a card").arg(HundredthsText(hundredths));
 }
 
-QString SpeedText(int speed) { return SpeedWords(speed) + QLatin1Char('.'); }
-QString ShuffleText(int swaps) { return ShuffleWords(swaps) + QLatin1Char('.'); }
-QString GapText(int hundredths) { return GapWords(hundredths) + QLatin1Char('.'); }
+QString SpeedText(int speed) { return Shown(SpeedWords(speed)); }
+QString ShuffleText(int swaps) { return Shown(ShuffleWords(swaps)); }
+QString GapText(int hundredths) { return Shown(GapWords(hundredths)); }
 
 QString ControlKindName(SeatControl control) {
-  return QString::fromUtf8(kKindNames[static_cast<size_t>(control)]);
+  return Translated(kKindNames[static_cast<size_t>(control)]);
 }
 
-QString CursorColourName(int picture) { return QString::fromUtf8(kCursorColours[picture]); }
+QString CursorColourName(int picture) { return Translated(kCursorColours[picture]); }
 
 // The kinds cycle, and one may push the other player on: the tip names
 // exactly what the next click gives both players.
@@ -53,21 +83,35 @@ QString ControlTip(const Seats& seats, int player) {
   const auto mine = static_cast<size_t>(player);
   const auto other = static_cast<size_t>(1 - player);
   const Seats next = AdvanceControl(seats, player);
-  QString tip = PlayerName(player) + QStringLiteral(": ") + ControlKindName(seats[mine]) +
-                QStringLiteral(". Click for ") + ControlKindName(next[mine]);
-  if (next[other] != seats[other])
-    tip += QStringLiteral("; ") + PlayerName(1 - player) + QStringLiteral(" changes to ") +
-           ControlKindName(next[other]);
-  return tip;
+  const QString number = QString::number(player + 1);
+  if (next[other] == seats[other]) {
+    //: The tip of a player's control picture: %1 the player, 1 or 2; %2 who plays him now; %3
+    //: who plays him after a click (Mouse, Keyboard or Computer).
+    return QCoreApplication::translate("OptionTexts", "Player %1: %2. Click for %3")
+        .arg(number, ControlKindName(seats[mine]), ControlKindName(next[mine]));
+  }
+  //: The tip of a player's control picture when a click changes the other player too: %1 the
+  //: player, 1 or 2; %2 who plays him now; %3 who plays him after a click; %4 the other player;
+  //: %5 who plays the other player after it.
+  return QCoreApplication::translate("OptionTexts",
+                                     "Player %1: %2. Click for %3; Player %4 changes to %5")
+      .arg(number, ControlKindName(seats[mine]), ControlKindName(next[mine]),
+           QString::number(2 - player), ControlKindName(next[other]));
 }
 
 QString CursorTip(int player, int picture) {
-  return PlayerName(player) + QStringLiteral("'s cursor: ") + CursorColourName(picture) +
-         QStringLiteral(". Click for ") + CursorColourName((picture + 1) % kCursorCount);
+  //: The tip of a player's cursor picture: %1 the player, 1 or 2; %2 its colour now; %3 its
+  //: colour after a click.
+  return QCoreApplication::translate("OptionTexts", "Player %1's cursor: %2. Click for %3")
+      .arg(QString::number(player + 1), CursorColourName(picture),
+           CursorColourName((picture + 1) % kCursorCount));
 }
 
 QString PreviewTip() {
-  return QStringLiteral(
+  //: The tip of the picture of a row. A row is one of a player's five piles on the table; the
+  //: gap bars are the scroll bars Face Down Gap and Face Up Gap.
+  return QCoreApplication::translate(
+      "OptionTexts",
       "A row at these gaps: a face-down card, then two face-up cards. The gap bars change it");
 }
 

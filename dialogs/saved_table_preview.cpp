@@ -1,5 +1,6 @@
 #include "dialogs/saved_table_preview.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "cards32/cards32.h"
@@ -18,7 +19,9 @@ const QColor kTableQColor(ColourRed(kTableColour), ColourGreen(kTableColour),
 
 PreviewPicture::PreviewPicture(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("picPreview"));
-  setAccessibleName(QStringLiteral("Preview of the saved game's table"));
+  //: A miniature of the table of the selected slot's saved game, as a screen reader names it.
+  setAccessibleName(
+      QCoreApplication::translate("PreviewPicture", "Preview of the saved game's table"));
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

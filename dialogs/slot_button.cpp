@@ -2,9 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QStringList>
+#include <QCoreApplication>
 
 #include "dialogs/assistive_events.h"
+#include "dialogs/saved_names.h"
 #include "engine/saved_game.h"
 
 namespace tavik {
@@ -56,23 +57,48 @@ SlotButton::SlotButton(int slot, QWidget* parent) : QPushButton(parent), slot_(s
     return true;
   }();
   Q_UNUSED(accessibleButtons);
-  setText(QStringLiteral("Game %1").arg(slot + 1));
+  //: A button 129 px wide that selects slot %1 (1 to 10) of the saved games.
+  setText(QCoreApplication::translate("SlotButton", "Game %1").arg(slot + 1));
   setCheckable(true);
   RecordCheckedChanges(*this);
 }
 
+// A game saved without a name or a date is named without them.
 void SlotButton::ShowGame(const SavedGameSlot* game) {
-  QString name = QStringLiteral("Game %1: ").arg(slot_ + 1);
+  const QString slot = QString::number(slot_ + 1);
   if (game == nullptr) {
-    name += QStringLiteral("invalid or no saved game");
-  } else {
-    QStringList parts;
-    if (!game->Name.empty()) parts << QString::fromStdString(game->Name);
-    parts << QStringLiteral("round %1").arg(game->SlotRound);
-    if (!game->Date.empty()) parts << QStringLiteral("saved ") + QString::fromStdString(game->Date);
-    name += parts.join(QStringLiteral(", "));
+    //: A slot button as a screen reader names it: slot %1 (1 to 10) holds no game, or one that
+    //: cannot be read.
+    SetSpokenName(
+        *this,
+        QCoreApplication::translate("SlotButton", "Game %1: invalid or no saved game").arg(slot));
+    return;
   }
-  SetSpokenName(*this, name);
+  const QString name = ShownSavedName(game->Name);
+  const QString round = QString::number(game->SlotRound);
+  const QString date = QString::fromStdString(game->Date);
+  QString said;
+  if (name.isEmpty() && date.isEmpty()) {
+    //: A slot button as a screen reader names it: %1 the slot (1 to 10), %2 the round the
+    //: game was saved in.
+    said = QCoreApplication::translate("SlotButton", "Game %1: round %2").arg(slot, round);
+  } else if (name.isEmpty()) {
+    //: A slot button as a screen reader names it: %1 the slot (1 to 10), %2 the round the
+    //: game was saved in, %3 the date it was saved.
+    said = QCoreApplication::translate("SlotButton", "Game %1: round %2, saved %3")
+               .arg(slot, round, date);
+  } else if (date.isEmpty()) {
+    //: A slot button as a screen reader names it: %1 the slot (1 to 10), %2 the game's name,
+    //: %3 the round it was saved in.
+    said =
+        QCoreApplication::translate("SlotButton", "Game %1: %2, round %3").arg(slot, name, round);
+  } else {
+    //: A slot button as a screen reader names it: %1 the slot (1 to 10), %2 the game's name,
+    //: %3 the round it was saved in, %4 the date it was saved.
+    said = QCoreApplication::translate("SlotButton", "Game %1: %2, round %3, saved %4")
+               .arg(slot, name, round, date);
+  }
+  SetSpokenName(*this, said);
 }
 
 }  // namespace tavik

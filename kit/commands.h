@@ -43,7 +43,7 @@ struct CommandEntry {
   Command command;
   MenuOf menu;
   const char* name;      // the menu item's object name
-  const char* caption;   // with its mnemonic
+  const char* caption;   // with its mnemonic, in English: CaptionText translates it
   const char* shortcut;  // portable text, "" for none
   // False for a key the window sees itself, so that it reaches the players
   // too: shown beside the caption, never bound to the item.
@@ -56,6 +56,9 @@ struct CommandEntry {
 // Every command in menu order.
 std::span<const CommandEntry> Commands();
 const CommandEntry& CommandOf(Command command);
+
+// The caption in the program's language.
+QString CaptionText(Command command);
 
 QKeySequence Shortcut(Command command);
 // As the menu shows it: "F2", "Ctrl+O".

@@ -1,5 +1,6 @@
 #include "kit/message_boxes.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QString>
@@ -66,41 +67,75 @@ MessageAnswer EscapeAnswer(MessageButtons buttons) {
 }  // namespace
 
 Message AlreadyRunningMessage() {
-  return {"Tavik Spit is already running.", "Error", MessageIcon::Critical, MessageButtons::Ok};
+  return {
+      QCoreApplication::translate("MessageBoxes", "Tavik Spit is already running.").toStdString(),
+      //: Message box title
+      QCoreApplication::translate("MessageBoxes", "Error").toStdString(), MessageIcon::Critical,
+      MessageButtons::Ok};
 }
 
 Message CardSizeMessage(int cardWidth, int cardHeight) {
-  return {"The card dimensions (" + std::to_string(cardWidth) + "," + std::to_string(cardHeight) +
-              ") returned by 'Cards32.dll' are invalid (they are too small).\n"
-              "Try replacing the card DLL file (Cards32.dll), Sorry :(",
-          "Error", MessageIcon::Critical, MessageButtons::Ok};
+  //: %1, %2: the width and the height of a card in pixels, as the card library gave them
+  return {QCoreApplication::translate("MessageBoxes",
+                                      "The card dimensions (%1,%2) returned by 'Cards32.dll' are "
+                                      "invalid (they are too small).\n"
+                                      "Try replacing the card DLL file (Cards32.dll), Sorry :(")
+              .arg(cardWidth)
+              .arg(cardHeight)
+              .toStdString(),
+          //: Message box title
+          QCoreApplication::translate("MessageBoxes", "Error").toStdString(), MessageIcon::Critical,
+          MessageButtons::Ok};
 }
 
 Message ClearHallOfFameQuestion() {
-  return {"Are you sure you want to clear the hall of fame?", "Clear hall of fame",
+  //: The hall of fame: the ten best wins against the computer
+  return {QCoreApplication::translate("MessageBoxes",
+                                      "Are you sure you want to clear the hall of fame?")
+              .toStdString(),
+          //: Message box title
+          QCoreApplication::translate("MessageBoxes", "Clear hall of fame").toStdString(),
           MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No};
 }
 
 Message ClearHallOfFameWarning() {
-  return {"Are you really sure?!", "Clear hall of fame!", MessageIcon::Exclamation,
-          MessageButtons::YesNo, MessageAnswer::No};
+  //: Asked after "Are you sure you want to clear the hall of fame?" was answered Yes
+  return {QCoreApplication::translate("MessageBoxes", "Are you really sure?!").toStdString(),
+          //: Message box title of the second question before the hall of fame is cleared
+          QCoreApplication::translate("MessageBoxes", "Clear hall of fame!").toStdString(),
+          MessageIcon::Exclamation, MessageButtons::YesNo, MessageAnswer::No};
 }
 
 Message HallOfFameNotSavedMessage() {
-  return {"The hall of fame could not be saved: the settings file cannot be written.\n"
-          "The new entry is shown until Tavik Spit is closed, and it is saved with the next "
-          "entry if the file can be written by then.",
-          "Hall of Fame", MessageIcon::Exclamation, MessageButtons::Ok};
+  return {QCoreApplication::translate("MessageBoxes",
+                                      "The hall of fame could not be saved: the settings file "
+                                      "cannot be written.\n"
+                                      "The new entry is shown until Tavik Spit is closed, and it "
+                                      "is saved with the next entry if the file can be written by "
+                                      "then.")
+              .toStdString(),
+          //: Message box title
+          QCoreApplication::translate("MessageBoxes", "Hall of Fame").toStdString(),
+          MessageIcon::Exclamation, MessageButtons::Ok};
 }
 
 Message HallOfFameNotClearedMessage() {
-  return {"The hall of fame could not be cleared: the settings file cannot be written.\n"
-          "It keeps its entries.",
-          "Clear hall of fame", MessageIcon::Exclamation, MessageButtons::Ok};
+  return {QCoreApplication::translate("MessageBoxes",
+                                      "The hall of fame could not be cleared: the settings file "
+                                      "cannot be written.\n"
+                                      "It keeps its entries.")
+              .toStdString(),
+          //: Message box title
+          QCoreApplication::translate("MessageBoxes", "Clear hall of fame").toStdString(),
+          MessageIcon::Exclamation, MessageButtons::Ok};
 }
 
 InputRequest HallOfFameNameRequest() {
-  return {"Please enter your name.", "Hall of Fame", kAnonymousName};
+  //: Asked of the winner of a game against the computer, for his place in the hall of fame
+  return {QCoreApplication::translate("MessageBoxes", "Please enter your name.").toStdString(),
+          //: Message box title
+          QCoreApplication::translate("MessageBoxes", "Hall of Fame").toStdString(),
+          QCoreApplication::translate("HallOfFame", kAnonymousName.c_str()).toStdString()};
 }
 
 std::string ShowInputBox(QWidget* parent, const InputRequest& request) {
@@ -114,89 +149,154 @@ std::string ShowInputBox(QWidget* parent, const InputRequest& request) {
 }
 
 Message NewGameSavePrompt() {
-  return {"There is a game in progress, do you want to save?\n"
-          "\n"
-          "Click 'Yes' to save and start a new game.\n"
-          "Click 'No' to start a new game without save.\n"
-          "Click 'Cancel' to cancel new game.",
-          "Save Game?", MessageIcon::Question, MessageButtons::YesNoCancel};
+  //: 'Yes', 'No' and 'Cancel' are the box's buttons: name them as they are named on them
+  return {QCoreApplication::translate("MessageBoxes",
+                                      "There is a game in progress, do you want to save?\n"
+                                      "\n"
+                                      "Click 'Yes' to save and start a new game.\n"
+                                      "Click 'No' to start a new game without save.\n"
+                                      "Click 'Cancel' to cancel new game.")
+              .toStdString(),
+          //: Message box title
+          QCoreApplication::translate("MessageBoxes", "Save Game?").toStdString(),
+          MessageIcon::Question, MessageButtons::YesNoCancel};
 }
 
 Message JoinGameSavePrompt() {
-  return {"Joining a network game will end the current one.\n"
-          "Do you want to save the current game first?\n"
-          "\n"
-          "Click 'Yes' to save the game then join.\n"
-          "Click 'No' to join without saving.\n"
-          "Click 'Cancel' to continue the current game.",
-          "Save Game?", MessageIcon::Question, MessageButtons::YesNoCancel};
+  //: 'Yes', 'No' and 'Cancel' are the box's buttons: name them as they are named on them
+  return {QCoreApplication::translate("MessageBoxes",
+                                      "Joining a network game will end the current one.\n"
+                                      "Do you want to save the current game first?\n"
+                                      "\n"
+                                      "Click 'Yes' to save the game then join.\n"
+                                      "Click 'No' to join without saving.\n"
+                                      "Click 'Cancel' to continue the current game.")
+              .toStdString(),
+          //: Message box title
+          QCoreApplication::translate("MessageBoxes", "Save Game?").toStdString(),
+          MessageIcon::Question, MessageButtons::YesNoCancel};
 }
 
 Message LoadGameSavePrompt() {
-  return {"Loading a game will end the current one.\n"
-          "Do you want to save the current game first?\n"
-          "\n"
-          "Click 'Yes' to save the game then load a game.\n"
-          "Click 'No' to load a game without saving.\n"
-          "Click 'Cancel' to continue the current game.",
-          "Save Game?", MessageIcon::Question, MessageButtons::YesNoCancel};
+  //: 'Yes', 'No' and 'Cancel' are the box's buttons: name them as they are named on them
+  return {
+      QCoreApplication::translate("MessageBoxes", "Loading a game will end the current one.\n"
+                                                  "Do you want to save the current game first?\n"
+                                                  "\n"
+                                                  "Click 'Yes' to save the game then load a game.\n"
+                                                  "Click 'No' to load a game without saving.\n"
+                                                  "Click 'Cancel' to continue the current game.")
+          .toStdString(),
+      //: Message box title
+      QCoreApplication::translate("MessageBoxes", "Save Game?").toStdString(),
+      MessageIcon::Question, MessageButtons::YesNoCancel};
 }
 
 Message ExitSavePrompt() {
-  return {"There is currently a game in progress.\n"
-          "Do you want to save the game before exiting?\n"
-          "\n"
-          "Click 'Yes' to save then exit.\n"
-          "Click 'No' to exit without saving.\n"
-          "Click 'Cancel' to continue game.",
-          "Save Game?", MessageIcon::Question, MessageButtons::YesNoCancel};
+  //: 'Yes', 'No' and 'Cancel' are the box's buttons: name them as they are named on them
+  return {
+      QCoreApplication::translate("MessageBoxes", "There is currently a game in progress.\n"
+                                                  "Do you want to save the game before exiting?\n"
+                                                  "\n"
+                                                  "Click 'Yes' to save then exit.\n"
+                                                  "Click 'No' to exit without saving.\n"
+                                                  "Click 'Cancel' to continue game.")
+          .toStdString(),
+      //: Message box title
+      QCoreApplication::translate("MessageBoxes", "Save Game?").toStdString(),
+      MessageIcon::Question, MessageButtons::YesNoCancel};
 }
 
 Message CantSaveYetMessage() {
-  return {"Please select a pile first.", "Cant save yet", MessageIcon::Exclamation,
-          MessageButtons::Ok};
+  //: A save asked for while the winner of a round has yet to choose one of the two piles in the
+  //: middle of the table, which both players play on, to take for the next round
+  return {QCoreApplication::translate("MessageBoxes", "Please select a pile first.").toStdString(),
+          //: Message box title: the game cannot be saved yet
+          QCoreApplication::translate("MessageBoxes", "Cant save yet").toStdString(),
+          MessageIcon::Exclamation, MessageButtons::Ok};
 }
 
 Message DeleteGameQuestion() {
-  return {"Are you sure you want to delete the selected game?", "Are you sure?",
+  //: Asked before a saved game is deleted
+  return {QCoreApplication::translate("MessageBoxes",
+                                      "Are you sure you want to delete the selected game?")
+              .toStdString(),
+          //: Message box title
+          QCoreApplication::translate("MessageBoxes", "Are you sure?").toStdString(),
           MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No};
 }
 
 Message SaveFailedMessage() {
-  return {"The game could not be saved: the settings file cannot be written.\n"
-          "Check that the disk is not full and that no other program holds the file, "
-          "then try again.",
-          "Save failed", MessageIcon::Critical, MessageButtons::Ok};
+  return {QCoreApplication::translate("MessageBoxes",
+                                      "The game could not be saved: the settings file cannot be "
+                                      "written.\n"
+                                      "Check that the disk is not full and that no other program "
+                                      "holds the file, then try again.")
+              .toStdString(),
+          //: Message box title
+          QCoreApplication::translate("MessageBoxes", "Save failed").toStdString(),
+          MessageIcon::Critical, MessageButtons::Ok};
 }
 
 Message DeleteFailedMessage() {
-  return {"The game could not be deleted: the settings file cannot be written.\n"
-          "Check that the disk is not full and that no other program holds the file, "
-          "then try again.",
-          "Delete failed", MessageIcon::Critical, MessageButtons::Ok};
+  //: A saved game that could not be deleted
+  return {QCoreApplication::translate("MessageBoxes",
+                                      "The game could not be deleted: the settings file cannot be "
+                                      "written.\n"
+                                      "Check that the disk is not full and that no other program "
+                                      "holds the file, then try again.")
+              .toStdString(),
+          //: Message box title
+          QCoreApplication::translate("MessageBoxes", "Delete failed").toStdString(),
+          MessageIcon::Critical, MessageButtons::Ok};
 }
 
 Message SettingsNotStoredMessage() {
-  return {"Your changes could not be saved, so nothing has been changed.\n"
-          "The disk may be full, or the settings file may not be writable.",
-          "Error", MessageIcon::Exclamation, MessageButtons::Ok};
+  return {QCoreApplication::translate("MessageBoxes",
+                                      "Your changes could not be saved, so nothing has been "
+                                      "changed.\n"
+                                      "The disk may be full, or the settings file may not be "
+                                      "writable.")
+              .toStdString(),
+          //: Message box title
+          QCoreApplication::translate("MessageBoxes", "Error").toStdString(),
+          MessageIcon::Exclamation, MessageButtons::Ok};
 }
 
 Message DuplicateKeysMessage() {
-  return {"There are duplicate key assignments.\nContinue anyway?\n\n"
-          "Click 'OK' to use current keys.\nClick 'Cancel' to edit keys.",
-          "WARNING!", MessageIcon::Exclamation, MessageButtons::OkCancel};
+  //: Two of the players' keys are the same. 'OK' and 'Cancel' are the box's buttons: name them as
+  //: they are named on them
+  return {QCoreApplication::translate("MessageBoxes", "There are duplicate key assignments.\n"
+                                                      "Continue anyway?\n"
+                                                      "\n"
+                                                      "Click 'OK' to use current keys.\n"
+                                                      "Click 'Cancel' to edit keys.")
+              .toStdString(),
+          //: Message box title
+          QCoreApplication::translate("MessageBoxes", "WARNING!").toStdString(),
+          MessageIcon::Exclamation, MessageButtons::OkCancel};
 }
 
 Message KeysNotStoredMessage() {
-  return {"The new keys could not be stored, so the keys have not been changed.\n"
-          "Check that the settings file can be written, then try again.",
-          "Keys", MessageIcon::Exclamation, MessageButtons::Ok};
+  //: The keys the players play with
+  return {QCoreApplication::translate("MessageBoxes",
+                                      "The new keys could not be stored, so the keys have not "
+                                      "been changed.\n"
+                                      "Check that the settings file can be written, then try "
+                                      "again.")
+              .toStdString(),
+          //: Message box title: the keys the players play with
+          QCoreApplication::translate("MessageBoxes", "Keys").toStdString(),
+          MessageIcon::Exclamation, MessageButtons::Ok};
 }
 
 Message PortraitMessage() {
-  return {"Whoooo, I'm talking to you from beyond the grave!\n\n"
-          "Sorry, didn't mean to scare you. :)",
+  //: A joke: said when the portrait in the About box is clicked
+  return {QCoreApplication::translate("MessageBoxes",
+                                      "Whoooo, I'm talking to you from beyond the grave!\n"
+                                      "\n"
+                                      "Sorry, didn't mean to scare you. :)")
+              .toStdString(),
           "Tavik Spit", MessageIcon::Exclamation, MessageButtons::Ok};
 }
 

@@ -8,7 +8,9 @@ InternetMeeting::InternetMeeting(const QString& appId, QUrl server, QObject* par
   serverTimer_.setInterval(kServerPatience);
   connect(&serverTimer_, &QTimer::timeout, this, [this] {
     End(QStringLiteral("errory"));
-    emit NoAnswer(QStringLiteral("no answer"));
+    //: Why the rendezvous server, which gives the code of a game across the internet, did not
+    //: answer: it said nothing in time
+    emit NoAnswer(tr("no answer"));
   });
   codeTimer_.setSingleShot(true);
   codeTimer_.setInterval(kCodePatience);

@@ -16,7 +16,9 @@ MailboxClient::MailboxClient(QString appId, QObject* parent)
           [this](const QString& text) { Read(text.toUtf8()); });
   connect(&socket_, &QWebSocket::disconnected, this, [this] {
     if (closing_) return;
-    emit Failed(socket_.errorString().isEmpty() ? QStringLiteral("the server closed the connection")
+    //: Why the rendezvous server, which gives the code of a game across the internet, did not
+    //: answer
+    emit Failed(socket_.errorString().isEmpty() ? tr("the server closed the connection")
                                                 : socket_.errorString());
   });
 }
@@ -58,7 +60,9 @@ void MailboxClient::Send(const QByteArray& message) { socket_.sendBinaryMessage(
 void MailboxClient::Read(const QByteArray& frame) {
   const std::optional<mailbox::ServerMessage> message = mailbox::ReadServerMessage(frame);
   if (!message) {
-    emit Failed(QStringLiteral("the server sent a message that could not be read"));
+    //: Why the rendezvous server, which gives the code of a game across the internet, did not
+    //: answer
+    emit Failed(tr("the server sent a message that could not be read"));
     return;
   }
   if (const auto* welcome = std::get_if<mailbox::Welcome>(&*message)) {

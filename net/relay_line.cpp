@@ -5,12 +5,15 @@ namespace tavik::net {
 RelayLine::RelayLine(QObject* parent) : QObject(parent) {
   patience_.setSingleShot(true);
   patience_.setInterval(std::chrono::seconds(30));
+  //: Why a game across the internet found no line: the relay is the server that passes on what
+  //: the two machines send each other
   connect(&patience_, &QTimer::timeout, this,
-          [this] { Fail(QStringLiteral("the relay did not join the two players in time")); });
+          [this] { Fail(tr("the relay did not join the two players in time")); });
   connecting_.setSingleShot(true);
   connecting_.setInterval(kConnectPatience);
-  connect(&connecting_, &QTimer::timeout, this,
-          [this] { Fail(QStringLiteral("the relay did not answer")); });
+  //: Why a game across the internet found no line: the relay is the server that passes on what
+  //: the two machines send each other
+  connect(&connecting_, &QTimer::timeout, this, [this] { Fail(tr("the relay did not answer")); });
 }
 
 void RelayLine::Connect(const QString& host, quint16 port, const RelayToken& token,
@@ -29,8 +32,8 @@ void RelayLine::Connect(const QString& host, quint16 port, const RelayToken& tok
     switch (ReadRelayAnswer(received_, used)) {
       case RelayAnswer::NeedMore: return;
       case RelayAnswer::Refused:
-        Fail(QStringLiteral("the relay refused: ") +
-             QString::fromLatin1(received_.left(64)).trimmed());
+        //: Why a game across the internet found no line: %1 is the relay server's own answer
+        Fail(tr("the relay refused: %1").arg(QString::fromLatin1(received_.left(64)).trimmed()));
         return;
       case RelayAnswer::Ok: break;
     }
@@ -41,8 +44,10 @@ void RelayLine::Connect(const QString& host, quint16 port, const RelayToken& tok
     socket_ = nullptr;
     emit Joined(line, received_.mid(used));
   });
+  //: Why a game across the internet found no line: %1 is the system's reason, such as
+  //: "Connection refused"
   connect(socket_, &QTcpSocket::errorOccurred, this,
-          [this] { Fail(QStringLiteral("the relay: ") + socket_->errorString()); });
+          [this] { Fail(tr("the relay: %1").arg(socket_->errorString())); });
   connecting_.start();
   socket_->connectToHost(host, port);
 }

@@ -3,6 +3,7 @@
 // ranked by the computer's speed (faster first) and then by the rounds the
 // game took (fewer first). Kept in section "HallOfFame" of the settings store.
 
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -24,8 +25,10 @@ constexpr int kFamePlaces = 10;
 // Index 0..9 holds places 1..10.
 using HallOfFameTable = std::array<FameEntry, kFamePlaces>;
 
-// The name of a winner who gives none.
-inline const std::string kAnonymousName = "Mr Anonymous!";
+// The name of a winner who gives none: the English source text of its
+// translation, in context "HallOfFame".
+//: The name the hall of fame gives a winner who gives none.
+inline const std::string kAnonymousName = QT_TRANSLATE_NOOP("HallOfFame", "Mr Anonymous!");
 
 // Reads the ten places. The first place whose speed is outside 0..999 or whose
 // rounds are below 1 ends the table: its name is dropped and every place after

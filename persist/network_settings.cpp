@@ -1,5 +1,6 @@
 #include "persist/network_settings.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QString>
 #include <QUrl>
@@ -81,7 +82,10 @@ NetworkSettings LoadNetworkSettings(SettingsStore& store, const std::string& def
   if (port && *port >= 1 && *port <= 65535) n.LastPort = static_cast<uint16_t>(*port);
   n.PlayerName = UsablePlayerName(store.Read(kNetwork, "PlayerName", ""));
   if (n.PlayerName.empty()) n.PlayerName = UsablePlayerName(defaultName);
-  if (n.PlayerName.empty()) n.PlayerName = "Player";
+  //: The name a network player goes by, which the other side sees too, when he gave none and
+  //: his login name cannot be shown.
+  if (n.PlayerName.empty())
+    n.PlayerName = QCoreApplication::translate("NetworkSettings", "Player").toStdString();
   return n;
 }
 

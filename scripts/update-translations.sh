@@ -17,9 +17,9 @@ languages=(de fr es)
 update() { # folder
   local ts
   for ts in "${languages[@]}"; do
-    "$lupdate" -silent -no-obsolete -locations none "${sources[@]}" -ts "$1/tavik-spit_$ts.ts"
+    "$lupdate" -silent -no-obsolete -locations none -I . "${sources[@]}" -ts "$1/tavik-spit_$ts.ts"
   done
-  "$lupdate" -silent -no-obsolete -locations none -pluralonly "${sources[@]}" \
+  "$lupdate" -silent -no-obsolete -locations none -I . -pluralonly "${sources[@]}" \
     -ts "$1/tavik-spit_en.ts"
 }
 

@@ -1,5 +1,7 @@
 #include "telling/announcer.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 
 #include "engine/game.h"
@@ -14,11 +16,16 @@ using Kind = TableEvent::Kind;
 bool IsPlayPile(int pile) { return pile == kPlayPile1 || pile == kPlayPile2; }
 bool IsFaceUpRow(int pile) { return PileKind(pile) == kKindRow && PileFaceUp(pile); }
 
-std::string RowWords(int pile) { return "row " + std::to_string(PileRow(pile) + 1); }
+QString Card(int card) { return QString::fromStdString(CardName(card)); }
 
-std::string PileCards(const Game& game, int pile) {
+// A row by its number, 1 to 5.
+QString Row(int pile) { return QString::number(PileRow(pile) + 1); }
+
+QString PileCards(const Game& game, int pile) {
   const int count = game.PileCount(pile);
-  return count == 0 ? "empty" : std::to_string(count) + (count == 1 ? " card" : " cards");
+  //: A play pile with no card.
+  if (count == 0) return QCoreApplication::translate("Announcer", "empty");
+  return QCoreApplication::translate("Announcer", "%n card(s)", "", count);
 }
 
 class Burst {
@@ -42,8 +49,17 @@ class Burst {
   }
 
  private:
-  void Say(std::string text, Importance importance) {
-    said_.push_back({std::move(text), importance});
+  void Say(const QString& text, Importance importance) {
+    said_.push_back({text.toStdString(), importance});
+  }
+
+  // The form of a sentence whose verb agrees with its player: said to the
+  // listener, or of another player, whom that form names as %1; the other
+  // arguments follow, in the same order in both. `n` counts for a plural.
+  QString Of(int player, const char* yours, const char* others, int n = -1) const {
+    if (player == listener_) return QCoreApplication::translate("Announcer", yours, "", n);
+    return QCoreApplication::translate("Announcer", others, "", n)
+        .arg(QString::fromStdString(PlayerName(after_, player)));
   }
 
   bool Has(Kind kind) const {
@@ -57,10 +73,11 @@ class Burst {
   void Refusals() {
     for (const TableEvent& e : events_) {
       if (e.kind != Kind::Refused || e.refusal.player == after_.ComputerPlayerIndex()) continue;
-      Say(after_.RefusalStillHolds(e.refusal)
-              ? RefusalText(after_, e.refusal, PlayerName(after_, e.refusal.player),
-                            PlayerName(after_, 1 - e.refusal.player), RankStyle::Words)
-              : GameStatusText(after_).message,
+      Say(QString::fromStdString(
+              after_.RefusalStillHolds(e.refusal)
+                  ? RefusalText(after_, e.refusal, PlayerName(after_, e.refusal.player),
+                                PlayerName(after_, 1 - e.refusal.player), RankStyle::Words)
+                  : GameStatusText(after_).message),
           Importance::Refusal);
     }
   }
@@ -78,9 +95,12 @@ class Burst {
       const int faceDown = RowPile(listener_, row, 0);
       const int faceUp = faceDown + 1;
       if (Before(faceUp) == 0 && after_.PileCount(faceUp) == 1 &&
-          Before(faceDown) == after_.PileCount(faceDown) + 1)
-        Say(Capitalised(RowWords(faceUp)) + ": " + CardName(after_.TopCard(faceUp)) + " turned up",
+          Before(faceDown) == after_.PileCount(faceDown) + 1) {
+        //: %1 the row's number, %2 the card ("6 of diamonds") the listener turned up there.
+        Say(QCoreApplication::translate("Announcer", "Row %1: %2 turned up")
+                .arg(Row(faceUp), Card(after_.TopCard(faceUp))),
             Importance::Move);
+      }
     }
     for (const TableEvent& e : events_) {
       if (e.kind != Kind::CardMoved || PileOwner(e.from) != listener_) continue;
@@ -91,25 +111,46 @@ class Burst {
         ++moved;
       }
     }
-    if (moved > 0) {
-      const bool empty = after_.PileCount(movedTo) == moved;
-      const std::string cards = moved == 1 ? CardName(movedCard) : std::to_string(moved) + " cards";
-      const std::string verb =
-          empty ? (moved == 1 ? "moves" : "move") : (moved == 1 ? "joins" : "join");
-      Say(cards + " from " + RowWords(movedFrom) + " " + verb + (empty ? " to empty " : " ") +
-              RowWords(movedTo),
-          Importance::Move);
-    }
+    if (moved > 0) Say(MovedWords(movedFrom, movedTo, moved, movedCard), Importance::Move);
     const int was = before_.selectedRow[listener_];
     const int now = after_.SelectedRow[listener_];
     if (now == was) return;
     if (now != -1) {
       const int pile = RowPile(listener_, now, 1);
-      Say("Row " + std::to_string(now + 1) + " selected: " + CardName(after_.TopCard(pile)),
+      //: %1 the row's number, %2 its top card, which the listener chose to play.
+      Say(QCoreApplication::translate("Announcer", "Row %1 selected: %2")
+              .arg(QString::number(now + 1), Card(after_.TopCard(pile))),
           Importance::Move);
     } else if (moved == 0 && !Played(listener_)) {
-      Say("Row " + std::to_string(was + 1) + " no longer selected", Importance::Move);
+      //: %1 the row's number.
+      Say(QCoreApplication::translate("Announcer", "Row %1 no longer selected").arg(was + 1),
+          Importance::Move);
     }
+  }
+
+  // The cards of one rank the listener moved from one of his rows to another.
+  QString MovedWords(int from, int to, int moved, int card) const {
+    const bool empty = after_.PileCount(to) == moved;
+    if (moved == 1) {
+      //: %1 the card ("7 of hearts"), %2 and %3 the rows' numbers.
+      if (empty)
+        return QCoreApplication::translate("Announcer", "%1 from row %2 moves to empty row %3")
+            .arg(Card(card), Row(from), Row(to));
+      //: %1 the card ("7 of hearts"), %2 and %3 the rows' numbers; it lies on the cards of its
+      //: rank there.
+      return QCoreApplication::translate("Announcer", "%1 from row %2 joins row %3")
+          .arg(Card(card), Row(from), Row(to));
+    }
+    if (empty) {
+      //: %n the cards, 2 or more; %1 and %2 the rows' numbers.
+      return QCoreApplication::translate("Announcer", "%n cards from row %1 move to empty row %2",
+                                         "", moved)
+          .arg(Row(from), Row(to));
+    }
+    //: %n the cards, 2 or more; %1 and %2 the rows' numbers; they lie on the cards of their rank
+    //: there.
+    return QCoreApplication::translate("Announcer", "%n cards from row %1 join row %2", "", moved)
+        .arg(Row(from), Row(to));
   }
 
   int Before(int pile) const { return before_.pileCount[pile + 1]; }
@@ -121,19 +162,25 @@ class Burst {
     });
   }
 
-  static std::string Capitalised(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-      text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
-  }
-
   void Plays() {
     for (const TableEvent& e : events_) {
       if (e.kind != Kind::CardMoved || !IsFaceUpRow(e.from) || !IsPlayPile(e.to)) continue;
       const int player = PileOwner(e.from);
-      Say(PlayerDoes(after_, player, "play") + " " + CardName(e.card) + " on the " +
-              PlayPileSide(e.to) + " pile",
-          Importance::Move);
+      QString played;
+      if (e.to == kPlayPile2) {
+        played = Of(player,
+                    //: %1 the card ("7 of clubs") the listener played.
+                    QT_TRANSLATE_NOOP("Announcer", "You play %1 on the left pile"),
+                    //: %1 the player ("Computer", "Player 2"), %2 the card he played.
+                    QT_TRANSLATE_NOOP("Announcer", "%1 plays %2 on the left pile"));
+      } else {
+        played = Of(player,
+                    //: %1 the card ("7 of clubs") the listener played.
+                    QT_TRANSLATE_NOOP("Announcer", "You play %1 on the right pile"),
+                    //: %1 the player ("Computer", "Player 2"), %2 the card he played.
+                    QT_TRANSLATE_NOOP("Announcer", "%1 plays %2 on the right pile"));
+      }
+      Say(played.arg(Card(e.card)), Importance::Move);
     }
   }
 
@@ -141,54 +188,88 @@ class Burst {
     if (!Has(Kind::Paused)) return;
     const bool paused = after_.Phase() == GamePhase::Paused;
     if (paused == (before_.phase == GamePhase::Paused)) return;
-    Say(paused ? "Paused" : "Play goes on", Importance::Move);
+    if (paused) {
+      //: The game was paused.
+      Say(QCoreApplication::translate("Announcer", "Paused"), Importance::Move);
+    } else {
+      //: The game goes on after a pause.
+      Say(QCoreApplication::translate("Announcer", "Play goes on"), Importance::Move);
+    }
   }
 
   // A request still waiting for the other player; one that starts the
-  // countdown at once is told by the countdown.
+  // countdown at once is told by the countdown. Never the listener's own.
   void Asks() {
     for (int p = 0; p < 2; ++p) {
       if (p == listener_ || before_.wantsSpit[p] || !after_.WantsSpit[p] || after_.WantsSpit[1 - p])
         continue;
-      Say(PlayerDoes(after_, p, "ask") + " for a spit", Importance::Move);
+      //: %1 the player ("Computer", "Player 2").
+      Say(QCoreApplication::translate("Announcer", "%1 asks for a spit")
+              .arg(QString::fromStdString(PlayerName(after_, p))),
+          Importance::Move);
     }
   }
 
+  // "Spit in 3", then "2" and "1".
   void Countdown() {
     const int digit = after_.SpitCountdown;
     if (!Has(Kind::SpitDigit) || digit < 1 || digit > 3 || digit == before_.spitCountdown) return;
     const bool first = before_.spitCountdown == 0 || before_.spitCountdown > 3;
-    Say((first ? "Spit in " : "") + std::to_string(digit), Importance::Spit);
+    //: The count down to a spit begins, %1 3, 2 or 1: then both players turn up a card from
+    //: their draw piles onto the play piles at once.
+    Say(first ? QCoreApplication::translate("Announcer", "Spit in %1").arg(digit)
+              : QString::number(digit),
+        Importance::Spit);
   }
 
   void Spit() {
-    std::string cards;
+    QStringList cards;
     for (const TableEvent& e : events_) {
       if (e.kind != Kind::CardMoved || PileKind(e.from) != kKindDraw || !IsPlayPile(e.to)) continue;
-      cards += (cards.empty() ? "" : ", ") + CardName(e.card) + " on the " + PlayPileSide(e.to) +
-               " pile";
+      if (e.to == kPlayPile2) {
+        //: A card a spit turned up (%1, "5 of diamonds"), and the play pile it went to.
+        cards << QCoreApplication::translate("Announcer", "%1 on the left pile").arg(Card(e.card));
+      } else {
+        //: A card a spit turned up (%1, "5 of diamonds"), and the play pile it went to.
+        cards << QCoreApplication::translate("Announcer", "%1 on the right pile").arg(Card(e.card));
+      }
     }
-    if (!cards.empty()) Say("Spit: " + cards, Importance::Spit);
+    if (cards.isEmpty()) return;
+    //: The cards a spit turned up (%1, "5 of diamonds on the right pile, queen of hearts on the
+    //: left pile"): both players turn up a card from their draw piles onto the play piles at once.
+    Say(QCoreApplication::translate("Announcer", "Spit: %1").arg(cards.join(QStringLiteral(", "))),
+        Importance::Spit);
   }
 
   void RoundWon() {
     const int won = after_.LastRoundWinner;
     if (won == 0 || won == before_.lastRoundWinner || after_.GameWinner() != -1) return;
     const int winner = won - 1;
-    const std::string round = " round " + std::to_string(after_.RoundCount);
+    const QString round = QString::number(after_.RoundCount);
     if (after_.Phase() != GamePhase::Picking) {
-      Say(PlayerDoes(after_, winner, "win") + round, Importance::Round);
+      Say(Of(winner,
+             //: %1 the round the listener won.
+             QT_TRANSLATE_NOOP("Announcer", "You win round %1"),
+             //: %1 the player ("Computer", "Player 2"), %2 the round he won.
+             QT_TRANSLATE_NOOP("Announcer", "%1 wins round %2"))
+              .arg(round),
+          Importance::Round);
       return;
     }
-    const std::string piles =
-        ": left, " + PileCards(after_, kPlayPile2) + "; right, " + PileCards(after_, kPlayPile1);
-    if (winner == listener_) {
-      Say("You win" + round + ". Pick a play pile, fewer cards are better" + piles,
-          Importance::Round);
-    } else {
-      Say(PlayerDoes(after_, winner, "win") + round + " and picks a play pile" + piles,
-          Importance::Round);
-    }
+    const QString left = PileCards(after_, kPlayPile2);
+    const QString right = PileCards(after_, kPlayPile1);
+    Say(Of(winner,
+           //: %1 the round the listener won; he takes one of the play piles into his draw pile.
+           //: %2 the left pile's cards ("1 card", "empty"), %3 the right one's.
+           QT_TRANSLATE_NOOP("Announcer", "You win round %1. Pick a play pile, fewer cards are "
+                                          "better: left, %2; right, %3"),
+           //: %1 the player ("Player 2"), %2 the round he won; he takes one of the play piles
+           //: into his draw pile. %3 the left pile's cards ("1 card", "empty"), %4 the right
+           //: one's.
+           QT_TRANSLATE_NOOP("Announcer",
+                             "%1 wins round %2 and picks a play pile: left, %3; right, %4"))
+            .arg(round, left, right),
+        Importance::Round);
   }
 
   // The winner's pick goes to his draw pile first; a pick that was empty
@@ -209,10 +290,33 @@ class Burst {
       }
     }
     if (picked == -1) return;
-    const std::string pile = PlayPileSide(picked) + " pile";
-    Say(PlayerDoes(after_, winner, "take") + " the " +
-            (cards == 0 ? "empty " + pile
-                        : pile + ", " + std::to_string(cards) + (cards == 1 ? " card" : " cards")),
+    const bool left = picked == kPlayPile2;
+    if (cards == 0) {
+      Say(left ? Of(winner,
+                    //: The round's winner takes a play pile with no card.
+                    QT_TRANSLATE_NOOP("Announcer", "You take the empty left pile"),
+                    //: %1 the round's winner ("Player 1"), who takes a play pile with no card.
+                    QT_TRANSLATE_NOOP("Announcer", "%1 takes the empty left pile"))
+               : Of(winner,
+                    //: The round's winner takes a play pile with no card.
+                    QT_TRANSLATE_NOOP("Announcer", "You take the empty right pile"),
+                    //: %1 the round's winner ("Player 1"), who takes a play pile with no card.
+                    QT_TRANSLATE_NOOP("Announcer", "%1 takes the empty right pile")),
+          Importance::Round);
+      return;
+    }
+    Say(left ? Of(winner,
+                  //: The round's winner takes a play pile of %n cards into his draw pile.
+                  QT_TRANSLATE_N_NOOP("Announcer", "You take the left pile, %n card(s)"),
+                  //: %1 the round's winner ("Computer"), who takes a play pile of %n cards into
+                  //: his draw pile.
+                  QT_TRANSLATE_N_NOOP("Announcer", "%1 takes the left pile, %n card(s)"), cards)
+             : Of(winner,
+                  //: The round's winner takes a play pile of %n cards into his draw pile.
+                  QT_TRANSLATE_N_NOOP("Announcer", "You take the right pile, %n card(s)"),
+                  //: %1 the round's winner ("Computer"), who takes a play pile of %n cards into
+                  //: his draw pile.
+                  QT_TRANSLATE_N_NOOP("Announcer", "%1 takes the right pile, %n card(s)"), cards),
         Importance::Round);
   }
 
@@ -223,21 +327,35 @@ class Burst {
     });
     if (!dealt || after_.Phase() != GamePhase::RoundStart) return;
     const int round = after_.RoundCount + 1;
-    Say(round == 1 ? "New game dealt. Ask for a spit to start"
-                   : "Round " + std::to_string(round) + " dealt. Ask for a spit to start it",
-        Importance::Round);
+    if (round == 1) {
+      //: The cards of a new game were dealt; a spit, both players turning up a card from their
+      //: draw piles onto the play piles at once, starts its first round.
+      Say(QCoreApplication::translate("Announcer", "New game dealt. Ask for a spit to start"),
+          Importance::Round);
+    } else {
+      //: %1 the round, dealt; a spit, both players turning up a card from their draw piles onto
+      //: the play piles at once, starts it.
+      Say(QCoreApplication::translate("Announcer", "Round %1 dealt. Ask for a spit to start it")
+              .arg(round),
+          Importance::Round);
+    }
   }
 
   void GameEnd() {
     if (!Has(Kind::Message)) return;
     const int winner = after_.GameWinner();
-    const int rounds = after_.RoundCount;
     if (winner != -1) {
-      Say(PlayerDoes(after_, winner, "win") + " the game after " + std::to_string(rounds) +
-              (rounds == 1 ? " round" : " rounds"),
+      Say(Of(winner,
+             //: %n the rounds the game took.
+             QT_TRANSLATE_N_NOOP("Announcer", "You win the game after %n round(s)"),
+             //: %1 the player ("Computer", "Player 2"), %n the rounds the game took.
+             QT_TRANSLATE_N_NOOP("Announcer", "%1 wins the game after %n round(s)"),
+             after_.RoundCount),
           Importance::GameEnd);
     } else if (after_.PileCount(0, 1) == 0 && after_.PileCount(kPlayPile1, kPlayPile2) > 0) {
-      Say("A draw: both draw piles ran out", Importance::GameEnd);
+      //: The game ends without a winner: neither player has a card left to turn up for a spit.
+      Say(QCoreApplication::translate("Announcer", "A draw: both draw piles ran out"),
+          Importance::GameEnd);
     }
   }
 
@@ -314,12 +432,16 @@ std::optional<Announcement> Announcer::TakeAnnouncement() {
   const std::vector<Announcement> said = Announce(before_, events_, game_);
   Reset();
   if (said.empty()) return std::nullopt;
-  Announcement joined = said.front();
+  QString text = QString::fromStdString(said.front().text);
+  Importance importance = said.front().importance;
   for (size_t i = 1; i < said.size(); ++i) {
-    joined.text += ". " + said[i].text;
-    joined.importance = std::max(joined.importance, said[i].importance);
+    //: Two announcements of one moment, one after the other: "You play 7 of hearts on the right
+    //: pile. You win round 2".
+    text = QCoreApplication::translate("Announcer", "%1. %2")
+               .arg(text, QString::fromStdString(said[i].text));
+    importance = std::max(importance, said[i].importance);
   }
-  return joined;
+  return Announcement{text.toStdString(), importance};
 }
 
 }  // namespace tavik

@@ -1,8 +1,10 @@
 #include "telling/status_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <string_view>
 
 #include "board/table_layout.h"
 #include "kit/commands.h"
@@ -14,146 +16,291 @@ namespace tavik {
 
 namespace {
 
-const char* const kRankNames[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+// clang-format off
+constexpr std::array<const char*, 13> kRankNames = {
+    //: The ace as the status bar shows a card's rank, in one or two characters: "7 does not go
+    //: on A".
+    QT_TRANSLATE_NOOP("StatusText", "A"),
+    "2", "3", "4", "5", "6", "7", "8", "9", "10",
+    //: The jack as the status bar shows a card's rank, in one or two characters.
+    QT_TRANSLATE_NOOP("StatusText", "J"),
+    //: The queen as the status bar shows a card's rank, in one or two characters.
+    QT_TRANSLATE_NOOP("StatusText", "Q"),
+    //: The king as the status bar shows a card's rank, in one or two characters.
+    QT_TRANSLATE_NOOP("StatusText", "K")};
+// clang-format on
 
 // A rank as the status bar shows it, or as the table's words say it.
-std::string RankName(int rank, RankStyle style) {
-  return style == RankStyle::Words ? SpokenRank(rank) : kRankNames[rank];
+QString RankName(int rank, RankStyle style) {
+  if (style == RankStyle::Words) return QString::fromStdString(SpokenRank(rank));
+  return QCoreApplication::translate("StatusText", kRankNames[static_cast<size_t>(rank)]);
 }
 
-std::string Who(int player) { return player == 0 ? "Player 1 (Bottom)" : "Player 2 (Top)"; }
-
-// The end of the middle row where a player's draw pile lies.
-std::string DrawPileSide(int player) {
-  return kDrawPileColumn[player] > kDrawPileColumn[1 - player] ? "right" : "left";
+QString Who(int player) {
+  //: A player by his number and the side of the table he sits on, nearest the screen's bottom
+  //: edge.
+  if (player == 0) return QCoreApplication::translate("StatusText", "Player 1 (Bottom)");
+  //: A player by his number and the side of the table he sits on, nearest the screen's top edge.
+  return QCoreApplication::translate("StatusText", "Player 2 (Top)");
 }
 
-// The mouse player's draw pile with its side: "his draw pile (right)".
-std::string DrawPileWithSide(const char* whose, int player) {
-  return std::string(whose) + " draw pile (" + DrawPileSide(player) + ")";
+// True when a player's draw pile lies at the left end of the middle row.
+bool DrawPileLeft(int player) { return kDrawPileColumn[player] < kDrawPileColumn[1 - player]; }
+
+// The mouse player's draw pile with its side, as others speak of it.
+QString HisDrawPile(int player) {
+  //: A player's own pile of cards, face down, that he turns a card up from for a spit, at the
+  //: left end of the middle row.
+  if (DrawPileLeft(player))
+    return QCoreApplication::translate("StatusText", "his draw pile (left)");
+  //: A player's own pile of cards, face down, that he turns a card up from for a spit, at the
+  //: right end of the middle row.
+  return QCoreApplication::translate("StatusText", "his draw pile (right)");
+}
+
+// The mouse player's draw pile with its side, as he is told of it.
+QString YourDrawPile(int player) {
+  //: The player's own pile of cards, face down, that he turns a card up from for a spit, at the
+  //: left end of the middle row.
+  if (DrawPileLeft(player))
+    return QCoreApplication::translate("StatusText", "your draw pile (left)");
+  //: The player's own pile of cards, face down, that he turns a card up from for a spit, at the
+  //: right end of the middle row.
+  return QCoreApplication::translate("StatusText", "your draw pile (right)");
 }
 
 // A key as the players read it: the keys dialog's name, punctuation by its
 // unshifted character, a one-character name in quotes.
-std::string KeyLabel(int code) {
+QString KeyLabel(int code) {
   const auto found = std::find(KeyCodeTable.begin(), KeyCodeTable.end(), code);
-  if (found == KeyCodeTable.end()) return "an unnamed key";
-  std::string name = KeyNames[static_cast<size_t>(std::distance(KeyCodeTable.begin(), found))];
-  if (name.size() == 5 && name.compare(1, 3, " / ") == 0) name.resize(1);
-  return name.size() == 1 ? "\"" + name + "\"" : name;
+  if (found == KeyCodeTable.end()) {
+    //: A key the keys dialog has no name for, where the status bar names a key.
+    return QCoreApplication::translate("StatusText", "an unnamed key");
+  }
+  const auto index = static_cast<size_t>(std::distance(KeyCodeTable.begin(), found));
+  std::string_view name = KeyNames[index];
+  if (name.size() == 5 && name.substr(1, 3) == " / ") name = name.substr(0, 1);
+  //: A key named by its one character, a letter, a digit or a punctuation mark: "Q", ";".
+  if (name.size() == 1)
+    return QCoreApplication::translate("StatusText", "\"%1\"").arg(QLatin1Char(name.front()));
+  return ShownKeyName(index);
 }
 
-std::string Key(const Game& game, int player, KeyAction action) {
+QString Key(const Game& game, int player, KeyAction action) {
   return KeyLabel(game.settings.KeyBindings[player][action]);
 }
 
 // The keys that bring a keyboard player's cursor to his draw pile and act
 // on it: only Select when the cursor is there already.
-std::string DrawPileKeys(const Game& game, int player) {
-  const std::string select = Key(game, player, kSelect);
+QString DrawPileKeys(const Game& game, int player) {
+  const QString select = Key(game, player, kSelect);
   if (game.CursorPile[player] == player) return select;
-  return Key(game, player, kDraw) + ", then " + select;
+  //: Two keys pressed one after the other: "Tab, then Space Bar".
+  return QCoreApplication::translate("StatusText", "%1, then %2")
+      .arg(Key(game, player, kDraw), select);
 }
 
-// How a human asks for a spit.
-std::string HowToAsk(const Game& game, int player) {
-  if (game.IsMousePlayer(player)) return "clicks " + DrawPileWithSide("his", player);
-  return "presses " + DrawPileKeys(game, player);
+// How a human asks for a spit: "Player 1 (Bottom) presses Space Bar".
+QString HowToAsk(const Game& game, int player) {
+  if (game.IsMousePlayer(player)) {
+    //: How a player asks for a spit: %1 the player, %2 where he clicks ("his draw pile (right)").
+    return QCoreApplication::translate("StatusText", "%1 clicks %2")
+        .arg(Who(player), HisDrawPile(player));
+  }
+  //: How a player asks for a spit: %1 the player, %2 the keys he presses ("Tab, then Space Bar").
+  return QCoreApplication::translate("StatusText", "%1 presses %2")
+      .arg(Who(player), DrawPileKeys(game, player));
 }
 
 bool NobodyIsTheComputer(const Game& game) { return game.ComputerPlayerIndex() == kNoPlayer; }
 
-std::string NewGame() { return "Press " + ShortcutWords(Command::NewGame) + " for a new game"; }
+QString NewGame() {
+  //: %1 the key of Game > New.
+  return QCoreApplication::translate("StatusText", "Press %1 for a new game")
+      .arg(ShortcutText(Command::NewGame));
+}
+
 // Two people play unless one side is the computer: a lone player must be told
 // where to change that.
-std::string AloneReminder() { return ". Alone? Options (" + ShortcutWords(Command::Options) + ")"; }
-std::string PlayAlone() { return AloneReminder() + " lets the computer play"; }
-
-std::string NoGameMessage(const Game& game) {
-  if (NobodyIsTheComputer(game)) return NewGame() + PlayAlone();
-  return NewGame() + " against the computer";
+QString NoGameMessage(const Game& game) {
+  if (NobodyIsTheComputer(game)) {
+    //: %1 the key of Game > New, %2 the key of the options, where a player chooses who plays
+    //: with what.
+    return QCoreApplication::translate(
+               "StatusText", "Press %1 for a new game. Alone? Options (%2) lets the computer play")
+        .arg(ShortcutText(Command::NewGame), ShortcutText(Command::Options));
+  }
+  //: %1 the key of Game > New.
+  return QCoreApplication::translate("StatusText", "Press %1 for a new game against the computer")
+      .arg(ShortcutText(Command::NewGame));
 }
 
-const char* const kControlNames[] = {"mouse", "keyboard", "computer"};
+// clang-format off
+constexpr std::array<const char*, 3> kControlNames = {
+    //: What a player plays with, after his name in the status bar: "Player 1 (Bottom): mouse".
+    QT_TRANSLATE_NOOP("StatusText", "mouse"),
+    //: What a player plays with, after his name in the status bar: "Player 1 (Bottom): keyboard".
+    QT_TRANSLATE_NOOP("StatusText", "keyboard"),
+    //: Who plays a side, after its player's name in the status bar: "Player 2 (Top): computer".
+    QT_TRANSLATE_NOOP("StatusText", "computer")};
+// clang-format on
 
 // Before the first game: who plays with what.
-std::string Controls(const Game& game) {
-  std::string controls;
+QString Controls(const Game& game) {
+  QStringList controls;
   for (int p = 0; p < 2; ++p) {
-    const int control = game.IsMousePlayer(p) ? 0 : game.IsKeyboardPlayer(p) ? 1 : 2;
-    controls += (p == 0 ? "" : " \u00b7 ") + Who(p) + ": " + kControlNames[control];
+    const size_t control = game.IsMousePlayer(p) ? 0 : game.IsKeyboardPlayer(p) ? 1 : 2;
+    //: A player and what he plays with, in the status bar before the first game: %1 the
+    //: player ("Player 1 (Bottom)"), %2 "mouse", "keyboard" or "computer".
+    controls << QCoreApplication::translate("StatusText", "%1: %2")
+                    .arg(Who(p), QCoreApplication::translate("StatusText", kControlNames[control]));
   }
-  return controls;
+  return controls.join(QStringLiteral(" \u00b7 "));
 }
 
-std::string WonMessage(const Game& game) {
-  const int rounds = game.RoundCount;
-  return Who(game.GameWinner()) + " won the game after " + std::to_string(rounds) +
-         (rounds == 1 ? " round. " : " rounds. ") + NewGame();
+QString WonMessage(const Game& game) {
+  //: %1 the player, %n the rounds the game took, %2 the sentence that tells the key for a new
+  //: game ("Press F2 for a new game").
+  return QCoreApplication::translate("StatusText", "%1 won the game after %n round(s). %2", "",
+                                     game.RoundCount)
+      .arg(Who(game.GameWinner()), NewGame());
 }
 
-std::string PickMessage(const Game& game) {
+QString PickMessage(const Game& game) {
   const int winner = game.RoundWinner - 1;
-  std::string how;
   if (game.IsMousePlayer(winner)) {
-    how = " (click one)";
-  } else if (game.IsKeyboardPlayer(winner)) {
-    how = " (" + Key(game, winner, kPlay1) + " right or " + Key(game, winner, kPlay2) +
-          " left, then " + Key(game, winner, kSelect) + ")";
+    //: %1 the player. The play piles are the two piles in the middle of the table that both
+    //: players play their cards onto; the winner of a round takes one of them.
+    return QCoreApplication::translate(
+               "StatusText",
+               "%1 won the round: pick a play pile (click one); fewer cards are better")
+        .arg(Who(winner));
   }
-  return Who(winner) + " won the round: pick a play pile" + how + "; fewer cards are better";
+  if (game.IsKeyboardPlayer(winner)) {
+    //: %1 the player; %2, %3 and %4 keys: %2 moves to the right play pile, %3 to the left one,
+    //: %4 picks it.
+    return QCoreApplication::translate("StatusText",
+                                       "%1 won the round: pick a play pile (%2 right or %3 left, "
+                                       "then %4); fewer cards are better")
+        .arg(Who(winner), Key(game, winner, kPlay1), Key(game, winner, kPlay2),
+             Key(game, winner, kSelect));
+  }
+  //: %1 the player, the computer, who picks by itself.
+  return QCoreApplication::translate("StatusText",
+                                     "%1 won the round: pick a play pile; fewer cards are better")
+      .arg(Who(winner));
 }
 
-std::string OneAskedMessage(const Game& game) {
+QString OneAskedMessage(const Game& game) {
   const int asking = game.WantsSpit[0] ? 0 : 1;
   const int waited = 1 - asking;
-  const std::string asks = Who(asking) + " asks for a spit: ";
-  if (game.ComputerPlayerIndex() == waited)
-    return asks + "the computer joins when it has no move left";
-  std::string message = asks + "waiting for " + Who(waited) +
-                        (game.IsMousePlayer(waited) ? " to click " + DrawPileWithSide("his", waited)
-                                                    : " (" + DrawPileKeys(game, waited) + ")");
-  if (NobodyIsTheComputer(game)) message += AloneReminder();
-  return message;
+  if (game.ComputerPlayerIndex() == waited) {
+    //: %1 the player. A spit: both players turn up a card from their draw piles onto the two
+    //: play piles at once, to start a round or when both are stuck.
+    return QCoreApplication::translate(
+               "StatusText", "%1 asks for a spit: the computer joins when it has no move left")
+        .arg(Who(asking));
+  }
+  const bool alone = NobodyIsTheComputer(game);
+  const QString options = ShortcutText(Command::Options);
+  if (game.IsMousePlayer(waited)) {
+    const QString pile = HisDrawPile(waited);
+    if (alone) {
+      //: %1 the player who asks, %2 the one waited for, %3 where he clicks ("his draw pile
+      //: (right)"), %4 the key of the options, where a lone player lets the computer play.
+      return QCoreApplication::translate(
+                 "StatusText",
+                 "%1 asks for a spit: waiting for %2 to click %3. Alone? Options (%4)")
+          .arg(Who(asking), Who(waited), pile, options);
+    }
+    //: %1 the player who asks, %2 the one waited for, %3 where he clicks ("his draw pile
+    //: (right)").
+    return QCoreApplication::translate("StatusText",
+                                       "%1 asks for a spit: waiting for %2 to click %3")
+        .arg(Who(asking), Who(waited), pile);
+  }
+  const QString keys = DrawPileKeys(game, waited);
+  if (alone) {
+    //: %1 the player who asks, %2 the one waited for, %3 the keys he presses, %4 the key of the
+    //: options, where a lone player lets the computer play.
+    return QCoreApplication::translate(
+               "StatusText", "%1 asks for a spit: waiting for %2 (%3). Alone? Options (%4)")
+        .arg(Who(asking), Who(waited), keys, options);
+  }
+  //: %1 the player who asks, %2 the one waited for, %3 the keys he presses.
+  return QCoreApplication::translate("StatusText", "%1 asks for a spit: waiting for %2 (%3)")
+      .arg(Who(asking), Who(waited), keys);
 }
 
 // The round about to start is named by the number it will have.
-std::string RoundStartMessage(const Game& game) {
-  std::string message =
-      "Both ask for a spit to start round " + std::to_string(game.RoundCount + 1) + ":";
-  const char* separator = " ";
-  for (int p = 0; p < 2; ++p) {
-    if (game.ComputerPlayerIndex() == p) continue;
-    message += separator + Who(p) + " " + HowToAsk(game, p);
-    separator = ", ";
+QString RoundStartMessage(const Game& game) {
+  QStringList humans;
+  for (int p = 0; p < 2; ++p)
+    if (game.ComputerPlayerIndex() != p) humans << HowToAsk(game, p);
+  const int round = game.RoundCount + 1;
+  if (humans.size() == 1) {
+    //: %1 the round, %2 how the one human asks for a spit ("Player 1 (Bottom) clicks his draw
+    //: pile (right)").
+    return QCoreApplication::translate("StatusText", "Both ask for a spit to start round %1: %2")
+        .arg(QString::number(round), humans[0]);
   }
-  return message;
+  //: %1 the round, %2 and %3 how each player asks for a spit ("Player 1 (Bottom) clicks his draw
+  //: pile (right)", "Player 2 (Top) presses Space Bar").
+  return QCoreApplication::translate("StatusText", "Both ask for a spit to start round %1: %2, %3")
+      .arg(QString::number(round), humans[0], humans[1]);
 }
 
 // Against the computer the one human is told how he asks for a spit; two
 // humans have each been told at the round's start.
-std::string PlayMessage(const Game& game) {
-  const std::string message = "Play a card one above or below a play pile's top card; stuck? ";
+QString PlayMessage(const Game& game) {
   const int computer = game.ComputerPlayerIndex();
-  if (computer == kNoPlayer) return message + "Ask for a spit";
+  if (computer == kNoPlayer) {
+    //: The play piles are the two piles in the middle of the table that both players play
+    //: onto; a spit, both turning up a card from their draw piles onto them at once, starts
+    //: play again when both are stuck.
+    return QCoreApplication::translate(
+        "StatusText",
+        "Play a card one above or below a play pile's top card; stuck? Ask for a spit");
+  }
   const int human = 1 - computer;
-  if (game.IsMousePlayer(human))
-    return message + "Click " + DrawPileWithSide("your", human) + " for a spit";
-  return message + "Ask for a spit (" + DrawPileKeys(game, human) + ")";
+  if (game.IsMousePlayer(human)) {
+    //: %1 where the player clicks ("your draw pile (right)").
+    return QCoreApplication::translate(
+               "StatusText",
+               "Play a card one above or below a play pile's top card; stuck? Click %1 for a spit")
+        .arg(YourDrawPile(human));
+  }
+  //: %1 the keys the player presses ("Tab, then Space Bar").
+  return QCoreApplication::translate(
+             "StatusText",
+             "Play a card one above or below a play pile's top card; stuck? Ask for a spit (%1)")
+      .arg(DrawPileKeys(game, human));
 }
 
-std::string PhaseMessage(const Game& game, GamePhase phase) {
+QString PhaseMessage(const Game& game, GamePhase phase) {
   switch (phase) {
     case GamePhase::NoGame:
     case GamePhase::GameOver: return NoGameMessage(game);
     case GamePhase::GameWon: return WonMessage(game);
-    case GamePhase::GameDrawn: return "A draw: both draw piles ran out. " + NewGame();
-    case GamePhase::Paused: return "Paused. Press " + ShortcutWords(Command::Pause) + " to play on";
+    case GamePhase::GameDrawn:
+      //: The game ends without a winner: neither player has a card left to turn up for a spit.
+      //: %1 the sentence that tells the key for a new game ("Press F2 for a new game").
+      return QCoreApplication::translate("StatusText", "A draw: both draw piles ran out. %1")
+          .arg(NewGame());
+    case GamePhase::Paused:
+      //: %1 the key of Game > Pause.
+      return QCoreApplication::translate("StatusText", "Paused. Press %1 to play on")
+          .arg(ShortcutText(Command::Pause));
     case GamePhase::Countdown:
-      return "Spit in " + std::to_string(std::min<int>(game.SpitCountdown, 3));
-    case GamePhase::Dealing: return "Dealing the cards";
+      //: The count down to a spit, %1 3, 2 or 1: then both players turn up a card from their
+      //: draw piles onto the play piles at once.
+      return QCoreApplication::translate("StatusText", "Spit in %1")
+          .arg(std::min<int>(game.SpitCountdown, 3));
+    case GamePhase::Dealing: return QCoreApplication::translate("StatusText", "Dealing the cards");
     case GamePhase::Gathering:
-      return Who(game.RoundWinner - 1) + " won the round. Gathering the cards";
+      //: %1 the player. The played cards go back to the players' draw piles.
+      return QCoreApplication::translate("StatusText", "%1 won the round. Gathering the cards")
+          .arg(Who(game.RoundWinner - 1));
     case GamePhase::Picking: return PickMessage(game);
     case GamePhase::OneAsked: return OneAskedMessage(game);
     case GamePhase::RoundStart: return RoundStartMessage(game);
@@ -162,38 +309,81 @@ std::string PhaseMessage(const Game& game, GamePhase phase) {
   return {};
 }
 
-// "7 does not go on J or 3 (only on 6 or 8)": the other play pile is named
-// too when the card does not go there either.
-std::string NotNeighboursReason(const Game& game, const RefusedMove& move, RankStyle style) {
+// "Player 1 (Bottom): 7 does not go on J or 3 (only on 6 or 8)": the other
+// play pile is named too when the card does not go there either.
+QString NotNeighboursText(const Game& game, const RefusedMove& move, const QString& who,
+                          RankStyle style) {
   const int rank = Rank(move.card);
-  std::string reason =
-      RankName(rank, style) + " does not go on " + RankName(Rank(move.onto), style);
+  const QString card = RankName(rank, style);
+  const QString onto = RankName(Rank(move.onto), style);
+  const QString below = RankName((rank + 12) % 13, style);
+  const QString above = RankName((rank + 1) % 13, style);
   const int other = game.TopCard(kPlayPile1 + kPlayPile2 - move.playPile);
-  if (other != kNoCard && Rank(other) != Rank(move.onto) && !AreNeighbours(Rank(other), rank))
-    reason += " or " + RankName(Rank(other), style);
-  const int below = (rank + 12) % 13;
-  const int above = (rank + 1) % 13;
-  return reason + " (only on " + RankName(below, style) + " or " + RankName(above, style) + ")";
+  if (other != kNoCard && Rank(other) != Rank(move.onto) && !AreNeighbours(Rank(other), rank)) {
+    //: %1 the player; %2 the rank of his card, %3 and %4 those of the play piles' top cards,
+    //: %5 and %6 the ranks it would go on: "7 does not go on J or 3 (only on 6 or 8)".
+    return QCoreApplication::translate("StatusText",
+                                       "%1: %2 does not go on %3 or %4 (only on %5 or %6)")
+        .arg(who, card, onto, RankName(Rank(other), style), below, above);
+  }
+  //: %1 the player; %2 the rank of his card, %3 that of the play pile's top card, %4 and %5 the
+  //: ranks it would go on: "7 does not go on J (only on 6 or 8)".
+  return QCoreApplication::translate("StatusText", "%1: %2 does not go on %3 (only on %4 or %5)")
+      .arg(who, card, onto, below, above);
+}
+
+QString RefusalWords(const Game& game, const RefusedMove& move, const QString& who,
+                     const QString& winner, RankStyle style) {
+  switch (move.reason) {
+    case Refusal::AskedForSpit:
+      //: %1 the player. He takes his request for a spit back with a click on, or the keys of,
+      //: his draw pile.
+      return QCoreApplication::translate(
+                 "StatusText", "%1 asked for a spit: take it back on the draw pile to play on")
+          .arg(who);
+    case Refusal::NothingSelected:
+      //: %1 the player. His rows are the five piles in front of him that he plays from.
+      return QCoreApplication::translate("StatusText",
+                                         "%1: choose a card of your rows first, then the play pile")
+          .arg(who);
+    case Refusal::EmptyPlayPile:
+      //: %1 the player.
+      return QCoreApplication::translate("StatusText", "%1: that play pile is empty until a spit")
+          .arg(who);
+    case Refusal::NotNeighbours: return NotNeighboursText(game, move, who, style);
+    case Refusal::Beaten:
+      if (move.playPile == kPlayPile2) {
+        //: %1 the other player, whose card reached the left play pile first in a network game.
+        return QCoreApplication::translate("StatusText", "%1 was faster to the left pile")
+            .arg(winner);
+      }
+      //: %1 the other player, whose card reached the right play pile first in a network game.
+      return QCoreApplication::translate("StatusText", "%1 was faster to the right pile")
+          .arg(winner);
+    case Refusal::OthersDrawPile:
+      if (DrawPileLeft(move.player)) {
+        //: To a mouse player who clicked the other player's draw pile: %1 the other player's
+        //: number; his own draw pile lies at the left end of the middle row.
+        return QCoreApplication::translate("StatusText",
+                                           "That is Player %1's draw pile: yours is on the left")
+            .arg(2 - move.player);
+      }
+      //: To a mouse player who clicked the other player's draw pile: %1 the other player's
+      //: number; his own draw pile lies at the right end of the middle row.
+      return QCoreApplication::translate("StatusText",
+                                         "That is Player %1's draw pile: yours is on the right")
+          .arg(2 - move.player);
+  }
+  return {};
 }
 
 }  // namespace
 
 std::string RefusalText(const Game& game, const RefusedMove& move, const std::string& who,
                         const std::string& winner, RankStyle style) {
-  switch (move.reason) {
-    case Refusal::AskedForSpit:
-      return who + " asked for a spit: take it back on the draw pile to play on";
-    case Refusal::NothingSelected:
-      return who + ": choose a card of your rows first, then the play pile";
-    case Refusal::EmptyPlayPile: return who + ": that play pile is empty until a spit";
-    case Refusal::NotNeighbours: return who + ": " + NotNeighboursReason(game, move, style);
-    case Refusal::Beaten:
-      return winner + " was faster to the " + PlayPileSide(move.playPile) + " pile";
-    case Refusal::OthersDrawPile:
-      return "That is Player " + std::to_string(2 - move.player) +
-             "'s draw pile: yours is on the " + DrawPileSide(move.player);
-  }
-  return {};
+  return RefusalWords(game, move, QString::fromStdString(who), QString::fromStdString(winner),
+                      style)
+      .toStdString();
 }
 
 namespace {
@@ -202,37 +392,52 @@ namespace {
 // first spit. Its result stays until the next one begins, so a round the
 // computer won quickly does not pass unseen; the first line names the round
 // to come.
-std::string RoundPart(const Game& game) {
+QString RoundPart(const Game& game) {
   const int round = game.RoundCount;
-  const std::string shown = "Round " + std::to_string(round);
-  if (game.RoundStarted) return shown;
-  if (round == 0) return "Round 1 next";  // a new game's first deal
-  if (game.LastRoundWinner > 0) return shown + " won by " + Who(game.LastRoundWinner - 1);
-  return shown + " over";  // a game loaded between rounds
+  if (game.RoundStarted) return QCoreApplication::translate("StatusText", "Round %1").arg(round);
+  //: A new game's first deal, before its first spit.
+  if (round == 0) return QCoreApplication::translate("StatusText", "Round 1 next");
+  if (game.LastRoundWinner > 0) {
+    //: %1 the round, %2 the player who won it.
+    return QCoreApplication::translate("StatusText", "Round %1 won by %2")
+        .arg(QString::number(round), Who(game.LastRoundWinner - 1));
+  }
+  //: A game loaded between rounds, whose last round's winner is not known.
+  return QCoreApplication::translate("StatusText", "Round %1 over").arg(round);
 }
 
-std::string Counts(const Game& game) {
+QString Counts(const Game& game) {
   if (game.Phase() == GamePhase::NoGame) return Controls(game);
-  std::string counts = RoundPart(game);
-  for (int p = 0; p < 2; ++p)
-    counts += " \u00b7 " + Who(p) + ": draw pile " + std::to_string(game.PileCount(p)) + ", rows " +
-              std::to_string(game.RowCards(p));
-  // Empty play piles, as between rounds, leave the room to the round's result.
-  if (game.PileCount(kPlayPile1, kPlayPile2) == 0) return counts;
-  // Play pile 23 lies left of the middle, 22 right of it.
-  return counts + " \u00b7 Play piles: left " + std::to_string(game.PileCount(kPlayPile2)) +
-         ", right " + std::to_string(game.PileCount(kPlayPile1));
+  QStringList counts{RoundPart(game)};
+  for (int p = 0; p < 2; ++p) {
+    //: %1 the player, %2 the cards in his draw pile, %3 those in his rows (the five piles in
+    //: front of him that he plays from).
+    counts << QCoreApplication::translate("StatusText", "%1: draw pile %2, rows %3")
+                  .arg(Who(p), QString::number(game.PileCount(p)),
+                       QString::number(game.RowCards(p)));
+  }
+  // Empty play piles, as between rounds, leave the room to the round's result;
+  // play pile 23 lies left of the middle, 22 right of it.
+  if (game.PileCount(kPlayPile1, kPlayPile2) != 0) {
+    //: The cards in the two piles in the middle that both players play onto: %1 the left one,
+    //: %2 the right one.
+    counts << QCoreApplication::translate("StatusText", "Play piles: left %1, right %2")
+                  .arg(QString::number(game.PileCount(kPlayPile2)),
+                       QString::number(game.PileCount(kPlayPile1)));
+  }
+  return counts.join(QStringLiteral(" \u00b7 "));
 }
 
 }  // namespace
 
 StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal) {
   StatusText text;
-  text.message = refusal && game.RefusalStillHolds(*refusal)
-                     ? RefusalText(game, *refusal, Who(refusal->player), Who(1 - refusal->player),
-                                   RankStyle::Letters)
-                     : PhaseMessage(game, game.Phase());
-  text.counts = Counts(game);
+  text.message = (refusal && game.RefusalStillHolds(*refusal)
+                      ? RefusalWords(game, *refusal, Who(refusal->player), Who(1 - refusal->player),
+                                     RankStyle::Letters)
+                      : PhaseMessage(game, game.Phase()))
+                     .toStdString();
+  text.counts = Counts(game).toStdString();
   return text;
 }
 

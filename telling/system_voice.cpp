@@ -1,5 +1,6 @@
 #include "telling/system_voice.h"
 
+#include <QCoreApplication>
 #include <QTextToSpeech>
 
 #include "telling/voice_thread.h"
@@ -16,7 +17,9 @@ class SystemEngine final : public VoiceEngine {
     QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, speech_.get(),
                      [this](QTextToSpeech::State state) { StateChanged(state); });
     if (speech_->state() != QTextToSpeech::Error) return {};
-    return QStringLiteral("The speech engine does not answer: ") + speech_->errorString();
+    //: Why Speak the Game stopped: %1 the speech engine's own words for the problem.
+    return QCoreApplication::translate("SystemVoice", "The speech engine does not answer: %1")
+        .arg(speech_->errorString());
   }
 
   void Say(const QString& text) override {
@@ -44,7 +47,10 @@ class SystemEngine final : public VoiceEngine {
 
 QString SpeechEngineMissing() {
   if (!QTextToSpeech::availableEngines().isEmpty()) return {};
-  return QStringLiteral(
+  //: The tooltip of View > Speak the Game while it cannot speak; the package names stay as they
+  //: are.
+  return QCoreApplication::translate(
+      "SystemVoice",
       "No speech engine is installed: on Debian, install qt6-speech-speechd-plugin and "
       "speech-dispatcher");
 }

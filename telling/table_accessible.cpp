@@ -1,6 +1,7 @@
 #include "telling/table_accessible.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QPointer>
 #include <algorithm>
 
@@ -218,7 +219,10 @@ QAccessibleInterface* TableAccessible::focusChild() const {
 }
 
 QString TableAccessible::text(QAccessible::Text t) const {
-  if (t == QAccessible::Name) return QStringLiteral("Card table");
+  if (t == QAccessible::Name) {
+    //: What a screen reader calls the table the cards lie on, as a whole.
+    return QCoreApplication::translate("TableAccessible", "Card table");
+  }
   return QAccessibleWidget::text(t);
 }
 

@@ -4,10 +4,9 @@
 // table at once, and the cards each side has left. Made from the game's state
 // alone; the players are named after the control mode: "you" and the
 // computer against the computer, "Player 1" and "Player 2" when two people
-// play.
+// play. In the language the program speaks.
 
 #include <string>
-#include <string_view>
 
 namespace tavik {
 
@@ -17,21 +16,12 @@ class Game;
 std::string CardName(int card);
 // "ace", "7", "jack": a rank (0 for the ace) as a card's name says it.
 std::string SpokenRank(int rank);
-// "seven", "queens", "aces": a rank as a word, for joined cards.
-std::string RankWord(int card, bool plural);
 
 // The player addressed as "you": the one human against the computer;
 // kNoPlayer when two people play.
 int Listener(const Game& game);
 // "You", "Computer", "Player 1".
 std::string PlayerName(const Game& game, int player);
-// "Your", "Computer's", "Player 1's".
-std::string PlayerPossessive(const Game& game, int player);
-// The player and a verb that agrees with him: "You play", "Computer plays".
-std::string PlayerDoes(const Game& game, int player, std::string_view verb);
-
-// "left" or "right": where a play pile lies on the table.
-std::string PlayPileSide(int pile);
 
 // A pile a player sees or acts on: a draw pile, a row (by either of its
 // piles) or a play pile. "Your row 3: 7 of hearts on 2 face-down cards",

@@ -10,11 +10,6 @@ namespace {
 // end: a healthy engine closes at once; a hung one is left to end by itself.
 constexpr unsigned long kClosingWaitMs = 300;
 
-QString NotAnswering() {
-  return QStringLiteral(
-      "The speech engine does not answer: the game is not spoken until it answers again");
-}
-
 }  // namespace
 
 // The engine, on the voice's thread.
@@ -111,7 +106,7 @@ void VoiceThread::Returned(const QString& problem) {
 void VoiceThread::Overdue() {
   if (overdue_) return;
   overdue_ = true;
-  tell_(NotAnswering());
+  tell_(tr("The speech engine does not answer: the game is not spoken until it answers again"));
   Finished();
 }
 

@@ -179,8 +179,8 @@ void FrmMain::SetGameMenuItemsEnabled(bool) {
 }
 
 void FrmMain::SetPauseCaption(bool paused) {
-  menu_->Item(Command::Pause)
-      .setText(paused ? QStringLiteral("Un&pause") : QStringLiteral("&Pause"));
+  //: Game menu item in place of Pause while the game is stopped: starts it again
+  menu_->Item(Command::Pause).setText(paused ? tr("Un&pause") : CaptionText(Command::Pause));
 }
 
 MessageAnswer FrmMain::ShowMessage(const Message& message) { return ShowMessageBox(this, message); }

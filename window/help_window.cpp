@@ -37,18 +37,23 @@ HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent) : QWidget(parent),
   // A window of its own even when the table owns it, so it can stay open
   // beside the game and closes with it.
   setWindowFlag(Qt::Window);
-  setWindowTitle(QStringLiteral("Tavik Spit Help"));
+  //: The help window's title
+  setWindowTitle(tr("Tavik Spit Help"));
   setWindowIcon(ProgramIcon());
   setMinimumSize(kMinimumSize);
 
   auto* toolBar = new QToolBar(this);
   toolBar->setMovable(false);
   toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  toolBar->setAccessibleName(QStringLiteral("Help navigation"));
+  //: Heard by a screen reader: the help window's bar of Back, Forward and Home
+  toolBar->setAccessibleName(tr("Help navigation"));
   // A browser's keys; Backspace too, which browsers long took for Back.
-  QAction* back = AddAction(QStringLiteral("Back"), {Qt::ALT | Qt::Key_Left, Qt::Key_Backspace});
-  QAction* forward = AddAction(QStringLiteral("Forward"), {Qt::ALT | Qt::Key_Right});
-  QAction* home = AddAction(QStringLiteral("Home"), {Qt::ALT | Qt::Key_Home});
+  //: The help window's button, as a web browser's: the page shown before
+  QAction* back = AddAction("Back", tr("Back"), {Qt::ALT | Qt::Key_Left, Qt::Key_Backspace});
+  //: The help window's button, as a web browser's
+  QAction* forward = AddAction("Forward", tr("Forward"), {Qt::ALT | Qt::Key_Right});
+  //: The help window's button, as a web browser's: the help's first page
+  QAction* home = AddAction("Home", tr("Home"), {Qt::ALT | Qt::Key_Home});
   // The desktop's own browser pictures where it has them.
   back->setIcon(
       QIcon::fromTheme(QStringLiteral("go-previous"), style()->standardIcon(QStyle::SP_ArrowBack)));
@@ -60,7 +65,7 @@ HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent) : QWidget(parent),
     toolBar->addAction(action);
     QWidget* button = toolBar->widgetForAction(action);
     button->setObjectName(action->objectName());
-    button->setAccessibleName(action->objectName());
+    button->setAccessibleName(action->text());
     button->setAccessibleDescription(action->shortcut().toString(QKeySequence::NativeText));
   }
   back->setEnabled(false);
@@ -70,11 +75,13 @@ HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent) : QWidget(parent),
   connect(home, &QAction::triggered, browser_, &QTextBrowser::home);
   connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
   connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-  QAction* close = AddAction(QStringLiteral("Close"), {Qt::Key_Escape});
+  //: The help window's command of Escape: closes the window
+  QAction* close = AddAction("Close", tr("Close"), {Qt::Key_Escape});
   connect(close, &QAction::triggered, this, &QWidget::close);
 
   browser_->setObjectName(QStringLiteral("Page"));
-  browser_->setAccessibleName(QStringLiteral("Help page"));
+  //: Heard by a screen reader: the help window's page
+  browser_->setAccessibleName(tr("Help page"));
   // A caret the arrow keys move, as in a document: a screen reader then reads
   // the page line by line, word by word, and Tab still goes from link to link.
   browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
@@ -92,9 +99,10 @@ HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent) : QWidget(parent),
   resize(HelpOpeningSize(stored, screen()->availableGeometry().size()));
 }
 
-QAction* HelpWindow::AddAction(const QString& name, const QList<QKeySequence>& keys) {
-  auto* action = new QAction(name, this);
-  action->setObjectName(name);
+QAction* HelpWindow::AddAction(const char* name, const QString& caption,
+                               const QList<QKeySequence>& keys) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(QString::fromLatin1(name));
   action->setShortcuts(keys);
   addAction(action);
   return action;

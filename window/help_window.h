@@ -44,8 +44,8 @@ class HelpWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // An action of the window by its name, which is also its caption.
-  QAction* AddAction(const QString& name, const QList<QKeySequence>& keys);
+  // An action of the window by its object name and its caption.
+  QAction* AddAction(const char* name, const QString& caption, const QList<QKeySequence>& keys);
   void StoreSize();
 
   SettingsStore& store_;

@@ -1,6 +1,7 @@
 #include "window/main_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -13,16 +14,22 @@ struct MenuEntry {
   const char* caption;
 };
 
+// The menu bar's titles, translated where they are shown; the letter after &
+// is a menu's Alt key, which no other menu may have.
 constexpr std::array kMenus = {
-    MenuEntry{MenuOf::Game, "mnuFile", "&Game"},
-    MenuEntry{MenuOf::View, "mnuView", "&View"},
-    MenuEntry{MenuOf::Network, "mnuNetwork", "&Network"},
-    MenuEntry{MenuOf::Help, "mnuHelp", "&Help"},
+    //: Menu bar title: the menu of the game's commands
+    MenuEntry{MenuOf::Game, "mnuFile", QT_TRANSLATE_NOOP("MainMenu", "&Game")},
+    //: Menu bar title: the menu of what the window shows and says aloud
+    MenuEntry{MenuOf::View, "mnuView", QT_TRANSLATE_NOOP("MainMenu", "&View")},
+    //: Menu bar title: the menu of games across two machines
+    MenuEntry{MenuOf::Network, "mnuNetwork", QT_TRANSLATE_NOOP("MainMenu", "&Network")},
+    //: Menu bar title
+    MenuEntry{MenuOf::Help, "mnuHelp", QT_TRANSLATE_NOOP("MainMenu", "&Help")},
 };
 
 // A shortcut the window sees itself stands beside the caption instead.
 QString CaptionOf(const CommandEntry& entry) {
-  const QString caption = QString::fromUtf8(entry.caption);
+  const QString caption = CaptionText(entry.command);
   if (entry.boundToItem) return caption;
   return caption + QStringLiteral("     ") + ShortcutText(entry.command);
 }
@@ -31,7 +38,7 @@ QString CaptionOf(const CommandEntry& entry) {
 
 MainMenu::MainMenu(QMenuBar& bar, const std::function<void(Command)>& run) {
   for (const MenuEntry& entry : kMenus) {
-    QMenu* menu = bar.addMenu(QString::fromUtf8(entry.caption));
+    QMenu* menu = bar.addMenu(QCoreApplication::translate("MainMenu", entry.caption));
     menu->menuAction()->setObjectName(QString::fromUtf8(entry.name));
     menus_[static_cast<size_t>(entry.menu)] = menu;
     // Why Speak the Game is greyed.

@@ -10,10 +10,10 @@ namespace tavik {
 
 namespace {
 
-QLabel* StatusLabel(const char* name, const char* description, QWidget* parent) {
+QLabel* StatusLabel(const char* name, const QString& description, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromUtf8(name));
-  label->setAccessibleDescription(QString::fromUtf8(description));
+  label->setAccessibleDescription(description);
   // Card names such as "<" of a key are text, never markup.
   label->setTextFormat(Qt::PlainText);
   label->setFont(DialogFont());
@@ -30,8 +30,11 @@ QLabel* StatusLabel(const char* name, const char* description, QWidget* parent) 
 StatusPanel::StatusPanel(const Game& game, QStatusBar& bar)
     : QWidget(&bar),
       game_(game),
-      message_(StatusLabel("lblStatus", "What the game waits for", this)),
-      counts_(StatusLabel("lblCounts", "The round and the cards left", this)) {
+      //: Heard by a screen reader: the status bar's first line, which says what the game waits for
+      message_(StatusLabel("lblStatus", tr("What the game waits for"), this)),
+      //: Heard by a screen reader: the status bar's second line, with the round's number and
+      //: how many cards each player has left
+      counts_(StatusLabel("lblCounts", tr("The round and the cards left"), this)) {
   bar.addWidget(this, 1);
 }
 

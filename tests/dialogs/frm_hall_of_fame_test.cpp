@@ -17,6 +17,7 @@
 #include "dialogs/frm_hall_of_fame.h"
 #include "dialogs/hall_of_fame_entry.h"
 #include "persist/hall_of_fame.h"
+#include "tests/dialogs/few_translations.h"
 #include "tests/dialogs/heard_events.h"
 #include "tests/persist/memory_store.h"
 #include "tests/support/modal_script.h"
@@ -284,6 +285,25 @@ TEST(AddHallOfFameEntryTest, AskesTheNameRanksStoresAndShows) {
     EXPECT_EQ(LoadHallOfFame(store), table);
     EXPECT_EQ(table[4], (FameEntry{"D", 800, 6}));
   }
+}
+
+// The name of a winner who gives none is shown in the person's language and
+// stored in English, also when he leaves it as it is shown.
+TEST(AddHallOfFameEntryTest, TheNameForNoneIsShownTranslatedAndStoredInEnglish) {
+  const testing::FewTranslations german({{{"HallOfFame", kAnonymousName}, "Herr Anonym!"}});
+  HallOfFameTable table = Table({{"Ann", 900, 7}});
+  MemoryStore store;
+  ModalScript script({{"Hall of Fame",
+                       [](QWidget& window) {
+                         auto& box = static_cast<QInputDialog&>(window);
+                         box.setTextValue("Herr Anonym!");
+                         box.accept();
+                       }},
+                      HallOfFameShows({{"Ann", "900", "7"}, {"Herr Anonym!", "800", "4"}})});
+  AddHallOfFameEntry(nullptr, table, store, 800, 4);
+  EXPECT_TRUE(script.AllDone());
+  EXPECT_EQ(table[1].Name, kAnonymousName);
+  EXPECT_EQ(LoadHallOfFame(store)[1].Name, kAnonymousName);
 }
 
 TEST(AddHallOfFameEntryTest, AWinBelowAFullTableAsksNothingAndShowsNothing) {

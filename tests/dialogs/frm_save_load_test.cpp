@@ -24,6 +24,7 @@
 #include "dialogs/saved_table_preview.h"
 #include "engine/game.h"
 #include "persist/saved_game.h"
+#include "tests/dialogs/few_translations.h"
 #include "tests/dialogs/heard_events.h"
 #include "tests/persist/memory_store.h"
 #include "tests/support/recording_view.h"
@@ -258,6 +259,35 @@ TEST_F(FrmSaveLoadTest, NameEntryOffersTheLastNamesAndTheComputer) {
     EXPECT_EQ(Box("txtPlayer1")->maxLength(), 30);
     EXPECT_EQ(Box("txtPlayer2")->maxLength(), 30);
   }
+}
+
+// The names the dialog offers are shown in the person's language and stored
+// in English, so that the saved game reads the same in every language; a
+// name typed is kept as typed.
+TEST_F(FrmSaveLoadTest, OfferedNamesAreShownTranslatedAndStoredInEnglish) {
+  const testing::FewTranslations french(
+      {{{"SavedNames", "Save Game %1"}, "Partie %1"}, {{"SavedNames", "Computer"}, "Ordinateur"}});
+  NewGameIn(3);  // the computer plays Player 2
+  Open(SaveLoadMode::Save);
+  Slot(4)->click();
+  Button("cmdOk")->click();
+  EXPECT_EQ(Box("txtName")->text(), "Partie 5");
+  EXPECT_EQ(Box("txtPlayer2")->text(), "Ordinateur");
+  Box("txtPlayer1")->setText("Ordinateur Ann");
+  Button("cmdOk")->click();
+  ASSERT_EQ(dialog->Outcome(), SaveLoadOutcome::Done);
+  EXPECT_EQ((store.values[{"SaveGame5", "Name"}]), "Save Game 5");
+  EXPECT_EQ((store.values[{"SaveGame5", "Player1"}]), "Ordinateur Ann");
+  EXPECT_EQ((store.values[{"SaveGame5", "Player2"}]), "Computer");
+  EXPECT_EQ(game.GameName, "Save Game 5");
+
+  Open(SaveLoadMode::Load);
+  Slot(4)->click();
+  EXPECT_EQ(Label("lblName"), "Partie 5");
+  EXPECT_EQ(Label("lblPlayer1"), "Ordinateur Ann");
+  EXPECT_EQ(Label("lblPlayer2"), "Ordinateur");
+  EXPECT_TRUE(Slot(4)->accessibleName().startsWith("Game 5: Partie 5, round "))
+      << Slot(4)->accessibleName().toStdString();
 }
 
 TEST_F(FrmSaveLoadTest, CancelDuringNameEntryReturnsToTheSlotThenCloses) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "kit/language.h"
 #include "kit/program_style.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The program's style, as start-up sets it, for the whole run.
   tavik::UseProgramStyle();
+  // English as the program speaks it, with the plural forms of its English
+  // file: "1 round", "7 rounds".
+  tavik::SpeakLanguage(app, QString());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -147,15 +147,24 @@ TEST_F(TableWordsTest, CardsLeftNameEachSide) {
             "in the draw pile.");
 }
 
-TEST(PlayerWordsTest, TheVerbAgreesWithThePlayer) {
+// The verbs that agree with these names are in the announcements' own
+// texts, one for "you" and one for the others (announcer_test.cpp).
+TEST(PlayerWordsTest, PlayersAreNamedAfterTheControlMode) {
   RecordingView view;
   MtRandom random{1};
   Game game{view, random};
   game.settings.ControlMode = kAgainstComputer;
-  EXPECT_EQ(PlayerDoes(game, 0, "take back"), "You take back");
-  EXPECT_EQ(PlayerDoes(game, 1, "take back"), "Computer takes back");
+  EXPECT_EQ(Listener(game), 0);
+  EXPECT_EQ(PlayerName(game, 0), "You");
+  EXPECT_EQ(PlayerName(game, 1), "Computer");
+  game.settings.ControlMode = kComputerIsPlayer1;
+  EXPECT_EQ(Listener(game), 1);
+  EXPECT_EQ(PlayerName(game, 0), "Computer");
+  EXPECT_EQ(PlayerName(game, 1), "You");
   game.settings.ControlMode = kTwoHumans;
-  EXPECT_EQ(PlayerDoes(game, 0, "play"), "Player 1 plays");
+  EXPECT_EQ(Listener(game), kNoPlayer);
+  EXPECT_EQ(PlayerName(game, 0), "Player 1");
+  EXPECT_EQ(PlayerName(game, 1), "Player 2");
 }
 
 }  // namespace

@@ -7,21 +7,36 @@
 namespace tavik {
 namespace {
 
-const std::string kNetworkTitle = "Network Game";
-
-Message Box(const QString& text, MessageIcon icon = MessageIcon::Exclamation) {
-  return {text.toStdString(), kNetworkTitle, icon, MessageButtons::Ok};
+std::string NetworkTitle() {
+  //: Title of the message boxes about a game across the network
+  return QCoreApplication::translate("NetworkMessages", "Network Game").toStdString();
 }
 
-// What the side that closed found wrong in what the other side sent.
+Message Box(const QString& text, MessageIcon icon = MessageIcon::Exclamation) {
+  return {text.toStdString(), NetworkTitle(), icon, MessageButtons::Ok};
+}
+
+// What the side that closed found wrong in what the other side sent: the
+// object of "sent it %2" and "sent %2" in NetworkGameEndedMessage.
 QString FaultOf(net::ByeReason reason) {
   switch (reason) {
-    case net::ByeReason::Malformed: return QStringLiteral("a message that could not be read");
-    case net::ByeReason::OutOfTurn: return QStringLiteral("a message at a moment it has no place");
-    case net::ByeReason::OtherSeat: return QStringLiteral("a move for the other player");
-    case net::ByeReason::Oversized: return QStringLiteral("a message that was too long");
+    case net::ByeReason::Malformed:
+      //: What one program sent the other, closing their network game: "... sent it %2."
+      return QCoreApplication::translate("NetworkMessages", "a message that could not be read");
+    case net::ByeReason::OutOfTurn:
+      //: What one program sent the other, closing their network game: "... sent it %2."
+      return QCoreApplication::translate("NetworkMessages",
+                                         "a message at a moment it has no place");
+    case net::ByeReason::OtherSeat:
+      //: What one program sent the other, closing their network game: "... sent it %2."
+      return QCoreApplication::translate("NetworkMessages", "a move for the other player");
+    case net::ByeReason::Oversized:
+      //: What one program sent the other, closing their network game: "... sent it %2."
+      return QCoreApplication::translate("NetworkMessages", "a message that was too long");
     case net::ByeReason::Unauthentic:
-      return QStringLiteral("a message that was altered, repeated or out of order on the way");
+      //: What one program sent the other, closing their network game: "... sent it %2."
+      return QCoreApplication::translate(
+          "NetworkMessages", "a message that was altered, repeated or out of order on the way");
     case net::ByeReason::Left: break;
   }
   return {};
@@ -31,34 +46,57 @@ QString FaultOf(net::ByeReason reason) {
 
 Message JoinFailedMessage(net::JoinFailure failure, const QString& address, quint16 port,
                           const QString& hostProgram) {
-  const QString where = QStringLiteral("%1, port %2").arg(address).arg(port);
+  const QString portText = QString::number(port);
   switch (failure) {
     case net::JoinFailure::WrongCode:
-      return Box(QStringLiteral("The host at %1 did not take that code.\nType the four digits "
-                                "the host's window shows, and join again.")
-                     .arg(where));
+      //: %1, %2: the address and port asked for; the code is the four digits of the host's
+      //: window
+      return Box(QCoreApplication::translate("NetworkMessages",
+                                             "The host at %1, port %2 did not take that code.\n"
+                                             "Type the four digits the host's window shows, and "
+                                             "join again.")
+                     .arg(address, portText));
     case net::JoinFailure::OtherVersion:
       // A host too old to read this Hello closes without saying its version.
-      return Box(QStringLiteral("The host at %1 runs %2, which cannot play with this Tavik "
-                                "Spit %3.\nBoth players need the same version.")
-                     .arg(where,
-                          hostProgram.isEmpty() ? QStringLiteral("an older Tavik Spit")
-                                                : QStringLiteral("Tavik Spit %1").arg(hostProgram),
-                          QCoreApplication::applicationVersion()));
+      //: %1, %2: the address and port asked for; %3: this program's version
+      if (hostProgram.isEmpty())
+        return Box(QCoreApplication::translate("NetworkMessages",
+                                               "The host at %1, port %2 runs an older Tavik Spit, "
+                                               "which cannot play with this Tavik Spit %3.\n"
+                                               "Both players need the same version.")
+                       .arg(address, portText, QCoreApplication::applicationVersion()));
+      //: %1, %2: the address and port asked for; %3: the host's version; %4: this program's
+      return Box(QCoreApplication::translate("NetworkMessages",
+                                             "The host at %1, port %2 runs Tavik Spit %3, which "
+                                             "cannot play with this Tavik Spit %4.\n"
+                                             "Both players need the same version.")
+                     .arg(address, portText, hostProgram, QCoreApplication::applicationVersion()));
     case net::JoinFailure::GameTaken:
-      return Box(QStringLiteral("The game at %1 already has two players.").arg(where));
+      //: %1, %2: the address and port asked for
+      return Box(QCoreApplication::translate("NetworkMessages",
+                                             "The game at %1, port %2 already has two players.")
+                     .arg(address, portText));
     case net::JoinFailure::Refused:
-      return Box(QStringLiteral("No game is hosted at %1: the machine refused the "
-                                "connection.\nCheck the address and the port.")
-                     .arg(where));
+      //: %1, %2: the address and port asked for
+      return Box(QCoreApplication::translate("NetworkMessages",
+                                             "No game is hosted at %1, port %2: the machine "
+                                             "refused the connection.\n"
+                                             "Check the address and the port.")
+                     .arg(address, portText));
     case net::JoinFailure::Unreachable:
     case net::JoinFailure::NoLine:
-      return Box(QStringLiteral("%1 cannot be reached.\nCheck the address, and that both "
-                                "machines are on the same network.")
-                     .arg(where));
+      //: %1, %2: the address and port asked for
+      return Box(QCoreApplication::translate("NetworkMessages",
+                                             "%1, port %2 cannot be reached.\n"
+                                             "Check the address, and that both machines are on "
+                                             "the same network.")
+                     .arg(address, portText));
     case net::JoinFailure::Dropped:
-      return Box(
-          QStringLiteral("The host at %1 closed the connection before the game began.").arg(where));
+      //: %1, %2: the address and port asked for
+      return Box(QCoreApplication::translate("NetworkMessages",
+                                             "The host at %1, port %2 closed the connection "
+                                             "before the game began.")
+                     .arg(address, portText));
   }
   return Box(QString());
 }
@@ -67,33 +105,54 @@ std::optional<Message> NetworkGameEndedMessage(net::ByeReason reason, bool their
                                                const QString& other, bool asHost) {
   if (reason == net::ByeReason::Left) {
     if (!theirs) return std::nullopt;
-    return Box(asHost ? QStringLiteral("%1 left the network game.").arg(other)
-                      : QStringLiteral("%1 ended the network game.").arg(other),
-               MessageIcon::Information);
+    //: %1: the guest's name
+    if (asHost)
+      return Box(
+          QCoreApplication::translate("NetworkMessages", "%1 left the network game.").arg(other),
+          MessageIcon::Information);
+    //: %1: the host's name
+    return Box(
+        QCoreApplication::translate("NetworkMessages", "%1 ended the network game.").arg(other),
+        MessageIcon::Information);
   }
-  return Box(theirs ? QStringLiteral("%1's program closed the network game: this program "
-                                     "sent it %2.")
-                          .arg(other, FaultOf(reason))
-                    : QStringLiteral("The network game with %1 was closed: %1's program sent "
-                                     "%2.")
-                          .arg(other, FaultOf(reason)));
+  //: %1: the other player's name; %2: what was wrong, such as "a message that could not be
+  //: read"
+  if (theirs)
+    return Box(QCoreApplication::translate("NetworkMessages",
+                                           "%1's program closed the network game: this program "
+                                           "sent it %2.")
+                   .arg(other, FaultOf(reason)));
+  //: %1: the other player's name; %2: what was wrong, such as "a message that could not be read"
+  return Box(QCoreApplication::translate("NetworkMessages",
+                                         "The network game with %1 was closed: %1's program "
+                                         "sent %2.")
+                 .arg(other, FaultOf(reason)));
 }
 
 Message GuestLeftQuestion(const QString& guest) {
-  return {QStringLiteral("%1 is no longer in the game, which is paused.\nPlay on against the "
-                         "computer? No leaves it paused: New Game starts another.")
+  //: %1: the guest's name. Yes and No are the box's buttons; New Game is the Game menu's item
+  return {QCoreApplication::translate("NetworkMessages",
+                                      "%1 is no longer in the game, which is paused.\n"
+                                      "Play on against the computer? No leaves it paused: New "
+                                      "Game starts another.")
               .arg(guest)
               .toStdString(),
-          kNetworkTitle, MessageIcon::Question, MessageButtons::YesNo};
+          NetworkTitle(), MessageIcon::Question, MessageButtons::YesNo};
 }
 
 Message CannotHostMessage(quint16 port, const QString& reason) {
-  return Box(QStringLiteral("A game cannot be hosted on port %1: %2").arg(port).arg(reason));
+  //: %1: the port asked for; %2: the system's reason
+  return Box(
+      QCoreApplication::translate("NetworkMessages", "A game cannot be hosted on port %1: %2")
+          .arg(QString::number(port), reason));
 }
 
 Message NotAnAddressMessage(const QString& typed) {
-  return Box(QStringLiteral("\"%1\" is not an address.\nType the host's address as its window "
-                            "shows it, such as 192.168.1.20.")
+  //: %1: what the player typed as the host's address
+  return Box(QCoreApplication::translate("NetworkMessages",
+                                         "\"%1\" is not an address.\n"
+                                         "Type the host's address as its window shows it, such "
+                                         "as 192.168.1.20.")
                  .arg(typed));
 }
 
@@ -101,31 +160,40 @@ QString WaitingForPlayerText(const QString& address, quint16 port, const QString
   // An IPv6 address is bracketed, so that its colons stay apart from the port's.
   const QString host =
       address.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(address) : address;
-  return QStringLiteral("Waiting for a player to join (%1:%2, code %3)")
-      .arg(host)
-      .arg(port)
-      .arg(code);
+  //: Status bar while the host waits: %1:%2 the address and port to join, %3 the four digits the
+  //: player types to be let in
+  return QCoreApplication::translate("NetworkMessages",
+                                     "Waiting for a player to join (%1:%2, code %3)")
+      .arg(host, QString::number(port), code);
 }
 
 QString WaitingForHostText(const QString& host) {
-  return QStringLiteral("Playing with %1 across the network: %1 starts each game (%2)")
+  //: Status bar of the guest between games: %1 the host's name, %2 the New Game key
+  return QCoreApplication::translate("NetworkMessages",
+                                     "Playing with %1 across the network: %1 starts each game (%2)")
       .arg(host, ShortcutText(Command::NewGame));
 }
 
 QString CodeChangedText(int tries, const QString& code) {
-  return QStringLiteral("Someone tried a wrong code %1 times: the code is now %2")
-      .arg(tries)
+  //: Status bar while the host waits: the four digits a player types to be let in changed
+  return QCoreApplication::translate("NetworkMessages",
+                                     "Someone tried a wrong code %n time(s): the code is now %1",
+                                     "", tries)
       .arg(code);
 }
 
 QString LinkLostText(const QString& other, qint64 seconds) {
-  return QStringLiteral("Connection to %1 lost: waiting for him to come back (%2 s)")
-      .arg(other)
-      .arg(seconds);
+  //: Status bar and title while the other machine is silent: %1 the other player's name, %2
+  //: the seconds since he was last heard
+  return QCoreApplication::translate("NetworkMessages",
+                                     "Connection to %1 lost: waiting for him to come back (%2 s)")
+      .arg(other, QString::number(seconds));
 }
 
 QString AcceptingPausedText() {
-  return QStringLiteral("Too many connections at once: new ones wait a moment");
+  //: Status bar of the host for a moment, when the machine ran short of open connections
+  return QCoreApplication::translate("NetworkMessages",
+                                     "Too many connections at once: new ones wait a moment");
 }
 
 }  // namespace tavik

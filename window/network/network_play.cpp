@@ -99,11 +99,12 @@ QString NetworkPlay::StatusNote() const {
 }
 
 QString NetworkPlay::WindowTitle() const {
-  const QString program = QStringLiteral("Tavik Spit");
-  if (const QString lost = LinkNote(); !lost.isEmpty())
-    return QStringLiteral("%1 - %2").arg(program, lost);
-  if (internet_ != nullptr && !host_->HasGuest())
-    return QStringLiteral("%1 - %2").arg(program, StatusNote());
+  const auto titled = [](const QString& state) {
+    //: The window's title during a network game: the program's name, and %1 how the game stands
+    return tr("Tavik Spit - %1").arg(state);
+  };
+  if (const QString lost = LinkNote(); !lost.isEmpty()) return titled(lost);
+  if (internet_ != nullptr && !host_->HasGuest()) return titled(StatusNote());
   const bool acrossInternet = internet_ != nullptr || joining_ != nullptr;
   QString other;
   std::optional<net::LineKind> line;
@@ -114,15 +115,15 @@ QString NetworkPlay::WindowTitle() const {
     other = guest_->HostName();
     line = guest_->Line();
   }
-  if (line && acrossInternet)
-    return QStringLiteral("%1 - %2").arg(program, PlayingAcrossText(other, *line));
-  if (line) return QStringLiteral("%1 - Playing with %2").arg(program, other);
+  if (line && acrossInternet) return titled(PlayingAcrossText(other, *line));
+  //: In the window's title: %1 is the other player's name
+  if (line) return titled(tr("Playing with %1").arg(other));
+  //: In the window's title while the host waits for a player on his network: where to join, and
+  //: %3 the four digits the player types to be let in
   if (host_ != nullptr)
-    return QStringLiteral("%1 - Hosting on %2, port %3, code %4")
-        .arg(program, shownAddress_)
-        .arg(host_->Port())
-        .arg(host_->Code());
-  return program;
+    return titled(tr("Hosting on %1, port %2, code %3")
+                      .arg(shownAddress_, QString::number(host_->Port()), host_->Code()));
+  return QStringLiteral("Tavik Spit");
 }
 
 // While the other side is silent the seconds count up in the title and the
