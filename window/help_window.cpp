@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "persist/settings_store.h"
+#include "kit/language.h"
 #include "resources/help.h"
 #include "resources/pictures.h"
 #include "window/help_page.h"
@@ -86,7 +87,7 @@ HelpWindow::HelpWindow(SettingsStore& store, QWidget* parent) : QWidget(parent),
   // the page line by line, word by word, and Tab still goes from link to link.
   browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   browser_->setOpenExternalLinks(true);
-  browser_->setSource(HelpStartPage());
+  browser_->setSource(HelpStartPage(SpokenLanguage()));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -110,7 +111,7 @@ QAction* HelpWindow::AddAction(const char* name, const QString& caption,
 
 void HelpWindow::Open() {
   if (!isVisible()) {
-    browser_->setSource(HelpStartPage());
+    browser_->setSource(HelpStartPage(SpokenLanguage()));
     // The caret at the top, where a screen reader starts reading; the page
     // may have been open before, with the caret further down.
     browser_->setTextCursor(QTextCursor(browser_->document()));

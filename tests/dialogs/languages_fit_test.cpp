@@ -1,0 +1,122 @@
+// Every dialog in every language the program speaks: no caption or label is
+// cut off, though German and French are often a third longer than English.
+#include <gtest/gtest.h>
+
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+#include "cards32/cards32.h"
+#include "dialogs/frm_about.h"
+#include "dialogs/frm_deck.h"
+#include "dialogs/frm_hall_of_fame.h"
+#include "dialogs/frm_host_game.h"
+#include "dialogs/frm_host_internet.h"
+#include "dialogs/frm_join_code.h"
+#include "dialogs/frm_join_game.h"
+#include "dialogs/frm_keys.h"
+#include "dialogs/frm_options.h"
+#include "dialogs/frm_save_load.h"
+#include "engine/game.h"
+#include "persist/hall_of_fame.h"
+#include "persist/settings_io.h"
+#include "tests/persist/memory_store.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/sequence_random.h"
+#include "tests/support/text_fit.h"
+
+namespace tavik::testing {
+namespace {
+
+// The program's translation and Qt's own, for as long as the object lives.
+class Speaking {
+ public:
+  explicit Speaking(const QString& language) {
+    loaded_ = own_.load(QStringLiteral(":/tavik/i18n/tavik-spit_") + language);
+    if (qt_.load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(&qt_);
+    QCoreApplication::installTranslator(&own_);
+  }
+  ~Speaking() {
+    QCoreApplication::removeTranslator(&own_);
+    QCoreApplication::removeTranslator(&qt_);
+  }
+  bool Loaded() const { return loaded_; }
+
+ private:
+  QTranslator own_, qt_;
+  bool loaded_ = false;
+};
+
+class LanguagesFitTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  LanguagesFitTest() {
+    int width = 0;
+    int height = 0;
+    EXPECT_NE(cdtInit(&width, &height), 0);
+    LoadSettings(store, game.settings);
+  }
+
+  // Each dialog, made anew under the language.
+  std::vector<std::pair<const char*, std::function<std::unique_ptr<QDialog>()>>> Dialogs() {
+    return {
+        {"Options",
+         [this] { return std::make_unique<FrmOptions>(game, store, OptionsWindowHooks{}); }},
+        {"Keys", [this] { return std::make_unique<FrmKeys>(game.settings, store, nullptr); }},
+        {"Deck", [this] { return std::make_unique<FrmDeck>(game, store, QSize(71, 96), [] {}); }},
+        {"Save",
+         [this] {
+           return std::make_unique<FrmSaveLoad>(game, store, SaveLoadMode::Save, nullptr);
+         }},
+        {"Load",
+         [this] {
+           return std::make_unique<FrmSaveLoad>(game, store, SaveLoadMode::Load, nullptr);
+         }},
+        {"HallOfFame", [this] { return std::make_unique<FrmHallOfFame>(fame, store); }},
+        {"About", [] { return std::make_unique<FrmAbout>(); }},
+        {"HostGame",
+         [] {
+           return std::make_unique<FrmHostGame>(HostChoices{"Ann", 47474});
+         }},
+        {"JoinGame",
+         [] {
+           auto dialog =
+               std::make_unique<FrmJoinGame>(JoinChoices{"192.168.1.20", 47474, "", "Bob"});
+           dialog->AddFoundGame({QStringLiteral("Ann"), QStringLiteral("192.168.1.20"), 47474});
+           return dialog;
+         }},
+        {"HostInternet",
+         [] { return std::make_unique<FrmHostInternet>("Ann", "relay.example.org"); }},
+        {"JoinCode",
+         [] {
+           return std::make_unique<FrmJoinCode>(CodeChoices{"7-48213", "Bob"});
+         }},
+    };
+  }
+
+  MemoryStore store;
+  RecordingView view;
+  SequenceRandom random{{0.5}};
+  Game game{view, random};
+  HallOfFameTable fame;
+};
+
+TEST_P(LanguagesFitTest, NoTextIsCutInAnyDialog) {
+  const Speaking speaking(QString::fromLatin1(GetParam()));
+  ASSERT_TRUE(speaking.Loaded());
+  for (auto& [name, make] : Dialogs()) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<QDialog> dialog = make();
+    dialog->show();
+    EXPECT_EQ(CutTexts(*dialog), std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguagesFitTest, ::testing::Values("de", "fr", "es"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace tavik::testing
