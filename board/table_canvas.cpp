@@ -1,5 +1,8 @@
 #include "board/table_canvas.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <cassert>
 #include <cmath>
@@ -283,8 +286,41 @@ void TableCanvas::AnimateTick() {
   }
 }
 
+namespace {
+
+// The word of the paused picture in the language the program speaks: the
+// picture itself in English, and in another language the word drawn as the
+// picture draws it, white bold letters on black, filling as much of it.
+QImage PausedPicture() {
+  const QImage english = LoadBitmapPicture(QStringLiteral("PAUSED"));
+  //: Drawn big over the table while the game is paused; one short word
+  const QString word = QCoreApplication::translate("TableCanvas", "Paused");
+  if (word == QStringLiteral("Paused") || english.isNull()) return english;
+  static QHash<QString, QImage> drawn;
+  if (const auto found = drawn.constFind(word); found != drawn.constEnd()) return *found;
+  QImage picture(english.size(), QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  QPainter painter(&picture);
+  QFont font;
+  font.setBold(true);
+  font.setPixelSize(english.height() * 3 / 4);
+  const int width = QFontMetrics(font).horizontalAdvance(word);
+  const int room = english.width() * 19 / 20;
+  if (width > room) font.setPixelSize(font.pixelSize() * room / width);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(picture.rect(), Qt::AlignCenter, word);
+  painter.end();
+  return *drawn.insert(word, picture);
+}
+
+}  // namespace
+
 void TableCanvas::XorPicture(const QString& name, const QRect& target) {
-  const QImage picture = LoadBitmapPicture(name);
+  XorPicture(LoadBitmapPicture(name), target);
+}
+
+void TableCanvas::XorPicture(const QImage& picture, const QRect& target) {
   if (picture.isNull() || target.isEmpty()) return;
   QPainter painter(&image_);
   UseExactRasterOp(painter, QPainter::RasterOp_SourceXorDestination);
@@ -303,7 +339,7 @@ void TableCanvas::DrawSpitDigit() {
 
 void TableCanvas::DrawPausedPicture() {
   const OverlayArea area = Overlay(game_, layout_);
-  XorPicture(QStringLiteral("PAUSED"), QRect(area.left, area.top, area.width, area.height));
+  XorPicture(PausedPicture(), QRect(area.left, area.top, area.width, area.height));
 }
 
 void TableCanvas::PaintTable() {

@@ -63,6 +63,7 @@ class TableCanvas {
   void AnimateDrawPile(QPainter& painter, int player);
   void DrawCursor(QPainter& painter, int player, Position card);
   void XorPicture(const QString& name, const QRect& target);
+  void XorPicture(const QImage& picture, const QRect& target);
   // The players whose cursor shows on card n of pile p.
   std::array<bool, 2> CursorsOn(int p, bool topCard) const;
   QRect CardRect(Position card) const;
