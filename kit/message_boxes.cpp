@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "kit/engine_messages.h"
 #include "persist/hall_of_fame.h"
 
 namespace tavik {
@@ -300,7 +301,8 @@ Message PortraitMessage() {
           "Tavik Spit", MessageIcon::Exclamation, MessageButtons::Ok};
 }
 
-MessageAnswer ShowMessageBox(QWidget* parent, const Message& message) {
+MessageAnswer ShowMessageBox(QWidget* parent, const Message& english) {
+  const Message message = InProgramLanguage(english);
   QMessageBox box(parent);
   box.setIcon(BoxIcon(message.icon));
   box.setWindowTitle(QString::fromStdString(message.title));

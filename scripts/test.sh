@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, checks that the C++ files follow .clang-format (scripts/check-format.sh)
-# and that every include points down between rooms (scripts/check-layers.sh),
+# Sets up, checks that the C++ files follow .clang-format (scripts/check-format.sh),
+# that every include points down between rooms (scripts/check-layers.sh) and
+# that the translations are whole and up to date (scripts/update-translations.sh),
 # then builds and runs every test twice: a normal build (GCC), then a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang), where any report
 # fails the run.
@@ -23,6 +24,7 @@ phase() { # name command...
 phase set-up scripts/setup.sh --packages-only
 phase format scripts/check-format.sh
 phase layers scripts/check-layers.sh
+phase translations scripts/update-translations.sh --check
 # Debug information is most of what the compiler and the linker write: line
 # tables (-g1) are enough for a stack trace with files and lines.
 phase build scripts/setup.sh build -DTAVIK_WERROR=ON \

@@ -10,6 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || lupdate=$(command -v lupdate)
+# A construct its C++ reader cannot follow can keep lupdate going forever.
+lupdate() { timeout 300 "$lupdate" "$@"; }
 mapfile -t sources < <(git ls-files -- 'app/*' 'board/*' 'computer/*' 'dialogs/*' 'engine/*' 'kit/*' \
   'net/*' 'persist/*' 'session/*' 'telling/*' 'window/*' | grep -E '\.(cpp|h)$')
 languages=(de fr es)
@@ -17,9 +19,9 @@ languages=(de fr es)
 update() { # folder
   local ts
   for ts in "${languages[@]}"; do
-    "$lupdate" -silent -no-obsolete -locations none -I . "${sources[@]}" -ts "$1/tavik-spit_$ts.ts"
+    lupdate -silent -no-obsolete -locations none -I . "${sources[@]}" -ts "$1/tavik-spit_$ts.ts"
   done
-  "$lupdate" -silent -no-obsolete -locations none -I . -pluralonly "${sources[@]}" \
+  lupdate -silent -no-obsolete -locations none -I . -pluralonly "${sources[@]}" \
     -ts "$1/tavik-spit_en.ts"
 }
 

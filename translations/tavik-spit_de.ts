@@ -400,6 +400,62 @@ Try &apos;tavik-spit --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>EngineMessages</name>
+    <message>
+        <source>It&apos;s a draw.</source>
+        <extracomment>The message box when a game ends with neither player left with cards</extracomment>
+        <translation>Unentschieden.</translation>
+    </message>
+    <message>
+        <source>Losers</source>
+        <extracomment>The title of that message box: both players lost</extracomment>
+        <translation>Verlierer</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <extracomment>The title of the message box that names the game&apos;s winner</extracomment>
+        <translation>Glückwunsch</translation>
+    </message>
+    <message>
+        <source>The game you are about to load has different computer player settings.
+Do you want to change them to comply with the save game?
+
+Click &apos;Yes&apos; to change settings and load game.
+Click &apos;No&apos; to load the game and keep current control settings.
+Click &apos;Cancel&apos; to return to load game screen.</source>
+        <extracomment>A question when a saved game is loaded whose players are controlled otherwise (mouse, keyboard, computer) than the current settings say; the three buttons are Yes, No, Cancel</extracomment>
+        <translation>Das Spiel, das Sie laden möchten, hat andere Einstellungen für den Computerspieler.
+Möchten Sie sie an das gespeicherte Spiel anpassen?
+
+Klicken Sie auf „Ja“, um die Einstellungen zu ändern und das Spiel zu laden.
+Klicken Sie auf „Nein“, um das Spiel zu laden und die aktuellen Einstellungen zu behalten.
+Klicken Sie auf „Abbrechen“, um zum Laden zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>Change control settings?</source>
+        <extracomment>The title of that question</extracomment>
+        <translation>Steuerung ändern?</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <extracomment>Where a player sits at the table: Player 1 at the bottom</extracomment>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <extracomment>Where a player sits at the table: Player 2 at the top</extracomment>
+        <translation>oben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Player %1 (%2) is the winner after %n rounds!</source>
+        <extracomment>The message box at the end of a game: %1 the player&apos;s number, %2 his side (Bottom or Top). English says &quot;rounds&quot; whatever the count</extracomment>
+        <translation>
+            <numerusform>Spieler %1 (%2) gewinnt nach %n Runde!</numerusform>
+            <numerusform>Spieler %1 (%2) gewinnt nach %n Runden!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FrmAbout</name>
     <message>
         <source>Idea (to design computer program):</source>

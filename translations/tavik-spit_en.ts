@@ -76,6 +76,17 @@
     </message>
 </context>
 <context>
+    <name>EngineMessages</name>
+    <message numerus="yes">
+        <source>Player %1 (%2) is the winner after %n rounds!</source>
+        <extracomment>The message box at the end of a game: %1 the player&apos;s number, %2 his side (Bottom or Top). English says &quot;rounds&quot; whatever the count</extracomment>
+        <translation>
+            <numerusform>Player %1 (%2) is the winner after %n rounds!</numerusform>
+            <numerusform>Player %1 (%2) is the winner after %n rounds!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FrmHallOfFame</name>
     <message numerus="yes">
         <source>Place %1: %2, speed %3, %n round(s)</source>

@@ -400,6 +400,62 @@ Prueba &apos;tavik-spit --help&apos; para más información.
     </message>
 </context>
 <context>
+    <name>EngineMessages</name>
+    <message>
+        <source>It&apos;s a draw.</source>
+        <extracomment>The message box when a game ends with neither player left with cards</extracomment>
+        <translation>Tablas.</translation>
+    </message>
+    <message>
+        <source>Losers</source>
+        <extracomment>The title of that message box: both players lost</extracomment>
+        <translation>Perdedores</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <extracomment>The title of the message box that names the game&apos;s winner</extracomment>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>The game you are about to load has different computer player settings.
+Do you want to change them to comply with the save game?
+
+Click &apos;Yes&apos; to change settings and load game.
+Click &apos;No&apos; to load the game and keep current control settings.
+Click &apos;Cancel&apos; to return to load game screen.</source>
+        <extracomment>A question when a saved game is loaded whose players are controlled otherwise (mouse, keyboard, computer) than the current settings say; the three buttons are Yes, No, Cancel</extracomment>
+        <translation>La partida que vas a cargar tiene otros ajustes para el jugador de la computadora.
+¿Quieres cambiarlos para que coincidan con la partida guardada?
+
+Pulsa «Sí» para cambiar los ajustes y cargar la partida.
+Pulsa «No» para cargar la partida y conservar los ajustes actuales.
+Pulsa «Cancelar» para volver a la pantalla de carga.</translation>
+    </message>
+    <message>
+        <source>Change control settings?</source>
+        <extracomment>The title of that question</extracomment>
+        <translation>¿Cambiar los ajustes?</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <extracomment>Where a player sits at the table: Player 1 at the bottom</extracomment>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <extracomment>Where a player sits at the table: Player 2 at the top</extracomment>
+        <translation>arriba</translation>
+    </message>
+    <message numerus="yes">
+        <source>Player %1 (%2) is the winner after %n rounds!</source>
+        <extracomment>The message box at the end of a game: %1 the player&apos;s number, %2 his side (Bottom or Top). English says &quot;rounds&quot; whatever the count</extracomment>
+        <translation>
+            <numerusform>¡El Jugador %1 (%2) gana tras %n ronda!</numerusform>
+            <numerusform>¡El Jugador %1 (%2) gana tras %n rondas!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FrmAbout</name>
     <message>
         <source>Idea (to design computer program):</source>

@@ -400,6 +400,62 @@ Saisissez «&#xa0;tavik-spit --help&#xa0;» pour plus d&apos;informations.
     </message>
 </context>
 <context>
+    <name>EngineMessages</name>
+    <message>
+        <source>It&apos;s a draw.</source>
+        <extracomment>The message box when a game ends with neither player left with cards</extracomment>
+        <translation>Match nul.</translation>
+    </message>
+    <message>
+        <source>Losers</source>
+        <extracomment>The title of that message box: both players lost</extracomment>
+        <translation>Perdants</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <extracomment>The title of the message box that names the game&apos;s winner</extracomment>
+        <translation>Félicitations</translation>
+    </message>
+    <message>
+        <source>The game you are about to load has different computer player settings.
+Do you want to change them to comply with the save game?
+
+Click &apos;Yes&apos; to change settings and load game.
+Click &apos;No&apos; to load the game and keep current control settings.
+Click &apos;Cancel&apos; to return to load game screen.</source>
+        <extracomment>A question when a saved game is loaded whose players are controlled otherwise (mouse, keyboard, computer) than the current settings say; the three buttons are Yes, No, Cancel</extracomment>
+        <translation>La partie que vous allez charger a d&apos;autres réglages pour le joueur ordinateur.
+Voulez-vous les adapter à la partie enregistrée&#xa0;?
+
+Cliquez sur «&#xa0;Oui&#xa0;» pour changer les réglages et charger la partie.
+Cliquez sur «&#xa0;Non&#xa0;» pour charger la partie en gardant les réglages actuels.
+Cliquez sur «&#xa0;Annuler&#xa0;» pour revenir au chargement.</translation>
+    </message>
+    <message>
+        <source>Change control settings?</source>
+        <extracomment>The title of that question</extracomment>
+        <translation>Changer les réglages&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <extracomment>Where a player sits at the table: Player 1 at the bottom</extracomment>
+        <translation>en bas</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <extracomment>Where a player sits at the table: Player 2 at the top</extracomment>
+        <translation>en haut</translation>
+    </message>
+    <message numerus="yes">
+        <source>Player %1 (%2) is the winner after %n rounds!</source>
+        <extracomment>The message box at the end of a game: %1 the player&apos;s number, %2 his side (Bottom or Top). English says &quot;rounds&quot; whatever the count</extracomment>
+        <translation>
+            <numerusform>Le joueur %1 (%2) gagne après %n manche&#xa0;!</numerusform>
+            <numerusform>Le joueur %1 (%2) gagne après %n manches&#xa0;!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FrmAbout</name>
     <message>
         <source>Idea (to design computer program):</source>
