@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "persist/settings_store.h"
 #include "kit/language.h"
+#include "persist/settings_store.h"
 #include "resources/help.h"
 #include "resources/pictures.h"
 #include "window/help_page.h"
