@@ -914,63 +914,63 @@ Los dos jugadores necesitan la misma versión.</translation>
     <message>
         <source>Numpad /</source>
         <extracomment>A key of the numeric keypad, as the keys dialog and the status bar name it.</extracomment>
-        <translation>/ del teclado numérico</translation>
+        <translation>Numérico /</translation>
     </message>
     <message>
         <source>Numpad *</source>
-        <translation>* del teclado numérico</translation>
+        <translation>Numérico *</translation>
     </message>
     <message>
         <source>Numpad -</source>
-        <translation>- del teclado numérico</translation>
+        <translation>Numérico -</translation>
     </message>
     <message>
         <source>Numpad +</source>
-        <translation>+ del teclado numérico</translation>
+        <translation>Numérico +</translation>
     </message>
     <message>
         <source>Numpad .</source>
-        <translation>. del teclado numérico</translation>
+        <translation>Numérico .</translation>
     </message>
     <message>
         <source>Numpad 0</source>
-        <translation>0 del teclado numérico</translation>
+        <translation>Numérico 0</translation>
     </message>
     <message>
         <source>Numpad 1</source>
-        <translation>1 del teclado numérico</translation>
+        <translation>Numérico 1</translation>
     </message>
     <message>
         <source>Numpad 2</source>
-        <translation>2 del teclado numérico</translation>
+        <translation>Numérico 2</translation>
     </message>
     <message>
         <source>Numpad 3</source>
-        <translation>3 del teclado numérico</translation>
+        <translation>Numérico 3</translation>
     </message>
     <message>
         <source>Numpad 4</source>
-        <translation>4 del teclado numérico</translation>
+        <translation>Numérico 4</translation>
     </message>
     <message>
         <source>Numpad 5</source>
-        <translation>5 del teclado numérico</translation>
+        <translation>Numérico 5</translation>
     </message>
     <message>
         <source>Numpad 6</source>
-        <translation>6 del teclado numérico</translation>
+        <translation>Numérico 6</translation>
     </message>
     <message>
         <source>Numpad 7</source>
-        <translation>7 del teclado numérico</translation>
+        <translation>Numérico 7</translation>
     </message>
     <message>
         <source>Numpad 8</source>
-        <translation>8 del teclado numérico</translation>
+        <translation>Numérico 8</translation>
     </message>
     <message>
         <source>Numpad 9</source>
-        <translation>9 del teclado numérico</translation>
+        <translation>Numérico 9</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLibraryInfo>
+#include <QTest>
 #include <QTranslator>
 
 #include <functional>
@@ -111,6 +112,9 @@ TEST_P(LanguagesFitTest, NoTextIsCutInAnyDialog) {
     SCOPED_TRACE(name);
     const std::unique_ptr<QDialog> dialog = make();
     dialog->show();
+    // Some fill their lists once shown.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QTest::qWait(50);
     EXPECT_EQ(CutTexts(*dialog), std::vector<std::string>{});
   }
 }

@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <string>
@@ -45,6 +47,20 @@ inline bool ButtonFits(const QAbstractButton& button) {
          metrics.height() <= button.height();
 }
 
+// Every item of a drop-down list fits the field that shows the chosen one.
+inline bool ComboFits(const QComboBox& combo) {
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.editable = combo.isEditable();
+  const int room =
+      combo.style()
+          ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
+          .width();
+  for (int i = 0; i < combo.count(); ++i)
+    if (combo.fontMetrics().horizontalAdvance(combo.itemText(i)) > room) return false;
+  return true;
+}
+
 // The object names (or texts, for unnamed controls) of every cut text.
 inline std::vector<std::string> CutTexts(const QWidget& window) {
   std::vector<std::string> cut;
@@ -57,6 +73,9 @@ inline std::vector<std::string> CutTexts(const QWidget& window) {
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
     if (button->isVisibleTo(&window) && !ButtonFits(*button))
       cut.push_back(name(*button, button->text()));
+  for (const QComboBox* combo : window.findChildren<QComboBox*>())
+    if (combo->isVisibleTo(&window) && !ComboFits(*combo))
+      cut.push_back(name(*combo, combo->currentText()));
   return cut;
 }
 
