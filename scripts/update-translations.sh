@@ -5,7 +5,9 @@
 # English file holds only the plural forms ("%n card(s)").
 #   scripts/update-translations.sh [--check]
 # --check changes nothing: it fails when a file is not up to date, or when a
-# translation of German, French or Spanish is unfinished.
+# translation of German, French or Spanish is unfinished. A new language is
+# begun by copying one of the files to translations/tavik-spit_LANG.ts with
+# its language attribute changed, and running this script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=/usr/lib/qt6/bin/lupdate
@@ -14,7 +16,9 @@ lupdate=/usr/lib/qt6/bin/lupdate
 lupdate() { timeout 300 "$lupdate" "$@"; }
 mapfile -t sources < <(git ls-files -- 'app/*' 'board/*' 'computer/*' 'dialogs/*' 'engine/*' 'kit/*' \
   'net/*' 'persist/*' 'session/*' 'telling/*' 'window/*' | grep -E '\.(cpp|h)$')
-languages=(de fr es)
+# Every language with a file; the three the program ships must be whole.
+mapfile -t languages < <(ls translations/tavik-spit_*.ts | sed 's/.*_\(.*\)\.ts$/\1/' | grep -vx en)
+whole=(de fr es)
 
 update() { # folder
   local ts
@@ -42,7 +46,7 @@ for file in translations/*.ts; do
     status=1
   fi
 done
-for ts in "${languages[@]}" en; do
+for ts in "${whole[@]}" en; do
   unfinished=$(grep -c 'type="unfinished"' "$work/tavik-spit_$ts.ts" || true)
   if [ "$unfinished" != 0 ]; then
     echo "translations/tavik-spit_$ts.ts: $unfinished texts unfinished"
