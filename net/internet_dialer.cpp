@@ -75,6 +75,7 @@ void InternetDialer::DirectEnded(QTcpSocket* socket, bool reached) {
   direct_.erase(found);
   socket->disconnect(this);
   if (reached) {
+    if (headStart_.isActive()) headStart_.start(kDirectProof);
     // Its patience, a child of the socket, finds it gone from the ways.
     socket->setParent(nullptr);
     emit Reached(socket, {}, LineKind::Direct);

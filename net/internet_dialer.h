@@ -30,6 +30,9 @@ class InternetDialer : public HostDialer {
   // tried: a direct line, faster once made, wins the race where it can be
   // had about as fast as one through the relay.
   static constexpr std::chrono::milliseconds kDirectHeadStart{250};
+  // A direct way that reached something in that time is almost surely the
+  // host: the relay's waits for it to be proved, up to this long.
+  static constexpr std::chrono::milliseconds kDirectProof{2000};
 
   InternetDialer(std::vector<LineHint> hints, RelayAddress relay, const LineKey& key, QString side,
                  QObject* parent = nullptr);
