@@ -24,7 +24,6 @@ void HostRelay::Open(int line) {
   Stop();
   line_ = line;
   open_ = true;
-  told_ = false;
   Wait();
 }
 
@@ -47,10 +46,8 @@ void HostRelay::Wait() {
             // Whoever the relay joined may not prove himself: wait again meanwhile.
             again_.start();
           });
-  connect(relay, &RelayLine::Failed, this, [this, relay](const QString& why) {
+  connect(relay, &RelayLine::Failed, this, [this, relay] {
     relay->deleteLater();
-    if (!told_) emit Failed(why);
-    told_ = true;
     again_.start();
   });
   relay->Connect(relay_.host, relay_.port, RelayTokenFor(key_, line_), side_);

@@ -26,10 +26,6 @@ class HostRelay : public QObject {
   void Open(int line);
   void Stop();
 
- signals:
-  // The relay could not be reached, or refused: said once for each Open.
-  void Failed(const QString& why);
-
  private:
   void Wait();
 
@@ -39,7 +35,6 @@ class HostRelay : public QObject {
   QString side_;
   int line_ = 0;
   bool open_ = false;
-  bool told_ = false;
   QPointer<RelayLine> waiting_;
   QTimer again_;
 };

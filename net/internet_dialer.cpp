@@ -62,10 +62,7 @@ void InternetDialer::DialRelay(int line) {
             RelayEnded(true);
             emit Reached(socket, early, LineKind::Relayed);
           });
-  connect(relayLine_, &RelayLine::Failed, this, [this](const QString& why) {
-    relayFailure_ = why;
-    RelayEnded(false);
-  });
+  connect(relayLine_, &RelayLine::Failed, this, [this] { RelayEnded(false); });
   relayLine_->Connect(relay_.host, relay_.port, RelayTokenFor(key_, line), side_);
 }
 

@@ -43,8 +43,6 @@ class InternetDialer : public HostDialer {
     return !direct_.empty() || relayLine_ != nullptr || headStart_.isActive();
   }
   void Stop() override;
-  // Why the relay's way ended, when it did without a line.
-  const QString& RelayFailure() const { return relayFailure_; }
 
  private:
   void DialDirect(const LineHint& hint);
@@ -62,7 +60,6 @@ class InternetDialer : public HostDialer {
   RelayLine* relayLine_ = nullptr;   // still waiting for the relay's answer
   QTimer headStart_;
   int relayLineNumber_ = -1;
-  QString relayFailure_;
 };
 
 }  // namespace tavik::net

@@ -40,7 +40,7 @@ InternetHosting::InternetHosting(NetHost& host, InternetServers servers,
   linePatience_.setInterval(kLinePatience);
   connect(&linePatience_, &QTimer::timeout, this, [this] {
     if (relay_ != nullptr) relay_->Stop();
-    emit NoLine(relayFailure_);
+    emit NoLine();
   });
   connect(&host_, &NetHost::GuestJoined, this, [this] {
     linePatience_.stop();
@@ -86,8 +86,6 @@ void InternetHosting::Meet() {
 void InternetHosting::Met(const SessionKeys& keys) {
   host_.TakeCode(QString::fromStdString(LineSecret(keys.lineKey)));
   relay_ = std::make_unique<HostRelay>(host_, servers_.relay, keys.lineKey, meeting_->Side());
-  connect(relay_.get(), &HostRelay::Failed, this,
-          [this](const QString& why) { relayFailure_ = why; });
   relay_->Open(0);
   linePatience_.start();
 }

@@ -52,9 +52,8 @@ class InternetHosting : public QObject {
   void WrongCodeTried();
   void Expired();
   void NoAnswer(const QString& why);
-  // The friend met the host, but no line from him came in time: `relay` is
-  // why the relay did not carry one, when it did not.
-  void NoLine(const QString& relay);
+  // The friend met the host, but no line from him came in time.
+  void NoLine();
 
  private:
   void Meet();
@@ -68,7 +67,6 @@ class InternetHosting : public QObject {
   std::unique_ptr<InternetMeeting> meeting_;
   std::unique_ptr<InternetMeeting> spent_;
   std::unique_ptr<HostRelay> relay_;
-  QString relayFailure_;
   std::chrono::milliseconds codePatience_ = InternetMeeting::kCodePatience;
   QTimer linePatience_;
 };

@@ -69,7 +69,7 @@ class InternetGameTest : public ::testing::Test {
     QObject::connect(hosting.get(), &net::InternetHosting::WrongCodeTried,
                      [this] { ++wrongCodesTold; });
     QObject::connect(hosting.get(), &net::InternetHosting::NoLine,
-                     [this](const QString&) { hostSawNoLine = true; });
+                     [this] { hostSawNoLine = true; });
     hosting->Start();
     ASSERT_TRUE(RunUntil([&] { return code.has_value(); }, 5000));
   }

@@ -168,10 +168,7 @@ void NetworkPlay::HostCommand() {
     if (dialog.exec() != QDialog::Accepted) return;
     choices = dialog.Choices();
   }
-  std::string name = UsablePlayerName(choices.name.toStdString());
-  if (name.empty()) name = stored.PlayerName;
-  if (name != stored.PlayerName && !WritePlayerName(store_, name))
-    ShowMessageBox(&window_, SettingsNotStoredMessage());
+  const std::string name = TakeName(choices.name);
 
   host_ = std::make_unique<net::NetHost>(session_, ProgramVersion(), name);
   codeChanged_ = false;
@@ -228,10 +225,7 @@ void NetworkPlay::JoinCommand() {
     ShowMessageBox(&window_, NotAnAddressMessage(choices.address));
     return;
   }
-  std::string name = UsablePlayerName(choices.name.toStdString());
-  if (name.empty()) name = stored.PlayerName;
-  if (name != stored.PlayerName && !WritePlayerName(store_, name))
-    ShowMessageBox(&window_, SettingsNotStoredMessage());
+  const std::string name = TakeName(choices.name);
 
   // His own game waits, paused, until the join is taken.
   Game& game = session_.GameState();
@@ -307,7 +301,7 @@ void NetworkPlay::InternetHostCommand() {
     EndInternetHosting(NoMailboxAnswerMessage(internet_->Servers().mailbox.authority(), why));
   });
   connect(&hosting, &net::InternetHosting::NoLine, this,
-          [this](const QString&) { EndInternetHosting(NoLineMessage(RelayText(), true)); });
+          [this] { EndInternetHosting(NoLineMessage(RelayText(), true)); });
   connect(host_.get(), &net::NetHost::GuestJoined, this, &NetworkPlay::TellConnected);
   connect(host_.get(), &net::NetHost::GuestLeft, this, &NetworkPlay::GuestLeft);
   connect(host_.get(), &net::NetHost::LinkChanged, this, &NetworkPlay::LinkChanged);
