@@ -1,6 +1,7 @@
 #include "dialogs/option_texts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace tavik {
 namespace {
@@ -39,7 +40,8 @@ QString HundredthsText(int hundredths) {
   if (fraction == 0) return QString::number(whole);
   QString digits = QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
   if (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
-  return QString::number(whole) + QLatin1Char('.') + digits;
+  // The desktop's own decimal point, as for every number and date it shows.
+  return QString::number(whole) + QLocale().decimalPoint() + digits;
 }
 
 // The computer moves every 10 x (1000 - speed) milliseconds.

@@ -977,22 +977,22 @@ Beide Spieler brauchen dieselbe Version.</translation>
     <name>MainMenu</name>
     <message>
         <source>&amp;Game</source>
-        <extracomment>Menu bar title: the menu of the game&apos;s commands</extracomment>
+        <extracomment>Menu bar title: the menu of the game&apos;s commands. The letter after &amp; opens it with Alt: not R, T or C, which are Alt keys of View commands</extracomment>
         <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <extracomment>Menu bar title: the menu of what the window shows and says aloud</extracomment>
+        <extracomment>Menu bar title: the menu of what the window shows and says aloud. The letter after &amp; opens it with Alt: not R, T or C, which are Alt keys of View commands</extracomment>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Network</source>
-        <extracomment>Menu bar title: the menu of games across two machines</extracomment>
+        <extracomment>Menu bar title: the menu of games across two machines. The letter after &amp; opens it with Alt: not R, T or C, which are Alt keys of View commands</extracomment>
         <translation>&amp;Netzwerk</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <extracomment>Menu bar title</extracomment>
+        <extracomment>Menu bar title. The letter after &amp; opens it with Alt: not R, T or C, which are Alt keys of View commands</extracomment>
         <translation>&amp;Hilfe</translation>
     </message>
 </context>

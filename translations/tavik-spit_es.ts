@@ -485,7 +485,7 @@ Pulsa «Cancelar» para volver a la pantalla de carga.</translation>
     <message>
         <source>Thanks for the computer &amp; compiler:</source>
         <extracomment>&quot;&amp;&quot; is a plain &quot;and&quot; here, no shortcut letter.</extracomment>
-        <translation>Por la computadora y el compilador:</translation>
+        <translation>Computadora y compilador, gracias a:</translation>
     </message>
     <message>
         <source>Aunt Mirela &amp; Uncle Bo</source>
@@ -977,22 +977,22 @@ Los dos jugadores necesitan la misma versión.</translation>
     <name>MainMenu</name>
     <message>
         <source>&amp;Game</source>
-        <extracomment>Menu bar title: the menu of the game&apos;s commands</extracomment>
+        <extracomment>Menu bar title: the menu of the game&apos;s commands. The letter after &amp; opens it with Alt: not R, T or C, which are Alt keys of View commands</extracomment>
         <translation>&amp;Partida</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <extracomment>Menu bar title: the menu of what the window shows and says aloud</extracomment>
+        <extracomment>Menu bar title: the menu of what the window shows and says aloud. The letter after &amp; opens it with Alt: not R, T or C, which are Alt keys of View commands</extracomment>
         <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Network</source>
-        <extracomment>Menu bar title: the menu of games across two machines</extracomment>
-        <translation>&amp;Red</translation>
+        <extracomment>Menu bar title: the menu of games across two machines. The letter after &amp; opens it with Alt: not R, T or C, which are Alt keys of View commands</extracomment>
+        <translation>R&amp;ed</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <extracomment>Menu bar title</extracomment>
+        <extracomment>Menu bar title. The letter after &amp; opens it with Alt: not R, T or C, which are Alt keys of View commands</extracomment>
         <translation>&amp;Ayuda</translation>
     </message>
 </context>

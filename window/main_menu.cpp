@@ -17,13 +17,17 @@ struct MenuEntry {
 // The menu bar's titles, translated where they are shown; the letter after &
 // is a menu's Alt key, which no other menu may have.
 constexpr std::array kMenus = {
-    //: Menu bar title: the menu of the game's commands
+    //: Menu bar title: the menu of the game's commands. The letter after & opens it with Alt:
+    //: not R, T or C, which are Alt keys of View commands
     MenuEntry{MenuOf::Game, "mnuFile", QT_TRANSLATE_NOOP("MainMenu", "&Game")},
-    //: Menu bar title: the menu of what the window shows and says aloud
+    //: Menu bar title: the menu of what the window shows and says aloud. The letter after &
+    //: opens it with Alt: not R, T or C, which are Alt keys of View commands
     MenuEntry{MenuOf::View, "mnuView", QT_TRANSLATE_NOOP("MainMenu", "&View")},
-    //: Menu bar title: the menu of games across two machines
+    //: Menu bar title: the menu of games across two machines. The letter after & opens it with
+    //: Alt: not R, T or C, which are Alt keys of View commands
     MenuEntry{MenuOf::Network, "mnuNetwork", QT_TRANSLATE_NOOP("MainMenu", "&Network")},
-    //: Menu bar title
+    //: Menu bar title. The letter after & opens it with Alt: not R, T or C, which are Alt keys
+    //: of View commands
     MenuEntry{MenuOf::Help, "mnuHelp", QT_TRANSLATE_NOOP("MainMenu", "&Help")},
 };
 

@@ -2,9 +2,9 @@
 // cut off, though German and French are often a third longer than English.
 #include <gtest/gtest.h>
 
-#include <QLibraryInfo>
+#include <QFile>
 #include <QTest>
-#include <QTranslator>
+#include <QTextDocument>
 
 #include <functional>
 #include <memory>
@@ -24,33 +24,14 @@
 #include "persist/hall_of_fame.h"
 #include "persist/settings_io.h"
 #include "tests/persist/memory_store.h"
+#include "tests/support/alt_letters.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/sequence_random.h"
+#include "tests/support/speaking.h"
 #include "tests/support/text_fit.h"
 
 namespace tavik::testing {
 namespace {
-
-// The program's translation and Qt's own, for as long as the object lives.
-class Speaking {
- public:
-  explicit Speaking(const QString& language) {
-    loaded_ = own_.load(QStringLiteral(":/tavik/i18n/tavik-spit_") + language);
-    if (qt_.load(QStringLiteral("qtbase_") + language,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-      QCoreApplication::installTranslator(&qt_);
-    QCoreApplication::installTranslator(&own_);
-  }
-  ~Speaking() {
-    QCoreApplication::removeTranslator(&own_);
-    QCoreApplication::removeTranslator(&qt_);
-  }
-  bool Loaded() const { return loaded_; }
-
- private:
-  QTranslator own_, qt_;
-  bool loaded_ = false;
-};
 
 class LanguagesFitTest : public ::testing::TestWithParam<const char*> {
  protected:
@@ -119,7 +100,43 @@ TEST_P(LanguagesFitTest, NoTextIsCutInAnyDialog) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguagesFitTest, ::testing::Values("de", "fr", "es"),
+// Each control's Alt letter chooses it alone, in English as in every language.
+TEST_P(LanguagesFitTest, NoTwoControlsOfADialogShareTheirAltLetter) {
+  const Speaking speaking(QString::fromLatin1(GetParam()));
+  ASSERT_TRUE(speaking.Loaded());
+  for (auto& [name, make] : Dialogs()) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<QDialog> dialog = make();
+    EXPECT_EQ(SharedAltLetters(AltCaptions(*dialog)), std::vector<std::string>{});
+  }
+}
+
+// The help speaks of the options by the names the dialog shows them under.
+TEST_P(LanguagesFitTest, TheHelpNamesEachOptionAsTheDialogShowsIt) {
+  const QString language = QString::fromLatin1(GetParam());
+  const Speaking speaking(language);
+  QFile page(language == QStringLiteral("en")
+                 ? QStringLiteral(":/tavik/help/options.html")
+                 : QStringLiteral(":/tavik/help/%1/options.html").arg(language));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  QTextDocument help;
+  help.setHtml(QString::fromUtf8(page.readAll()));
+  const QString words = help.toPlainText().simplified();
+  const FrmOptions options(game, store, OptionsWindowHooks{});
+  QStringList names;
+  for (const QAbstractButton* button : options.findChildren<QAbstractButton*>())
+    names << button->text();
+  for (const QLabel* label : options.findChildren<QLabel*>())
+    if (label->objectName().startsWith(QStringLiteral("lblHead"))) names << label->text();
+  ASSERT_GE(names.size(), 8);
+  for (const QString& name : names) {
+    const QString shown = ShownText(name).simplified();
+    if (shown.isEmpty()) continue;
+    EXPECT_TRUE(words.contains(shown)) << shown.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguagesFitTest, ::testing::Values("en", "de", "fr", "es"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -245,6 +246,20 @@ TEST_F(Options, ValueLabelsReadTheScrollBars) {
     Bar(c.bar).setValue(c.value);
     EXPECT_EQ(Text(c.label), c.text);
   }
+}
+
+// A desktop that writes decimals with a comma reads them so in the labels.
+TEST_F(Options, ValueLabelsWriteDecimalsAsTheDesktopDoes) {
+  const QLocale english;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  Open();
+  Bar("hsbSpeed").setValue(750);
+  Bar("hsbGap1").setValue(5);
+  Bar("hsbGap0").setValue(20);
+  QLocale::setDefault(english);
+  EXPECT_EQ(Text("lblSpeed"), "750 (2,5 seconds).");
+  EXPECT_EQ(Text("lblGap1"), "0,05 of a card.");
+  EXPECT_EQ(Text("lblGap0"), "0,2 of a card.");
 }
 
 // While a thumb is dragged its label follows; the preview follows when the

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 
 #include "kit/language.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
   // English as the program speaks it, with the plural forms of its English
   // file: "1 round", "7 rounds".
   tavik::SpeakLanguage(app, QString());
+  // Numbers as an English desktop writes them, whatever this machine's is.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

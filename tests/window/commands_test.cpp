@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <map>
@@ -13,9 +15,12 @@
 #include "kit/commands.h"
 #include "telling/status_text.h"
 #include "tests/persist/memory_store.h"
+#include "tests/support/alt_letters.h"
 #include "tests/support/recording_view.h"
+#include "tests/support/speaking.h"
 #include "tests/window/frm_main_fixture.h"
 #include "window/help_window.h"
+#include "window/main_menu.h"
 
 namespace tavik {
 namespace {
@@ -53,6 +58,36 @@ TEST(CommandTableMnemonics, NoTwoItemsOfAMenuShareTheirLetter) {
     EXPECT_TRUE(added) << entry.name << " and " << at->second << " share their letter";
   }
 }
+
+// In every language an Alt letter opens one menu, and no command's own Alt
+// shortcut takes a menu's letter; in a menu, a letter chooses one item.
+class MenuLetters : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MenuLetters, EachLetterChoosesOneMenuOrItem) {
+  const testing::Speaking speaking(QString::fromLatin1(GetParam()));
+  ASSERT_TRUE(speaking.Loaded());
+  QMenuBar bar;
+  const MainMenu menus(bar, [](Command) {});
+  QStringList titles;
+  for (const QAction* title : bar.actions()) titles << title->text();
+  EXPECT_EQ(testing::SharedAltLetters(titles), std::vector<std::string>{});
+  for (const CommandEntry& entry : Commands()) {
+    const QKeySequence keys = Shortcut(entry.command);
+    if (keys.isEmpty() || keys[0].keyboardModifiers() != Qt::AltModifier) continue;
+    const QChar letter = QChar(keys[0].key()).toLower();
+    for (const QString& title : titles)
+      EXPECT_NE(testing::AltLetter(title), letter) << title.toStdString() << ", " << entry.name;
+  }
+  for (const QAction* title : bar.actions()) {
+    QStringList items;
+    for (const QAction* item : title->menu()->actions())
+      if (!item->isSeparator()) items << item->text();
+    EXPECT_EQ(testing::SharedAltLetters(items), std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, MenuLetters, ::testing::Values("en", "de", "fr", "es"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(CommandTableStatus, TheStatusBarNamesTheTablesShortcuts) {
   testing::RecordingView view;
