@@ -33,6 +33,8 @@ struct Settings {
   std::array<int16_t, 2> PlayerCursor{0, 0};
   bool SavePrompts = false;
   int16_t ComputerSpeed = 0;
+  // The computer's speed follows the player's results, round by round.
+  bool MatchSpeed = false;
   bool SpitDelay = false;
   int16_t ShuffleTimes = 0;
   float FaceDownGap = 0.0f;

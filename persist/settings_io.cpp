@@ -59,6 +59,7 @@ void ReadStoredValues(SettingsStore& store, Settings& s) {
   s.PlayerCursor[1] = ReadOneBased(store, "Cursor2");
   s.SavePrompts = ReadFlag(store, kSettings, "SavePrompts", "No");
   s.ComputerSpeed = ReadWhole<int16_t>(store, kSettings, "Speed", "-1");
+  s.MatchSpeed = ReadFlag(store, kSettings, "MatchSpeed", "No");
   s.FaceDownGap = ReadFraction(store, "FaceDownGap");
   s.FaceUpGap = ReadFraction(store, "FaceUpGap");
   s.SpitDelay = ReadFlag(store, kSettings, "SpitDelay", "Yes");

@@ -41,6 +41,7 @@ TEST(LoadSettings, EmptyStoreGivesTheDefaults) {
   EXPECT_EQ(s.PlayerCursor[1], 1);
   EXPECT_FALSE(s.SavePrompts);
   EXPECT_EQ(s.ComputerSpeed, 800);
+  EXPECT_FALSE(s.MatchSpeed);
   EXPECT_TRUE(s.SpitDelay);
   EXPECT_EQ(s.ShuffleTimes, 1000);
   EXPECT_EQ(s.FaceDownGap, 1.0f / 24.0f);
@@ -60,11 +61,12 @@ TEST(LoadSettings, EmptyStoreGivesTheDefaults) {
 TEST(LoadSettings, ReadsEveryValueOnceWithItsDefaultTextAndChangesNothing) {
   using Read = std::tuple<std::string, std::string, std::string>;
   std::vector<Read> expected = {
-      {"Settings", "Deck", "-1"},        {"Settings", "Controls", "-1"},
-      {"Settings", "Cursor1", "-1"},     {"Settings", "Cursor2", "-1"},
-      {"Settings", "SavePrompts", "No"}, {"Settings", "Speed", "-1"},
-      {"Settings", "FaceDownGap", "-1"}, {"Settings", "FaceUpGap", "-1"},
-      {"Settings", "SpitDelay", "Yes"},  {"Settings", "ShuffleTimes", "-1"},
+      {"Settings", "Deck", "-1"},         {"Settings", "Controls", "-1"},
+      {"Settings", "Cursor1", "-1"},      {"Settings", "Cursor2", "-1"},
+      {"Settings", "SavePrompts", "No"},  {"Settings", "Speed", "-1"},
+      {"Settings", "MatchSpeed", "No"},   {"Settings", "FaceDownGap", "-1"},
+      {"Settings", "FaceUpGap", "-1"},    {"Settings", "SpitDelay", "Yes"},
+      {"Settings", "ShuffleTimes", "-1"},
   };
   const char* names[] = {"Left", "Right", "Up",   "Down", "Select", "Draw", "Row1",
                          "Row2", "Row3",  "Row4", "Row5", "Play1",  "Play2"};
@@ -100,6 +102,7 @@ double Cursor2(const Loaded& l) { return l.game.PlayerCursor[1]; }
 double SavePrompts(const Loaded& l) { return l.game.SavePrompts; }
 double SpitDelay(const Loaded& l) { return l.game.SpitDelay; }
 double Speed(const Loaded& l) { return l.game.ComputerSpeed; }
+double MatchSpeed(const Loaded& l) { return l.game.MatchSpeed; }
 double Shuffles(const Loaded& l) { return l.game.ShuffleTimes; }
 double DownGap(const Loaded& l) { return l.game.FaceDownGap; }
 double UpGap(const Loaded& l) { return l.game.FaceUpGap; }
@@ -150,6 +153,8 @@ TEST(LoadSettings, RepairsDamagedAndHandEditedValues) {
       {"Settings", "Speed", "12abc", Speed, 0},
       {"Settings", "Speed", "70000", Speed, 0},  // beyond 16 bits: does not convert
       {"Settings", "Speed", "-1", Speed, 800},
+      {"Settings", "MatchSpeed", "Yes", MatchSpeed, 1},
+      {"Settings", "MatchSpeed", "2", MatchSpeed, 0},
       {"Settings", "ShuffleTimes", "5000", Shuffles, 5000},
       {"Settings", "ShuffleTimes", "-3", Shuffles, 1000},
       {"Settings", "ShuffleTimes", "x", Shuffles, 0},
