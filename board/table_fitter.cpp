@@ -6,7 +6,7 @@
 
 namespace tavik {
 
-void TableFitter::Fit(bool zoomCards, bool normalWindow, bool gapsChanged,
+void TableFitter::Fit(ZoomRules rules, bool normalWindow, bool gapsChanged,
                       const std::function<void(QSize)>& growWindow) {
   const QSize client = table_.size();
   if (ignoreNextResize_) {
@@ -15,10 +15,12 @@ void TableFitter::Fit(bool zoomCards, bool normalWindow, bool gapsChanged,
     // another one first, or settle elsewhere.
     if (client == requestedClient_) return;
   }
-  const TableFit fit = FitTable(client, zoomCards, normalWindow, layout_, table_.GameState());
+  const TableFit fit = FitTable(client, rules, normalWindow, layout_, table_.GameState());
   if (!gapsChanged && fit.Unchanged(layout_, table_.Zoom())) return;
   layout_.ColumnGap = fit.columnGap;
   layout_.RowGap = fit.rowGap;
+  layout_.MiddleShift = fit.middleShift;
+  layout_.ShiftY = fit.shiftY;
   if (!fit.grow.isNull()) {
     ignoreNextResize_ = true;
     requestedClient_ = client + fit.grow;

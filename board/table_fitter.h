@@ -6,6 +6,8 @@
 #include <QSize>
 #include <functional>
 
+#include "board/table_fit.h"
+
 namespace tavik {
 
 class TableLayout;
@@ -18,7 +20,7 @@ class TableFitter {
   // Lays the table out for its size and repaints it, when the fit changed or
   // `gapsChanged` (new row spreads, laid out even when the gaps come out the
   // same). `growWindow` grows a normal window by what the table lacks.
-  void Fit(bool zoomCards, bool normalWindow, bool gapsChanged,
+  void Fit(ZoomRules rules, bool normalWindow, bool gapsChanged,
            const std::function<void(QSize)>& growWindow);
   // From now on the table is laid out but never repainted: the window closes.
   void Stop() { stopped_ = true; }

@@ -42,13 +42,15 @@ int16_t TableLayout::ColumnX(int c) const {
 
 int16_t TableLayout::RowY(const Game& game, int r) const {
   switch (r) {
-    case 0: return RowGap;
+    case 0: return static_cast<int16_t>(ShiftY + RowGap);
     case 1:
-      return static_cast<int16_t>(RoundHalfEven(
-          static_cast<double>(RowsHeightInCards(game, 1)) * CardHeight + 2 * RowGap + kGrowthBand));
+      return static_cast<int16_t>(
+          ShiftY + RoundHalfEven(static_cast<double>(RowsHeightInCards(game, 1)) * CardHeight +
+                                 2 * RowGap + kGrowthBand));
     default:
-      return static_cast<int16_t>(RoundHalfEven(
-          static_cast<double>(RowsHeightInCards(game, 2)) * CardHeight + 3 * RowGap + kGrowthBand));
+      return static_cast<int16_t>(
+          ShiftY + RoundHalfEven(static_cast<double>(RowsHeightInCards(game, 2)) * CardHeight +
+                                 3 * RowGap + kGrowthBand));
   }
 }
 
@@ -59,7 +61,8 @@ int16_t TableLayout::RowStep(const Game& game, bool faceUp) const {
 
 Position TableLayout::PileOrigin(const Game& game, int p) const {
   switch (PileKind(p)) {
-    case kKindDraw: return {ColumnX(kDrawPileColumn[p]), RowY(game, 1)};
+    case kKindDraw:
+      return {static_cast<int16_t>(ColumnX(kDrawPileColumn[p]) + MiddleShift), RowY(game, 1)};
     case kKindRow: {
       const int16_t x = ColumnX(PileRow(p) + 1);
       const int16_t baseY = RowY(game, PileOwner(p) == 0 ? 2 : 0);
@@ -70,9 +73,11 @@ Position TableLayout::PileOrigin(const Game& game, int p) const {
     }
     case kKindPlay:
       if (p == kPlayPile1)
-        return {static_cast<int16_t>(ColumnX(1) + (8 * ColumnGap) / 3 + 3 * CardWidth - 13),
+        return {static_cast<int16_t>(ColumnX(1) + (8 * ColumnGap) / 3 + 3 * CardWidth - 13 +
+                                     MiddleShift),
                 RowY(game, 1)};
-      return {static_cast<int16_t>(ColumnX(1) + (3 * CardWidth + 4 * ColumnGap - 102) / 3),
+      return {static_cast<int16_t>(ColumnX(1) + (3 * CardWidth + 4 * ColumnGap - 102) / 3 +
+                                   MiddleShift),
               RowY(game, 1)};
     default: return {0, 0};
   }
@@ -137,6 +142,19 @@ int TableLayout::SmallestClientHeight(const Game& game) const {
   TableLayout smallest(*this);
   smallest.RowGap = 1;
   return smallest.MinClientHeight(game);
+}
+
+int16_t TableLayout::MiddleShiftFor(int tableWidth, int columnGap) const {
+  // How much farther the right draw pile stands from its edge than the left
+  // one from its own: its band, and what the gaps leave over.
+  const int excess = tableWidth - 7 * CardWidth - 8 * columnGap - kGrowthBand;
+  return static_cast<int16_t>(
+      std::clamp(std::min(excess / 2, columnGap - MinColumnGap), 0, static_cast<int>(kGrowthBand)));
+}
+
+// Half a band and the most the gaps can leave over (7 pixels), in gaps.
+int TableLayout::SmallestCentredWidth() const {
+  return SmallestClientWidth() + 8 * ((kGrowthBand + 7) / 2);
 }
 
 bool PointInRect(int16_t x, int16_t y, int16_t left, int16_t top, int16_t right, int16_t bottom) {

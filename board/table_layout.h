@@ -36,6 +36,11 @@ class TableLayout {
   int16_t MinColumnGap;
   int16_t ColumnGap;
   int16_t RowGap = 1;
+  // How far the middle row's piles stand right of their columns, and the
+  // whole table below its gaps: a larger area centres the table in it. None
+  // at the smallest table.
+  int16_t MiddleShift = 0;
+  int16_t ShiftY = 0;
 
   int16_t ColumnX(int c) const;
   int16_t RowY(const Game& game, int r) const;
@@ -59,6 +64,15 @@ class TableLayout {
   // smallest table of all, whatever the gaps are now.
   int SmallestClientWidth() const;
   int SmallestClientHeight(const Game& game) const;
+
+  // The middle row's shift for a table of this width and column gap. The
+  // rows are symmetric in the table, but each draw pile keeps the band it
+  // grows into on its right, so the left one stands a band nearer its edge
+  // than the right one: the middle row moves right by half a band, as far
+  // as the right draw pile keeps its band and the smallest gap beyond it.
+  int16_t MiddleShiftFor(int tableWidth, int columnGap) const;
+  // The smallest width at which the middle row stands in the middle.
+  int SmallestCentredWidth() const;
 };
 
 bool PointInRect(int16_t x, int16_t y, int16_t left, int16_t top, int16_t right, int16_t bottom);

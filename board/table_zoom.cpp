@@ -1,5 +1,6 @@
 #include "board/table_zoom.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavik {
@@ -11,6 +12,13 @@ double ZoomFactor(QSize client, QSize smallestTable) {
         client.height() >= smallestTable.height() * step)
       zoom = step;
   return zoom;
+}
+
+double ShrinkFactor(QSize area, QSize table) {
+  const double fits =
+      std::min(double(area.width()) / table.width(), double(area.height()) / table.height());
+  const double stepped = std::floor(fits / kShrinkStep) * kShrinkStep;
+  return std::clamp(stepped, kSmallestShrink, 1.0);
 }
 
 QSize ZoomedTableSize(QSize client, double zoom) {

@@ -19,6 +19,16 @@ constexpr std::array<double, 7> kZoomSteps{1, 1.25, 1.5, 1.75, 2, 2.5, 3};
 // smallest table; 1 when even the smallest table does not fit.
 double ZoomFactor(QSize client, QSize smallestTable);
 
+// Below a whole card, zooms go in steps of 1/32 (exact in floating point),
+// and never below a quarter, where a card would lose its corner indices.
+constexpr double kShrinkStep = 1.0 / 32;
+constexpr double kSmallestShrink = 0.25;
+
+// The largest zoom, in shrink steps and at most 1, at which `area` holds
+// `table`: how far the cards shrink for a screen or window too small for
+// them.
+double ShrinkFactor(QSize area, QSize table);
+
 // The virtual table a client area shows at a zoom factor, in whole pixels:
 // the part of a pixel left over stays table colour at the right and bottom.
 QSize ZoomedTableSize(QSize client, double zoom);

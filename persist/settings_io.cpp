@@ -102,7 +102,7 @@ WindowPreferences LoadWindowPreferences(SettingsStore& store) {
   w.Width = ReadWhole<int32_t>(store, kWindow, "Width", "0");
   w.Height = ReadWhole<int32_t>(store, kWindow, "Height", "0");
   w.StatusBar = ReadViewFlag(store, "StatusBar", true);
-  w.ZoomCards = ReadViewFlag(store, "ZoomCards", false);
+  w.ZoomCards = ReadViewFlag(store, "ZoomCards", true);
   w.SpeakGame = ReadViewFlag(store, "SpeakGame", false);
   return w;
 }

@@ -13,9 +13,10 @@ struct WindowPreferences {
   int32_t Width = 0;
   int32_t Height = 0;
   // The status bar under the table, cards drawn larger when the window has
-  // room for them, and the game spoken aloud.
+  // room for them (a large window is mostly green otherwise), and the game
+  // spoken aloud.
   bool StatusBar = true;
-  bool ZoomCards = false;
+  bool ZoomCards = true;
   bool SpeakGame = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "board/key_router.h"
+#include "board/table_fit.h"
 #include "board/table_layout.h"
 #include "board/table_widget.h"
 #include "kit/keyboard_return.h"
@@ -88,8 +89,8 @@ Game& FrmMain::GameState() { return session_.GameState(); }
 
 void FrmMain::LoadAndShow() {
   view_->Apply();
-  placement_.Open(
-      QSize(layout_.MinClientWidth(), layout_.MinClientHeight(GameState()) + ChromeHeight()));
+  placement_.Open({QSize(layout_.SmallestClientWidth(), layout_.SmallestClientHeight(GameState())),
+                   CentredTableSize(layout_, GameState()), ChromeHeight()});
   show();
   // The first Paint of the window: the empty places of every pile.
   table_->RedrawTable();
@@ -149,8 +150,8 @@ void FrmMain::resizeEvent(QResizeEvent* event) {
 
 void FrmMain::ResizeTable(bool gapsChanged) {
   placement_.NoteState();
-  fitter_.Fit(preferences_.ZoomCards, placement_.IsNormal(), gapsChanged,
-              [this](QSize grow) { resize(size() + grow); });
+  fitter_.Fit({preferences_.ZoomCards, placement_.SmallestZoom()}, placement_.IsNormal(),
+              gapsChanged, [this](QSize grow) { resize(size() + grow); });
 }
 
 void FrmMain::NetworkChanged() {

@@ -26,12 +26,14 @@ bool PlacementKeeper::eventFilter(QObject*, QEvent* event) {
   return false;
 }
 
-void PlacementKeeper::Open(QSize minimumClient) {
+void PlacementKeeper::Open(const TableSizes& table) {
   const StoredPlacement stored{preferences_.Maximized, preferences_.Left, preferences_.Top,
                                preferences_.Width, preferences_.Height};
   QScreen* screen = window_.screen();
-  const OpeningPlacement opening =
-      OpeningFor(stored, {screen->size(), screen->availableGeometry()}, minimumClient);
+  table_ = table;
+  screenFit_ = FitScreen(screen->availableGeometry(), screen->devicePixelRatio(), table_);
+  const OpeningPlacement opening = OpeningFor(stored, {screen->size(), screen->availableGeometry()},
+                                              screenFit_.minimumClient, screenFit_.newPlayerClient);
   if (opening.position) window_.move(*opening.position);
   window_.resize(opening.clientSize);
   placement_.AwaitFrame(opening);
@@ -53,8 +55,14 @@ void PlacementKeeper::NoteState() {
 
 void PlacementKeeper::NoteFrame() {
   if (!window_.isVisible() || !IsNormal()) return;
-  if (const auto client = placement_.NoteFrame(window_.windowHandle()->frameMargins()))
-    window_.resize(*client);
+  const QMargins frame = window_.windowHandle()->frameMargins();
+  // The window's own frame replaces the common one the sizes were worked
+  // out with.
+  if (!frame.isNull()) {
+    QScreen* screen = window_.screen();
+    screenFit_ = FitScreen(screen->availableGeometry(), screen->devicePixelRatio(), table_, frame);
+  }
+  if (const auto client = placement_.NoteFrame(frame)) window_.resize(*client);
 }
 
 void PlacementKeeper::Store(SettingsStore& store) const {

@@ -21,9 +21,11 @@ class PlacementKeeper final : public QObject {
   // state.
   PlacementKeeper(QWidget& window, WindowPreferences& preferences);
 
-  // Places the window as stored, with room for `minimumClient`, the table
-  // with the menu and the status bar.
-  void Open(QSize minimumClient);
+  // Places the window as stored on its screen, with room for `table`.
+  void Open(const TableSizes& table);
+  // How far the cards may shrink for this screen: 1 unless the screen is
+  // too small for the smallest table.
+  double SmallestZoom() const { return screenFit_.smallestZoom; }
   // Neither minimized, maximized nor full screen: a window that takes the
   // size it is given.
   bool IsNormal() const;
@@ -42,6 +44,8 @@ class PlacementKeeper final : public QObject {
   QWidget& window_;
   WindowPreferences& preferences_;
   WindowPlacement placement_;
+  TableSizes table_;
+  ScreenFit screenFit_;
 };
 
 }  // namespace tavik

@@ -3,6 +3,8 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "board/table_zoom.h"
+
 namespace tavik {
 namespace {
 
@@ -17,7 +19,38 @@ int KeptInside(int start, int extent, int first, int pastLast) {
   return std::max(first, std::min(start, pastLast - extent));
 }
 
+QSize Ceiled(QSize size, double zoom) {
+  return QSize(qCeil(size.width() * zoom), qCeil(size.height() * zoom));
+}
+
+QMargins LogicalFrame(std::optional<QMargins> frame, double devicePixelRatio) {
+  if (frame) return *frame;
+  const auto logical = [devicePixelRatio](int device) { return qCeil(device / devicePixelRatio); };
+  return QMargins(logical(kCommonFrame.left()), logical(kCommonFrame.top()),
+                  logical(kCommonFrame.right()), logical(kCommonFrame.bottom()));
+}
+
 }  // namespace
+
+ScreenFit FitScreen(const QRect& available, double devicePixelRatio, const TableSizes& table,
+                    std::optional<QMargins> frame) {
+  const QSize room = available.size().shrunkBy(LogicalFrame(frame, devicePixelRatio));
+  const QSize chrome(0, table.chromeHeight);
+  const QSize tableRoom = room - chrome;
+
+  ScreenFit fit;
+  fit.smallestZoom = ShrinkFactor(tableRoom, table.smallest);
+  fit.minimumClient = Ceiled(table.smallest, fit.smallestZoom) + chrome;
+  fit.newPlayerClient = fit.minimumClient;
+  for (double zoom : kNewPlayerZooms) {
+    const QSize client = Ceiled(table.centred, zoom) + chrome;
+    if (client.width() <= room.width() && client.height() <= room.height()) {
+      fit.newPlayerClient = client;
+      break;
+    }
+  }
+  return fit;
+}
 
 int PixelsFromFormUnits(int32_t formUnits) {
   return qRound(formUnits / double(kFormUnitsPerPixel));
@@ -26,14 +59,14 @@ int PixelsFromFormUnits(int32_t formUnits) {
 int32_t FormUnitsFromPixels(int pixels) { return pixels * kFormUnitsPerPixel; }
 
 OpeningPlacement OpeningFor(const StoredPlacement& stored, const ScreenArea& screen,
-                            QSize minimumClient) {
+                            QSize minimumClient, QSize newPlayerClient) {
   const QRect& available = screen.available;
   const QSize storedSize(PixelsFromFormUnits(stored.width), PixelsFromFormUnits(stored.height));
   const QSize fitting = storedSize.boundedTo(available.size());
 
   OpeningPlacement opening;
   opening.maximized = stored.maximized;
-  opening.clientSize = fitting.expandedTo(minimumClient);
+  opening.clientSize = storedSize.isEmpty() ? newPlayerClient : fitting.expandedTo(minimumClient);
   if (!storedSize.isEmpty()) opening.outerSize = fitting;
 
   const bool leftOn = EdgeOnScreen(stored.left, screen.size.width());

@@ -50,16 +50,49 @@ struct OpeningPlacement {
   bool operator==(const OpeningPlacement&) const = default;
 };
 
+// What the table needs of the window, in logical pixels.
+struct TableSizes {
+  QSize smallest;    // the smallest table of cards at their own size
+  QSize centred;     // the smallest table that stands in the middle of its area
+  int chromeHeight;  // the menu above the table and the status bar below it
+};
+
+// The frame a window manager commonly gives a window, in device pixels: the
+// window's own frame is known only once it is shown.
+constexpr QMargins kCommonFrame{4, 36, 4, 4};
+
+// The window's sizes on one screen.
+struct ScreenFit {
+  // How far the cards shrink for the smallest window: 1 where the screen
+  // holds the smallest table of cards at their own size.
+  double smallestZoom = 1;
+  // The client area of the smallest window, menu and status bar included.
+  QSize minimumClient;
+  // The client area a new player's window opens with: cards half as large
+  // again where the screen has the room, else as large as it allows.
+  QSize newPlayerClient;
+  bool operator==(const ScreenFit&) const = default;
+};
+
+// The zooms a new player's window opens for, the first that fits.
+constexpr double kNewPlayerZooms[] = {1.5, 1.25, 1};
+
+// The sizes that keep the window, with `frame` round it (logical pixels;
+// none: the common frame at `devicePixelRatio`), inside `available`.
+ScreenFit FitScreen(const QRect& available, double devicePixelRatio, const TableSizes& table,
+                    std::optional<QMargins> frame = std::nullopt);
+
 // The stored placement on `screen`. A stored edge outside the screen gives
 // the available area's edge on that axis (both outside: the system's place);
-// a size of nothing, or too small, gives `minimumClient`, the smallest client
-// area that holds the table with the menu and the status bar. The window is
+// no size gives `newPlayerClient`, a size too small `minimumClient`, the
+// smallest client area that holds the table with the menu and the status
+// bar. The window is
 // then kept inside the available area, smaller and moved as needed; only a
 // screen too small for the smallest table leaves it sticking out, from the
 // available area's top-left corner. A window that fits opens exactly as
 // stored.
 OpeningPlacement OpeningFor(const StoredPlacement& stored, const ScreenArea& screen,
-                            QSize minimumClient);
+                            QSize minimumClient, QSize newPlayerClient);
 
 // What is stored at exit: `normalFrame` is the normal state's outer
 // geometry, frame included, in logical pixels.

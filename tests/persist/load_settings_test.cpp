@@ -54,7 +54,7 @@ TEST(LoadSettings, EmptyStoreGivesTheDefaults) {
   EXPECT_EQ(w.Width, 0);
   EXPECT_EQ(w.Height, 0);
   EXPECT_TRUE(w.StatusBar);
-  EXPECT_FALSE(w.ZoomCards);
+  EXPECT_TRUE(w.ZoomCards);
   EXPECT_FALSE(w.SpeakGame);
 }
 
@@ -75,7 +75,7 @@ TEST(LoadSettings, ReadsEveryValueOnceWithItsDefaultTextAndChangesNothing) {
   const std::vector<Read> window = {
       {"Window", "Maximized", "No"}, {"Window", "Left", "-1"},    {"Window", "Top", "-1"},
       {"Window", "Width", "0"},      {"Window", "Height", "0"},   {"View", "StatusBar", "Yes"},
-      {"View", "ZoomCards", "No"},   {"View", "SpeakGame", "No"},
+      {"View", "ZoomCards", "Yes"},  {"View", "SpeakGame", "No"},
   };
   expected.insert(expected.end(), window.begin(), window.end());
 
@@ -181,11 +181,15 @@ TEST(LoadSettings, RepairsDamagedAndHandEditedValues) {
       {"View", "StatusBar", "", StatusBar, 1},
       {"View", "StatusBar", "0", StatusBar, 1},
       {"View", "StatusBar", "junk", StatusBar, 1},
+      // Zoomed cards are a new player's default; a player who switched them
+      // off keeps them off.
       {"View", "ZoomCards", "Yes", ZoomCards, 1},
       {"View", "ZoomCards", "y", ZoomCards, 1},
-      {"View", "ZoomCards", "1", ZoomCards, 0},
-      {"View", "ZoomCards", "junk", ZoomCards, 0},
-      {"View", "ZoomCards", std::nullopt, ZoomCards, 0},
+      {"View", "ZoomCards", "No", ZoomCards, 0},
+      {"View", "ZoomCards", "n", ZoomCards, 0},
+      {"View", "ZoomCards", "1", ZoomCards, 1},
+      {"View", "ZoomCards", "junk", ZoomCards, 1},
+      {"View", "ZoomCards", std::nullopt, ZoomCards, 1},
       {"View", "SpeakGame", "Yes", SpeakGame, 1},
       {"View", "SpeakGame", "1", SpeakGame, 0},
       {"Player2Keys", "Left", "65", P2Left, 65},

@@ -83,7 +83,8 @@ TEST_F(FrmMainTest, MenuHasEveryCaptionShortcutAndStartState) {
   EXPECT_EQ(window_->windowTitle(), "Tavik Spit");
   EXPECT_EQ(window_->menuBar()->actions().size(), 4);
   EXPECT_TRUE(Item("mnuViewStatusBar")->isChecked());
-  EXPECT_FALSE(Item("mnuViewZoomCards")->isChecked());
+  // A new player's cards grow with the window.
+  EXPECT_TRUE(Item("mnuViewZoomCards")->isChecked());
 }
 
 TEST_F(FrmMainTest, PauseCaptionFollowsThePauseCommand) {

@@ -24,33 +24,41 @@ TEST_F(FrmMainZoomTest, LargeWindowLaysOutTheSmallerTableAndDrawsItLarger) {
   Write("View", "ZoomCards", "Yes");
   Open();
   Deal();
-  // 1214 x 942 is twice the smallest table (607 x 471): the layout is that
-  // table with the smallest gaps, drawn at twice the size.
-  ResizeTableTo(QSize(1214, 942));
+  // 1678 x 942 is twice the smallest table that stands in the middle
+  // (839 x 471, 29 gaps wider than the smallest): the layout is that table,
+  // drawn at twice the size.
+  ResizeTableTo(QSize(1678, 942));
   EXPECT_EQ(window_->Table().Zoom(), 2);
-  EXPECT_EQ(layout_.ColumnGap, 1);
+  EXPECT_EQ(layout_.ColumnGap, 30);
   EXPECT_EQ(layout_.RowGap, 1);
-  EXPECT_EQ(window_->Table().Backing().size(), QSize(1214, 942));
+  EXPECT_EQ(window_->Table().Backing().size(), QSize(1678, 942));
   EXPECT_EQ(window_->Table().Backing().devicePixelRatio(), 2);
 
-  // 1063 x 825: 1.75, the table 607 x 471 again.
-  ResizeTableTo(QSize(1063, 825));
+  // 1469 x 825: 1.75, the table 839 x 471 again.
+  ResizeTableTo(QSize(1469, 825));
   EXPECT_EQ(window_->Table().Zoom(), 1.75);
-  EXPECT_EQ(layout_.ColumnGap, 1);
+  EXPECT_EQ(layout_.ColumnGap, 30);
 
-  // 1000 x 800: 1.5 (910.5 x 706.5 fits, 1062.25 does not); the table is
-  // 666 x 533: column gap (666 - 497 - 102) \ 8 = 8, row gap
-  // (533 - 51 - 416) \ 4 = 16.
-  ResizeTableTo(QSize(1000, 800));
+  // Twice the smallest table is too narrow for more than 1.25 (1678 wide
+  // needed for 2): the table is 971 x 753, column gap (971 - 599) \ 8 = 46,
+  // row gap (753 - 51 - 416) \ 4 = 71.
+  ResizeTableTo(QSize(1214, 942));
+  EXPECT_EQ(window_->Table().Zoom(), 1.25);
+  EXPECT_EQ(layout_.ColumnGap, 46);
+  EXPECT_EQ(layout_.RowGap, 71);
+
+  // 1259 x 800: 1.5 (1258.5 x 706.5 fits, 1468.25 does not); the table is
+  // 839 x 533: column gap 30, row gap (533 - 51 - 416) \ 4 = 16.
+  ResizeTableTo(QSize(1259, 800));
   EXPECT_EQ(window_->Table().Zoom(), 1.5);
-  EXPECT_EQ(layout_.ColumnGap, 8);
+  EXPECT_EQ(layout_.ColumnGap, 30);
   EXPECT_EQ(layout_.RowGap, 16);
 
   // Switched off, the same window shows the usual cards with wide gaps:
-  // (1000 - 599) \ 8 = 50 and (800 - 467) \ 4 = 83.
+  // (1259 - 599) \ 8 = 82 and (800 - 467) \ 4 = 83.
   Item("mnuViewZoomCards")->trigger();
   EXPECT_EQ(window_->Table().Zoom(), 1);
-  EXPECT_EQ(layout_.ColumnGap, 50);
+  EXPECT_EQ(layout_.ColumnGap, 82);
   EXPECT_EQ(layout_.RowGap, 83);
 }
 

@@ -6,10 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QtMath>
 #include <ostream>
 #include <string>
 
 namespace tavik {
+
+void PrintTo(const ScreenFit& f, std::ostream* os) {
+  *os << "{zoom " << f.smallestZoom << ", minimum " << f.minimumClient.width() << "x"
+      << f.minimumClient.height() << ", new player " << f.newPlayerClient.width() << "x"
+      << f.newPlayerClient.height() << "}";
+}
 
 void PrintTo(const OpeningPlacement& p, std::ostream* os) {
   *os << "{position ";
@@ -27,6 +34,8 @@ namespace {
 // The smallest client area: the smallest table of 71 x 96 cards (607 x 471)
 // with a menu and a status bar.
 constexpr QSize kMinimumClient(607, 520);
+// A new player's window: cards 1.5 times their size.
+constexpr QSize kNewPlayerClient(1259, 759);
 
 // 1280 x 800 at scale 1 with a 24-pixel panel at the bottom.
 const ScreenArea kPlainScreen{{1280, 800}, {0, 0, 1280, 776}};
@@ -49,7 +58,8 @@ struct OpeningCase {
 class OpeningTest : public ::testing::TestWithParam<OpeningCase> {};
 
 TEST_P(OpeningTest, StoredPlacementOpensInsideTheAvailableArea) {
-  EXPECT_EQ(OpeningFor(GetParam().stored, GetParam().screen, kMinimumClient), GetParam().expected);
+  EXPECT_EQ(OpeningFor(GetParam().stored, GetParam().screen, kMinimumClient, kNewPlayerClient),
+            GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,11 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
                     kDoubledScreen, {QPoint(40, 32), {700, 560}, {700, 560}, false}},
         OpeningCase{"BothEdgesOffLeaveThePlaceToTheSystem", {false, -1, -1, 28800, 18000},
                     kPlainScreen, {std::nullopt, {1280, 776}, {1280, 776}, false}},
-        // No size stored: the smallest table, and no outer size to wait for.
+        // No size stored: a new player's size, and no outer size to wait for.
         OpeningCase{"NothingStored", {false, -1, -1, 0, 0}, kPlainScreen,
-                    {std::nullopt, {607, 520}, {}, false}},
-        OpeningCase{"SmallestTableKeptInsideTheArea", {false, 15000, 7500, 0, 0}, kPlainScreen,
-                    {QPoint(673, 256), {607, 520}, {}, false}},
+                    {std::nullopt, {1259, 759}, {}, false}},
+        OpeningCase{"NewPlayersSizeKeptInsideTheArea", {false, 1500, 750, 0, 0}, kPlainScreen,
+                    {QPoint(21, 17), {1259, 759}, {}, false}},
         OpeningCase{"TooSmallASizeWaitsForTheTable", {false, 600, 450, 1500, 1500}, kPlainScreen,
                     {QPoint(40, 30), {607, 520}, {100, 100}, false}},
         OpeningCase{"ScreenSmallerThanTheTable", {false, 600, 450, 10500, 8400}, kTinyScreen,
@@ -99,6 +109,61 @@ INSTANTIATE_TEST_SUITE_P(
                     kDoubledScreen, {QPoint(0, 32), {1280, 768}, {1280, 768}, true}}),
     // clang-format on
     [](const auto& info) { return std::string(info.param.what); });
+
+// The table of 71 x 96 cards with the default spreads: the smallest one,
+// the smallest that stands in the middle, and a menu and status bar of 52.
+const TableSizes kTable{{607, 471}, {839, 471}, 52};
+
+struct ScreenCase {
+  const char* what;
+  QRect available;  // logical pixels, no panel
+  double ratio;
+  ScreenFit expected;
+};
+
+class ScreenFitTest : public ::testing::TestWithParam<ScreenCase> {};
+
+// Before the window is shown its frame is the common one, 4 pixels round and
+// a 36-pixel title bar, in device pixels: at scale 2 it takes 2 and 18
+// logical pixels. The smallest window with that frame always fits the
+// screen; where the smallest table of whole cards cannot, the cards shrink
+// by 32nds until it does.
+TEST_P(ScreenFitTest, SmallestWindowWithItsFrameFitsTheScreen) {
+  const ScreenCase& c = GetParam();
+  const ScreenFit fit = FitScreen(c.available, c.ratio, kTable);
+  EXPECT_EQ(fit, c.expected);
+  const int frameWidth = qCeil(8 / c.ratio);
+  const int frameHeight = qCeil(36 / c.ratio) + qCeil(4 / c.ratio);
+  EXPECT_LE(fit.minimumClient.width() + frameWidth, c.available.width());
+  EXPECT_LE(fit.minimumClient.height() + frameHeight, c.available.height());
+  EXPECT_LE(fit.newPlayerClient.height() + frameHeight, c.available.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenFitTest,
+    // clang-format off
+    ::testing::Values(
+        // 1366 x 768: whole cards up to scale 1, at 1.25 for a new player.
+        ScreenCase{"Small_Scale1", {0, 0, 1366, 768}, 1, {1, {607, 523}, {1049, 641}}},
+        // 910 x 512 holds 545 x 455 of table: 29/32.
+        ScreenCase{"Small_Scale1_5", {0, 0, 910, 512}, 1.5, {0.90625, {551, 479}, {551, 479}}},
+        ScreenCase{"Small_Scale2", {0, 0, 683, 384}, 2, {0.65625, {399, 362}, {399, 362}}},
+        ScreenCase{"Small_Scale3", {0, 0, 455, 256}, 3, {0.375, {228, 229}, {228, 229}}},
+        // 1920 x 1080: a new player's cards half as large again at scale 1.
+        ScreenCase{"FullHd_Scale1", {0, 0, 1920, 1080}, 1, {1, {607, 523}, {1259, 759}}},
+        ScreenCase{"FullHd_Scale1_5", {0, 0, 1280, 720}, 1.5, {1, {607, 523}, {1049, 641}}},
+        // 960 x 540 less the frame leaves 469 of the 471 the table needs.
+        ScreenCase{"FullHd_Scale2", {0, 0, 960, 540}, 2, {0.96875, {589, 509}, {589, 509}}},
+        ScreenCase{"FullHd_Scale3", {0, 0, 640, 360}, 3, {0.59375, {361, 332}, {361, 332}}}),
+    // clang-format on
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Once the window manager's own frame is known it replaces the common one:
+// a thinner frame leaves whole cards on the doubled full-HD screen.
+TEST(ScreenFit, KnownFrameReplacesTheCommonOne) {
+  EXPECT_EQ(FitScreen({0, 0, 960, 540}, 2, kTable, QMargins(1, 12, 1, 1)).smallestZoom, 1);
+  EXPECT_EQ(FitScreen({0, 0, 960, 540}, 2, kTable, QMargins()).minimumClient, QSize(607, 523));
+}
 
 TEST(WindowPlacement, StoresTheNormalFrameInFormUnits) {
   EXPECT_EQ(StoredFor(QRect(40, 30, 700, 560), false),
@@ -110,7 +175,8 @@ TEST(WindowPlacement, StoresTheNormalFrameInFormUnits) {
 // A placement that fits is stored again exactly as it was read.
 TEST(WindowPlacement, FittingPlacementComesBackUnchanged) {
   const StoredPlacement stored{false, 1500, 750, 13500, 9000};
-  const OpeningPlacement opening = OpeningFor(stored, kDoubledScreen, kMinimumClient);
+  const OpeningPlacement opening =
+      OpeningFor(stored, kDoubledScreen, kMinimumClient, kNewPlayerClient);
   ASSERT_TRUE(opening.position);
   EXPECT_EQ(StoredFor(QRect(*opening.position, opening.outerSize), false), stored);
 }
