@@ -1,8 +1,6 @@
 #include "board/table_canvas.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
-#include <QHash>
 #include <QPainter>
 #include <cassert>
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "cards32/cards32.h"
 #include "engine/backs.h"
 #include "engine/game.h"
+#include "resources/overlay_masks.h"
 #include "resources/pictures.h"
 
 namespace tavik {
@@ -288,58 +287,51 @@ void TableCanvas::AnimateTick() {
 
 namespace {
 
-// The word of the paused picture in the language the program speaks: the
-// picture itself in English, and in another language the word drawn as the
-// picture draws it, white bold letters on black, filling as much of it.
-QImage PausedPicture() {
-  const QImage english = LoadBitmapPicture(QStringLiteral("PAUSED"));
+// The word of the paused picture in the language the program speaks.
+QString PausedWord() {
   //: Drawn big over the table while the game is paused; one short word
-  const QString word = QCoreApplication::translate("TableCanvas", "Paused");
-  if (word == QStringLiteral("Paused") || english.isNull()) return english;
-  static QHash<QString, QImage> drawn;
-  if (const auto found = drawn.constFind(word); found != drawn.constEnd()) return *found;
-  QImage picture(english.size(), QImage::Format_RGB32);
-  picture.fill(Qt::black);
-  QPainter painter(&picture);
-  QFont font;
-  font.setBold(true);
-  font.setPixelSize(english.height() * 3 / 4);
-  const int width = QFontMetrics(font).horizontalAdvance(word);
-  const int room = english.width() * 19 / 20;
-  if (width > room) font.setPixelSize(font.pixelSize() * room / width);
-  painter.setFont(font);
-  painter.setPen(Qt::white);
-  painter.drawText(picture.rect(), Qt::AlignCenter, word);
-  painter.end();
-  return *drawn.insert(word, picture);
+  return QCoreApplication::translate("TableCanvas", "Paused");
 }
 
 }  // namespace
 
-void TableCanvas::XorPicture(const QString& name, const QRect& target) {
-  XorPicture(LoadBitmapPicture(name), target);
+// The device pixels a rectangle of the layout covers: the same ones each
+// time, so that drawing twice restores them.
+QRect TableCanvas::DevicePixels(const QRect& target) const {
+  const qreal ratio = image_.devicePixelRatio();
+  const int left = qRound(target.left() * ratio);
+  const int top = qRound(target.top() * ratio);
+  return QRect(QPoint(left, top), QPoint(qRound((target.right() + 1) * ratio) - 1,
+                                         qRound((target.bottom() + 1) * ratio) - 1));
 }
 
-void TableCanvas::XorPicture(const QImage& picture, const QRect& target) {
-  if (picture.isNull() || target.isEmpty()) return;
+// The lettering is drawn for the device pixels it covers, one picture pixel
+// to one image pixel.
+void TableCanvas::XorLettering(const QString& text, QSize design, const QRect& target) {
+  if (target.isEmpty()) return;
+  const QRect pixels = DevicePixels(target);
+  QImage mask = OverlayMask(text, design, pixels.size());
+  if (mask.isNull()) return;
+  const qreal ratio = image_.devicePixelRatio();
+  mask.setDevicePixelRatio(ratio);
   QPainter painter(&image_);
   UseExactRasterOp(painter, QPainter::RasterOp_SourceXorDestination);
-  painter.drawImage(target, picture);
+  painter.drawImage(QPointF(pixels.left() / ratio, pixels.top() / ratio), mask);
   changed_ += target;
 }
 
 void TableCanvas::DrawSpitDigit() {
-  // Only the digits 3, 2 and 1 have pictures.
+  // Only the digits 3, 2 and 1 are drawn.
   if (game_.SpitCountdown < 1 || game_.SpitCountdown > 3) return;
   const OverlayArea area = Overlay(game_, layout_);
   const int third = area.width / 3;
-  XorPicture(QStringLiteral("SPIT_%1").arg(game_.SpitCountdown),
-             QRect(area.left + third, area.top, third, area.height));
+  XorLettering(QString::number(game_.SpitCountdown), kSpitDigitDesign,
+               QRect(area.left + third, area.top, third, area.height));
 }
 
 void TableCanvas::DrawPausedPicture() {
   const OverlayArea area = Overlay(game_, layout_);
-  XorPicture(PausedPicture(), QRect(area.left, area.top, area.width, area.height));
+  XorLettering(PausedWord(), kPausedDesign, QRect(area.left, area.top, area.width, area.height));
 }
 
 void TableCanvas::PaintTable() {

@@ -62,8 +62,9 @@ class TableCanvas {
   void ToggleReadyMarker(QPainter& painter, int p);
   void AnimateDrawPile(QPainter& painter, int player);
   void DrawCursor(QPainter& painter, int player, Position card);
-  void XorPicture(const QString& name, const QRect& target);
-  void XorPicture(const QImage& picture, const QRect& target);
+  // The spit's digit or the pause notice's word over `target`.
+  void XorLettering(const QString& text, QSize design, const QRect& target);
+  QRect DevicePixels(const QRect& target) const;
   // The players whose cursor shows on card n of pile p.
   std::array<bool, 2> CursorsOn(int p, bool topCard) const;
   QRect CardRect(Position card) const;

@@ -1,5 +1,6 @@
 #include "board/table_widget.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -7,14 +8,21 @@
 #include <QTimer>
 
 #include "board/player_input.h"
+#include "board/round_won_notice.h"
 #include "board/table_zoom.h"
+#include "cards32/cards32.h"
 #include "engine/game.h"
 #include "resources/pictures.h"
 
 namespace tavik {
 
 TableWidget::TableWidget(Game& game, PlayerActions& actions, TableLayout& layout, QWidget* parent)
-    : QWidget(parent), game_(game), actions_(actions), layout_(layout), canvas_(game, layout) {
+    : QWidget(parent),
+      game_(game),
+      layout_(layout),
+      guard_(game, actions),
+      drag_(game, guard_, layout),
+      canvas_(game, layout) {
   // The image covers every pixel: nothing needs clearing before a paint.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -52,6 +60,7 @@ QRegion TableWidget::WidgetRegion(const QRegion& layoutRegion) const {
 }
 
 void TableWidget::ShowChanges() {
+  FollowRoundWonNotice();
   const QRegion changed = WidgetRegion(canvas_.TakeChanged());
   if (changed.isEmpty()) return;
   // While play is off the game moves cards one after another inside a single
@@ -125,9 +134,22 @@ void TableWidget::RedrawTable() {
   ShowChanges();
 }
 
-void TableWidget::KeyDown(int keyCode) { PlayerKeyDown(game_, actions_, keyCode); }
+void TableWidget::ChangeOver() {
+  guard_.GameChanged();
+  FollowRoundWonNotice();
+}
 
-void TableWidget::MouseDown(int x, int y) { PlayerMouseDown(game_, actions_, layout_, x, y); }
+// The notice's area goes on screen with the next change shown.
+void TableWidget::FollowRoundWonNotice() {
+  const bool shows = ShowsRoundWonNotice(game_);
+  if (shows == noticeShown_) return;
+  noticeShown_ = shows;
+  update(WidgetRegion(RoundWonNoticeArea(game_, layout_)));
+}
+
+void TableWidget::KeyDown(int keyCode) { PlayerKeyDown(game_, guard_, keyCode); }
+
+void TableWidget::MouseDown(int x, int y) { drag_.Press(QPoint(x, y)); }
 
 void TableWidget::SetCustomPointer(bool custom) {
   customPointer_ = custom;
@@ -172,30 +194,79 @@ void TableWidget::paintEvent(QPaintEvent* event) {
                              pixels.height() / ratio),
                       image, QRectF(pixels));
   }
+  PaintOverTable(painter);
+}
+
+void TableWidget::PaintOverTable(QPainter& painter) {
+  if (!noticeShown_ && !drag_.Carrying()) return;
+  painter.save();
+  painter.scale(zoom_, zoom_);
+  if (noticeShown_)
+    PaintRoundWonNotice(painter, game_, layout_, roundWonWords_ ? roundWonWords_() : QString());
+  if (drag_.Carrying() && !carriedCard_.isNull())
+    painter.drawImage(QPointF(drag_.CarriedCorner()), carriedCard_);
+  painter.restore();
 }
 
 // The table keeps its picture; the main window's Resize handling lays it out
 // again and repaints it when the gaps change.
 void TableWidget::resizeEvent(QResizeEvent*) { FitImage(); }
 
+QPoint TableWidget::TablePoint(QPointF widgetPoint) const {
+  return ZoomedTablePoint(widgetPoint, zoom_);
+}
+
 void TableWidget::mousePressEvent(QMouseEvent* event) {
   // A press is also where the mouse is now, for a double click that follows.
   lastMouseX_ = event->position().x();
   lastMouseY_ = event->position().y();
-  const QPoint at = ZoomedTablePoint(QPointF(lastMouseX_, lastMouseY_), zoom_);
+  // The desktop's drag distance is in the widget's pixels.
+  drag_.SetDragDistance(static_cast<int>(QApplication::startDragDistance() / std::max(zoom_, 1.0)));
+  const QPoint at = TablePoint(event->position());
   MouseDown(at.x(), at.y());
+}
+
+QRect TableWidget::CarriedCardArea() const {
+  const QPoint corner = drag_.CarriedCorner();
+  return WidgetRegion(QRect(corner.x(), corner.y(), layout_.CardWidth, layout_.CardHeight))
+      .boundingRect();
+}
+
+// The carried card is drawn once as the table draws it selected, and then
+// only copied wherever the mouse takes it.
+void TableWidget::CarryCard(QPointF widgetPoint) {
+  const bool wasCarrying = drag_.Carrying();
+  const QRect before = CarriedCardArea();
+  if (!drag_.Move(TablePoint(widgetPoint)) && !wasCarrying) return;
+  if (!wasCarrying) {
+    const qreal ratio = canvas_.Image().devicePixelRatio();
+    carriedCard_ = QImage(QSizeF(QSizeF(layout_.CardWidth, layout_.CardHeight) * ratio).toSize(),
+                          QImage::Format_ARGB32_Premultiplied);
+    carriedCard_.setDevicePixelRatio(ratio);
+    carriedCard_.fill(Qt::transparent);
+    QPainter card(&carriedCard_);
+    static_cast<void>(cdtDraw(&card, 0, 0, drag_.CarriedCard(), cards32::kModeSelected, 0xFFFFFF));
+  }
+  update(before | CarriedCardArea());
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event) {
   lastMouseX_ = event->position().x();
   lastMouseY_ = event->position().y();
+  if (event->buttons() & Qt::LeftButton) CarryCard(event->position());
 }
 
-// The second press of a double click arrives only as this event: it clicks
-// once more where the mouse last was, so a quick double click acts twice.
+void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (!drag_.Carrying()) return;
+  update(CarriedCardArea());
+  drag_.Release(TablePoint(event->position()));
+}
+
+// The second press of a double click arrives only as this event, where the
+// mouse last was.
 void TableWidget::mouseDoubleClickEvent(QMouseEvent*) {
-  const QPoint at = ZoomedTablePoint(QPointF(lastMouseX_, lastMouseY_), zoom_);
-  MouseDown(at.x(), at.y());
+  const QPoint at = TablePoint(QPointF(lastMouseX_, lastMouseY_));
+  drag_.DoubleClick(at);
 }
 
 }  // namespace tavik

@@ -3,14 +3,18 @@
 // device pixel ratio. Every drawing operation paints into the image at once and
 // puts the changed rectangle on screen; paintEvent only copies the image.
 // It is a screen of the game session; keys and clicks of the players arrive
-// here and go to the session as players' actions. With zoomed cards the
-// layout's pixels are `Zoom()` widget pixels wide.
+// here and go to the session as players' actions, past the guard of a won
+// round's moment. With zoomed cards the layout's pixels are `Zoom()` widget
+// pixels wide. What is painted over the picture (a won round's notice, a
+// card carried by the mouse) is not part of it.
 
 #include <QImage>
 #include <QWidget>
 #include <chrono>
 #include <functional>
 
+#include "board/card_drag.h"
+#include "board/pick_guard.h"
 #include "board/table_canvas.h"
 #include "board/table_layout.h"
 #include "engine/player_actions.h"
@@ -35,11 +39,19 @@ class TableWidget : public QWidget, public GameScreen {
   void AnimateTick() override;
   // A full repaint: the whole table plus the overlay the state calls for.
   void RedrawTable() override;
+  void ChangeOver() override;
 
   // Input, already translated to Windows virtual-key codes and the layout's
   // pixels.
   void KeyDown(int keyCode);
   void MouseDown(int x, int y);
+
+  // The words over the table while a round's winner picks a play pile;
+  // without them only the play piles' sizes show.
+  void SetRoundWonWords(std::function<QString()> words) { roundWonWords_ = std::move(words); }
+  // The players' input holds back a pick for a moment after the winning card.
+  const PickGuard& Guard() const { return guard_; }
+  const CardDrag& Drag() const { return drag_; }
 
   // The mouse player's cursor picture, at the screen's pixel ratio; the
   // arrow when nobody plays with the mouse.
@@ -74,6 +86,7 @@ class TableWidget : public QWidget, public GameScreen {
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
@@ -84,10 +97,18 @@ class TableWidget : public QWidget, public GameScreen {
   QRegion WidgetRegion(const QRegion& layoutRegion) const;
   void ShowCardMoved();
   void HoldCard();
+  // The won round's notice comes and goes with the game's state.
+  void FollowRoundWonNotice();
+  QPoint TablePoint(QPointF widgetPoint) const;
+  // The widget's area the carried card covers now.
+  QRect CarriedCardArea() const;
+  void CarryCard(QPointF widgetPoint);
+  void PaintOverTable(QPainter& painter);
 
   Game& game_;
-  PlayerActions& actions_;
   TableLayout& layout_;
+  PickGuard guard_;
+  CardDrag drag_;
   TableCanvas canvas_;
   std::chrono::microseconds dealPause_{3000};
   bool holdingCard_ = false;
@@ -96,6 +117,9 @@ class TableWidget : public QWidget, public GameScreen {
   double zoom_ = 1;
   double lastMouseX_ = 0;
   double lastMouseY_ = 0;
+  std::function<QString()> roundWonWords_;
+  bool noticeShown_ = false;
+  QImage carriedCard_;  // the carried card's picture, at the image's pixel ratio
 };
 
 }  // namespace tavik

@@ -16,6 +16,7 @@
 #include "resources/pictures.h"
 #include "session/game_session.h"
 #include "session/save_policy.h"
+#include "telling/round_won_words.h"
 #include "telling/table_narration.h"
 #include "window/help_window.h"
 #include "window/main_menu.h"
@@ -61,6 +62,8 @@ FrmMain::FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store
   menu_ = std::make_unique<MainMenu>(*menuBar(), [this](Command c) { commands_->Run(c); });
   menu_->Enable(EnabledCommands(GameState(), network_->Role()));
   session_.AddScreen(*table_);
+  table_->SetRoundWonWords(
+      [this] { return RoundWonWords(GameState(), network_->OtherPlayerName()); });
   table_->OnCardHeld([this] { session_.ChangeOver(); });
   narration_ = new TableNarration(session_, *table_, this);
   ShowAnnouncementsInStatusBar(*status_, *table_);

@@ -139,6 +139,28 @@ TEST_P(DrawingTest, PausePictureDrawnTwiceRestoresTheTable) {
   EXPECT_EQ(canvas.Image(), before);
 }
 
+// The lettering is drawn for the pixels of each size of table: drawn twice,
+// every pixel is back at every size.
+TEST_P(DrawingTest, LetteringDrawnTwiceRestoresTablesOfEverySize) {
+  Deal();
+  for (const QSize extra : {QSize(0, 0), QSize(137, 61), QSize(333, 211), QSize(11, 3)}) {
+    ResizeTo(kSize + extra);
+    layout.ColumnGap = static_cast<int16_t>(layout.NewColumnGap(kSize.width() + extra.width()));
+    layout.RowGap = static_cast<int16_t>(layout.NewRowGap(game, kSize.height() + extra.height()));
+    canvas.PaintTable();
+    const QImage before = canvas.Image().copy();
+    canvas.DrawPausedPicture();
+    ASSERT_NE(canvas.Image(), before);
+    canvas.DrawPausedPicture();
+    game.SpitCountdown = 2;
+    canvas.DrawSpitDigit();
+    ASSERT_NE(canvas.Image(), before);
+    canvas.DrawSpitDigit();
+    game.SpitCountdown = 0;
+    EXPECT_EQ(canvas.Image(), before) << extra.width();
+  }
+}
+
 TEST_P(DrawingTest, SpitDigitsSwapWithThePausePictureAndLeaveNoTrace) {
   Deal();
   const QImage before = canvas.Image().copy();

@@ -11,6 +11,7 @@
 #include "cards32/cards32.h"
 #include "tests/board/table_fixture.h"
 #include "tests/board/widget_view.h"
+#include "tests/support/card_codes.h"
 #include "tests/support/param_names.h"
 
 namespace tavik::testing {
@@ -46,7 +47,65 @@ class WidgetTest : public ::testing::Test, public WidgetTable {
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&widget, &event);
   }
+
+  void DragTo(QPointF at) {
+    QMouseEvent event(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+  }
+
+  // Player 1, with the mouse, holds a last card, a 5 on row 1 that goes on
+  // the 4 of play pile 1.
+  void LastCard() {
+    Deal(0);
+    Arrange(game, {{0, SomeCards(0, 5)},
+                   {1, SomeCards(5, 5)},
+                   {RowPile(0, 0, 1), {Card(5)}},
+                   {kPlayPile1, {Card(4)}}});
+    widget.RedrawTable();
+  }
+
+  // What the screen shows: the image and what is painted over it.
+  QImage Shown() { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
+
+TEST_F(WidgetTest, AWonRoundIsShownOverTheTableUntilAPileIsPicked) {
+  LastCard();
+  widget.SetRoundWonWords([] { return QStringLiteral("You win round 1: pick a play pile"); });
+  Send(QEvent::MouseButtonPress, Inside(RowPile(0, 0, 1)));
+  Send(QEvent::MouseButtonRelease, Inside(RowPile(0, 0, 1)));
+  Send(QEvent::MouseButtonPress, Inside(kPlayPile1));
+  Send(QEvent::MouseButtonRelease, Inside(kPlayPile1));
+  ASSERT_EQ(game.RoundWinner, 1);
+  const QImage shown = Shown();
+  EXPECT_NE(shown, widget.Backing().convertToFormat(QImage::Format_RGB32))
+      << "the words and the piles' sizes are painted over the table";
+  shown.save(QStringLiteral("/tmp/round/notice.png"));
+  EXPECT_TRUE(widget.Guard().Guarding());
+  Send(QEvent::MouseButtonPress, Inside(kPlayPile2));
+  EXPECT_EQ(game.RoundWinner, 1) << "a click meant for the last card picks nothing";
+  game.Act({0, ActionKind::PickPlayPile, 1});
+  ASSERT_EQ(game.RoundWinner, 0);
+  widget.ChangeOver();
+  EXPECT_EQ(Shown(), widget.Backing().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(WidgetTest, ACarriedCardIsDrawnUnderThePointerAndPlayedWhereDropped) {
+  LastCard();
+  const QImage before = Shown();
+  const QPoint from = Inside(RowPile(0, 0, 1));
+  const QPoint over = from + QPoint(-60, -120);  // bare table above the rows
+  Send(QEvent::MouseButtonPress, from);
+  DragTo(over);
+  ASSERT_TRUE(widget.Drag().Carrying());
+  const QImage carried = Shown();
+  carried.save(QStringLiteral("/tmp/round/carried.png"));
+  EXPECT_NE(carried.pixel(over), before.pixel(over)) << "the card is under the pointer";
+  DragTo(Inside(kPlayPile1));
+  Send(QEvent::MouseButtonRelease, Inside(kPlayPile1));
+  EXPECT_FALSE(widget.Drag().Carrying());
+  EXPECT_EQ(game.TopCard(kPlayPile1), Card(5));
+}
 
 TEST_F(WidgetTest, DealIsDrawnIntoTheWidgetsImage) {
   const QImage empty = widget.Backing().copy();
