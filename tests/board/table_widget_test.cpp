@@ -80,7 +80,6 @@ TEST_F(WidgetTest, AWonRoundIsShownOverTheTableUntilAPileIsPicked) {
   const QImage shown = Shown();
   EXPECT_NE(shown, widget.Backing().convertToFormat(QImage::Format_RGB32))
       << "the words and the piles' sizes are painted over the table";
-  shown.save(QStringLiteral("/tmp/round/notice.png"));
   EXPECT_TRUE(widget.Guard().Guarding());
   Send(QEvent::MouseButtonPress, Inside(kPlayPile2));
   EXPECT_EQ(game.RoundWinner, 1) << "a click meant for the last card picks nothing";
@@ -99,7 +98,6 @@ TEST_F(WidgetTest, ACarriedCardIsDrawnUnderThePointerAndPlayedWhereDropped) {
   DragTo(over);
   ASSERT_TRUE(widget.Drag().Carrying());
   const QImage carried = Shown();
-  carried.save(QStringLiteral("/tmp/round/carried.png"));
   EXPECT_NE(carried.pixel(over), before.pixel(over)) << "the card is under the pointer";
   DragTo(Inside(kPlayPile1));
   Send(QEvent::MouseButtonRelease, Inside(kPlayPile1));
