@@ -20,7 +20,7 @@ enum class WhoPlays { Computer, TwoPlayers, Network };
 // find a play and make it before the computer reaches a pile both want
 // (at the first start's 800 the computer was first to every one); Steady's
 // 3.5 seconds suit a player who knows the rules; Fast is the old default of
-// 2 seconds; Expert's 1 second is for a player who sees plays at a glance.
+// 2 seconds; Expert's half second is for a player who sees plays at a glance.
 struct SpeedLevel {
   const char* name;  // in English, with its Alt letter: SpeedLevelName translates it
   int16_t speed;
@@ -34,8 +34,8 @@ inline constexpr std::array<SpeedLevel, 4> kSpeedLevels = {{
     {QT_TRANSLATE_NOOP("FrmWhoPlays", "St&eady"), 650},
     //: a move every 2 seconds
     {QT_TRANSLATE_NOOP("FrmWhoPlays", "&Fast"), 800},
-    //: a move every second
-    {QT_TRANSLATE_NOOP("FrmWhoPlays", "E&xpert"), 900},
+    //: a move every half second
+    {QT_TRANSLATE_NOOP("FrmWhoPlays", "E&xpert"), 950},
 }};
 // clang-format on
 
