@@ -18,7 +18,7 @@ constexpr std::array kCommands = {
     //: Game menu item: asks who plays (against the computer, two players at this computer or
     //: across the network), then starts that game
     CommandEntry{Command::ChoosePlayers, MenuOf::Game, "mnuFileNewChoose",
-                 QT_TRANSLATE_NOOP("Commands", "New &Game..."), ""},
+                 QT_TRANSLATE_NOOP("Commands", "Ne&w Game..."), ""},
     //: Game menu item: stops the running game; Un&pause stands in its place while it is stopped
     CommandEntry{Command::Pause, MenuOf::Game, "mnuFilePause",
                  QT_TRANSLATE_NOOP("Commands", "&Pause"), "F3"},
