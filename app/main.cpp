@@ -3,11 +3,13 @@
 // shows the window.
 // The program then lives in the window's events and ends when it closes.
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdlib>
 #include <memory>
@@ -16,8 +18,10 @@
 #include "app/program_application.h"
 #include "board/table_layout.h"
 #include "cards32/cards32.h"
+#include "dialogs/who_plays.h"
 #include "engine/random.h"
 #include "engine/settings.h"
+#include "kit/commands.h"
 #include "kit/language.h"
 #include "kit/message_boxes.h"
 #include "kit/program_style.h"
@@ -57,6 +61,14 @@ bool TakeInstanceLock(QLockFile& lock) {
   // for hours, a crashed copy's lock is taken over at once.
   lock.setStaleLockTime(0);
   return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
+}
+
+// The window's Game, New Game... command, once the window is on screen.
+void AskWhoPlaysOnceShown(FrmMain& window) {
+  QTimer::singleShot(0, &window, [&window] {
+    const QString item = QString::fromLatin1(CommandOf(Command::ChoosePlayers).name);
+    if (auto* command = window.findChild<QAction*>(item)) command->trigger();
+  });
 }
 
 QString LanguageFor(const QStringList& arguments) {
@@ -106,6 +118,8 @@ int Main(int argc, char** argv) {
   }
 
   const std::unique_ptr<SettingsStore> store = OpenUserSettingsStore();
+  // Read before anything is written: a first start asks who plays.
+  const bool firstStart = NothingStoredYet(*store);
   Settings settings;
   LoadSettings(*store, settings);
   const HallOfFameTable hallOfFame = LoadHallOfFame(*store);
@@ -116,6 +130,7 @@ int Main(int argc, char** argv) {
   GameSession session(settings, random);
   FrmMain window(session, layout, *store, nullptr, hallOfFame, options.listenAddress);
   window.LoadAndShow();
+  if (firstStart) AskWhoPlaysOnceShown(window);
   return app.exec();
 }
 

@@ -15,16 +15,20 @@
 #include "dialogs/option_scroll_bar.h"
 #include "dialogs/option_texts.h"
 #include "dialogs/picture_button.h"
+#include "dialogs/take_options.h"
 #include "engine/game.h"
-#include "engine/invariants.h"
 #include "kit/dialog_form.h"
-#include "kit/message_boxes.h"
 #include "resources/pictures.h"
 
 namespace tavik {
 namespace {
 
 constexpr int kHighestShuffle = 1000;
+// An arrow key moves the computer's speed by a tenth of a second a move; one
+// step of a thousand would need a hundred presses to be felt.
+constexpr int kSpeedStep = 10;
+// The words at the speed bar's ends are smaller than the dialog's text.
+constexpr double kSmallPoints = 7.0;
 
 QString PlayerName(int player) {
   //: A heading 65 px wide over a player's pictures; Player 1 plays from the bottom of the table,
@@ -74,6 +78,17 @@ void ShowBarValue(QLabel& label, QScrollBar& bar, const QString& text, const QSt
   AnnounceInDialog(bar, words);
 }
 
+// The small words at the ends of the speed's scroll bar, under it.
+QLabel* EndLabel(QWidget* parent, const QString& name, const QString& text, int left,
+                 Qt::Alignment alignment) {
+  auto* label = Place(new QLabel(text, parent), FormPixels(left), FormPixels(1095), FormPixels(900),
+                      FormPixels(210));
+  label->setObjectName(name);
+  label->setFont(DialogFont(kSmallPoints));
+  label->setAlignment(alignment | Qt::AlignTop);
+  return label;
+}
+
 QPushButton* Button(QWidget* parent, const char* name, const QString& text, int left) {
   auto* button = Place(new QPushButton(text, parent), FormPixels(left), FormPixels(4080),
                        FormPixels(1215), FormPixels(495));
@@ -96,8 +111,10 @@ void FrmOptions::BuildControls() {
   for (int player = 0; player < 2; ++player) {
     const int left = player == 0 ? 240 : 1560;
     HeadLabel(this, 5 + player, PlayerName(player), left, 120, 975, Qt::AlignCenter);
-    imgControl_[player] = Place(new PictureButton(this), FormPixels(left + 240), FormPixels(360),
-                                FormPixels(480), FormPixels(480));
+    // On a button's face a little larger than the picture, which shows it
+    // can be pressed.
+    imgControl_[player] = Place(new PictureButton(this, true), FormPixels(left + 120),
+                                FormPixels(330), FormPixels(720), FormPixels(525));
     imgControl_[player]->setObjectName(QStringLiteral("imgControl%1").arg(player));
     connect(imgControl_[player], &QAbstractButton::clicked, this,
             [this, player] { ControlClick(player); });
@@ -135,6 +152,12 @@ void FrmOptions::BuildControls() {
   HeadLabel(this, 3, speed, 3000, 600, 1455);
   lblSpeed_ = ValueLabel(this, QStringLiteral("lblSpeed"), 600);
   hsbSpeed_ = ScrollBar(this, QStringLiteral("hsbSpeed"), speed, 840, 999, 100);
+  hsbSpeed_->setSingleStep(kSpeedStep);
+  //: Small words 60 px wide under the left end of the computer's speed scroll bar: that way the
+  //: computer waits longer between its moves.
+  EndLabel(this, QStringLiteral("lblSlower"), tr("slower"), 3000, Qt::AlignLeft);
+  //: Small words 60 px wide under the right end of the computer's speed scroll bar.
+  EndLabel(this, QStringLiteral("lblFaster"), tr("faster"), 5235, Qt::AlignRight);
   //: A heading 81 px wide over the scroll bar of how many times two cards swap places when the
   //: cards are shuffled.
   const QString shuffling = tr("Shuffling");
@@ -146,6 +169,11 @@ void FrmOptions::BuildControls() {
   chkSpitDelay_ = Place(new QCheckBox(tr("Spit Delay"), this), FormPixels(3000), FormPixels(2160),
                         FormPixels(3135), FormPixels(255));
   chkSpitDelay_->setObjectName(QStringLiteral("chkSpitDelay"));
+  chkMatchSpeed_ = Place(new QCheckBox(MatchSpeedCaption(), this), FormPixels(3000),
+                         FormPixels(2460), FormPixels(3135), FormPixels(255));
+  chkMatchSpeed_->setObjectName(QStringLiteral("chkMatchSpeed"));
+  chkMatchSpeed_->setToolTip(MatchSpeedTip());
+  chkMatchSpeed_->setAccessibleDescription(MatchSpeedTip());
 
   const struct {
     int head;
@@ -212,6 +240,7 @@ void FrmOptions::Open() {
   hsbSpeed_->setValue(choices.speed);
   ShowSpeed(choices.speed);
   chkSpitDelay_->setChecked(choices.spitDelay);
+  chkMatchSpeed_->setChecked(choices.matchSpeed);
   // More swaps than the scroll bar offers can only come from a hand-edited
   // store: the bar reaches that far, so the number shows and stays unless
   // the person moves it.
@@ -313,6 +342,7 @@ void FrmOptions::SetDefaults() {
   }
   hsbSpeed_->setValue(defaults.speed);
   chkSpitDelay_->setChecked(defaults.spitDelay);
+  chkMatchSpeed_->setChecked(defaults.matchSpeed);
   hsbShuffle_->setValue(defaults.shuffleTimes);
   for (int gap = 0; gap < 2; ++gap) hsbGap_[gap]->setValue(defaults.gapHundredths[gap]);
   chkSavePrompts_->setChecked(defaults.savePrompts);
@@ -325,24 +355,12 @@ OptionChoices FrmOptions::Choices() const {
   c.savePrompts = chkSavePrompts_->isChecked();
   c.speed = static_cast<int16_t>(hsbSpeed_->value());
   c.spitDelay = chkSpitDelay_->isChecked();
+  c.matchSpeed = chkMatchSpeed_->isChecked();
   c.shuffleTimes = static_cast<int16_t>(hsbShuffle_->value());
   c.gapHundredths = {hsbGap_[0]->value(), hsbGap_[1]->value()};
   return c;
 }
 
-void FrmOptions::accept() {
-  const OptionChoices choices = Choices();
-  const StoreChange change = OptionChanges(choices, game_.settings);
-  if (!change.values.empty() && !store_.Apply(change)) {
-    ShowMessageBox(this, SettingsNotStoredMessage());
-    return;
-  }
-  // The options change the game in several steps, the table drawn between
-  // them; it must hold together only once play resumes.
-  const GameChange gameChange(game_);
-  ApplyOptions(game_, choices, hooks_);
-  QDialog::accept();
-  ResumeAfterOptions(game_);
-}
+void FrmOptions::accept() { TakeOptions(*this, game_, store_, Choices(), hooks_); }
 
 }  // namespace tavik

@@ -1,7 +1,8 @@
 #pragma once
 // FrmOptions: who plays each side and with which cursor picture, the
-// computer's speed, the shuffling, the spit countdown, the save prompts and
-// the two row spreads with a live preview. The dialog edits copies; only OK
+// computer's speed and whether it follows the player's, the shuffling, the
+// spit countdown, the save prompts and the two row spreads with a live
+// preview. The dialog edits copies; only OK
 // stores the changed values and puts them into the settings and the running
 // game. Keys... and Deck... open those dialogs, which store their own changes.
 
@@ -69,6 +70,7 @@ class FrmOptions : public QDialog {
   QLabel* lblShuffle_ = nullptr;
   QScrollBar* hsbShuffle_ = nullptr;
   QCheckBox* chkSpitDelay_ = nullptr;
+  QCheckBox* chkMatchSpeed_ = nullptr;
   std::array<QLabel*, 2> lblGap_{};
   std::array<QScrollBar*, 2> hsbGap_{};
 };

@@ -117,4 +117,16 @@ QString PreviewTip() {
       "A row at these gaps: a face-down card, then two face-up cards. The gap bars change it");
 }
 
+QString MatchSpeedCaption() {
+  //: A check box: the computer player's speed follows the player's results, round by round, so
+  //: that a beginner and an expert both get a close game. M is its Alt letter.
+  return QCoreApplication::translate("OptionTexts", "&Match my speed");
+}
+
+QString MatchSpeedTip() {
+  //: The tip of the check box Match my speed.
+  return QCoreApplication::translate("OptionTexts",
+                                     "The computer's speed follows your results, round by round");
+}
+
 }  // namespace tavik

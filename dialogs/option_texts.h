@@ -34,6 +34,11 @@ QString CursorTip(int player, int picture);
 // What the gap preview shows and what changes it.
 QString PreviewTip();
 
+// The check box of the computer's speed that follows the player's: its
+// caption, "Match my speed", and what it does.
+QString MatchSpeedCaption();
+QString MatchSpeedTip();
+
 // hundredths / 100 as the shortest decimal text: 200 gives "2", 250 "2.5",
 // 5 "0.05".
 QString HundredthsText(int hundredths);

@@ -20,6 +20,7 @@ OptionChoices ChoicesFromSettings(const Settings& s) {
   c.cursor = s.PlayerCursor;
   c.savePrompts = s.SavePrompts;
   c.speed = s.ComputerSpeed;
+  c.matchSpeed = s.MatchSpeed;
   c.spitDelay = s.SpitDelay;
   c.shuffleTimes = s.ShuffleTimes;
   c.gapHundredths = {Hundredths(s.FaceDownGap), Hundredths(s.FaceUpGap)};
@@ -41,6 +42,7 @@ StoreChange OptionChanges(const OptionChoices& c, const Settings& s) {
   if (c.cursor[1] != s.PlayerCursor[1]) write("Cursor2", NumberText(c.cursor[1] + 1));
   if (c.savePrompts != s.SavePrompts) write("SavePrompts", FlagText(c.savePrompts));
   if (c.speed != s.ComputerSpeed) write("Speed", NumberText(c.speed));
+  if (c.matchSpeed != s.MatchSpeed) write("MatchSpeed", FlagText(c.matchSpeed));
   if (c.spitDelay != s.SpitDelay) write("SpitDelay", FlagText(c.spitDelay));
   if (c.shuffleTimes != s.ShuffleTimes) write("ShuffleTimes", NumberText(c.shuffleTimes));
   const float down = GapFraction(c.gapHundredths[0]);
@@ -61,6 +63,7 @@ void ApplyOptions(Game& game, const OptionChoices& c, const OptionsWindowHooks& 
     game.ChangeComputerSpeed(c.speed);
     hooks.setComputerInterval();
   }
+  s.MatchSpeed = c.matchSpeed;
   if (c.spitDelay != s.SpitDelay) {
     s.SpitDelay = c.spitDelay;
     // A countdown under way ends at its next tick (at once unless paused).

@@ -21,6 +21,7 @@ struct OptionChoices {
   std::array<int16_t, 2> cursor{0, 1};
   bool savePrompts = false;
   int16_t speed = 800;
+  bool matchSpeed = false;
   bool spitDelay = true;
   int16_t shuffleTimes = 1000;
   std::array<int, 2> gapHundredths{4, 17};  // face-down, face-up

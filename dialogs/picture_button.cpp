@@ -2,12 +2,18 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
+
+#include "resources/pictures.h"
 
 namespace tavik {
 
-PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
+PictureButton::PictureButton(QWidget* parent, bool framed)
+    : QAbstractButton(parent), framed_(framed) {
   setFocusPolicy(Qt::StrongFocus);
+  // The style draws a button under the pointer lit.
+  if (framed_) setAttribute(Qt::WA_Hover);
 }
 
 void PictureButton::SetPicture(const QImage& picture) {
@@ -17,14 +23,33 @@ void PictureButton::SetPicture(const QImage& picture) {
 
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  // The pictures are drawn pixel for pixel, enlarged without blurring at
-  // higher pixel ratios.
-  painter.drawImage(rect(), picture_);
+  if (framed_) {
+    PaintFace(painter);
+  } else {
+    // The pictures are drawn pixel for pixel, enlarged without blurring at
+    // higher pixel ratios.
+    painter.drawImage(rect(), picture_);
+  }
   if (!hasFocus()) return;
   QStyleOptionFocusRect focus;
   focus.initFrom(this);
-  focus.rect = rect();
+  focus.rect = framed_ ? rect().adjusted(3, 3, -3, -3) : rect();
   style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+// A push button's face, raised, lit under the pointer, pressed in while held,
+// with the picture in its middle at its own size.
+void PictureButton::PaintFace(QPainter& painter) {
+  QStyleOptionButton face;
+  face.initFrom(this);
+  face.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+  style()->drawControl(QStyle::CE_PushButtonBevel, &face, &painter, this);
+  const QColor ink =
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+  QRect place(QPoint(), picture_.size() / picture_.devicePixelRatio());
+  place.moveCenter(rect().center());
+  if (isDown()) place.translate(1, 1);
+  painter.drawImage(place, InkedPicture(picture_, ink));
 }
 
 void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) {

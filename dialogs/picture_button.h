@@ -11,7 +11,11 @@ namespace tavik {
 
 class PictureButton : public QAbstractButton {
  public:
-  explicit PictureButton(QWidget* parent = nullptr);
+  // A framed picture stands on a push button's face, which shows it can be
+  // pressed, and takes the button's hover, press and focus looks; its line
+  // drawing is inked in the button's text colour, so it reads on a light or
+  // a dark desktop. An unframed one is drawn as it is, filling the button.
+  explicit PictureButton(QWidget* parent = nullptr, bool framed = false);
   void SetPicture(const QImage& picture);
 
  protected:
@@ -20,7 +24,10 @@ class PictureButton : public QAbstractButton {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void PaintFace(QPainter& painter);
+
   QImage picture_;
+  bool framed_;
   // The second press of a double click arrives as a double click: it counts
   // as a click when its button is released.
   bool pendingDoubleClick_ = false;

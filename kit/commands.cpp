@@ -14,6 +14,11 @@ constexpr std::array kCommands = {
     //: Game menu item
     CommandEntry{Command::NewGame, MenuOf::Game, "mnuFileNew",
                  QT_TRANSLATE_NOOP("Commands", "&New Game"), "F2"},
+    // No shortcut: F2 already starts a game, and every other key may be a player's.
+    //: Game menu item: asks who plays (against the computer, two players at this computer or
+    //: across the network), then starts that game
+    CommandEntry{Command::ChoosePlayers, MenuOf::Game, "mnuFileNewChoose",
+                 QT_TRANSLATE_NOOP("Commands", "Ne&w Game..."), ""},
     //: Game menu item: stops the running game; Un&pause stands in its place while it is stopped
     CommandEntry{Command::Pause, MenuOf::Game, "mnuFilePause",
                  QT_TRANSLATE_NOOP("Commands", "&Pause"), "F3"},

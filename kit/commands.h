@@ -13,6 +13,7 @@ namespace tavik {
 
 enum class Command {
   NewGame,
+  ChoosePlayers,
   Pause,
   SaveGame,
   LoadGame,

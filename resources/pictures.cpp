@@ -74,6 +74,16 @@ QImage LoadIconPicture(const QString& name) {
   return kIconNames.contains(name) ? CachedPicture(name) : QImage();
 }
 
+QImage InkedPicture(const QImage& picture, const QColor& ink) {
+  QImage inked = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < inked.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(inked.scanLine(y));
+    for (int x = 0; x < inked.width(); ++x)
+      line[x] = qRgba(ink.red(), ink.green(), ink.blue(), qAlpha(line[x]));
+  }
+  return inked;
+}
+
 HotSpotUnits PlatformHotSpotUnits() {
   return QGuiApplication::platformName() == QStringLiteral("xcb")
              ? HotSpotUnits::PicturePixels

@@ -10,6 +10,7 @@
 // "PORTRAIT": the about box's drawn portrait, 113 x 313;
 // and the program icon.
 
+#include <QColor>
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -28,6 +29,11 @@ QImage LoadBitmapPicture(const QString& name);
 // A 32 x 32 picture with clear parts as QImage::Format_ARGB32; a null image
 // for a name that is not one of them.
 QImage LoadIconPicture(const QString& name);
+
+// A line drawing ("CONTROL_0" ..) in another ink: every pixel takes `ink`,
+// keeping its own opacity, so the drawing reads on the desktop's ground,
+// light or dark.
+QImage InkedPicture(const QImage& picture, const QColor& ink);
 
 // How the window system reads the hotspot of a pointer made from a picture:
 // X11 takes it in pixels of the picture, the others in device-independent

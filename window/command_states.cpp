@@ -16,6 +16,7 @@ CommandStates EnabledCommands(const Game& game, NetworkRole role) {
   set(Command::Pause, game.GameInProgress());
   set(Command::SaveGame, game.GameInProgress() && !guest);
   set(Command::NewGame, !guest);
+  set(Command::ChoosePlayers, alone);
   set(Command::LoadGame, !guest);
   set(Command::Options, !shared);
   set(Command::HostGame, alone);

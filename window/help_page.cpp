@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "kit/commands.h"
+#include "resources/help.h"
 
 namespace tavik {
 namespace {
@@ -156,8 +157,14 @@ QAccessibleInterface* HelpPageAccessibility(const QString& /*className*/, QObjec
 
 // The pages name the menu's shortcuts by their commands: each is shown as the
 // menu has it.
+// Its colours and line drawings follow the desktop's palette, light or dark.
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+  if (type == QTextDocument::StyleSheetResource) return HelpStyleSheet(palette());
   QVariant resource = QTextBrowser::loadResource(type, name);
+  if (type == QTextDocument::ImageResource) {
+    if (auto inked = HelpPicture(name, resource.toByteArray(), palette())) return *inked;
+    return resource;
+  }
   if (type != QTextDocument::HtmlResource) return resource;
   return WithShortcuts(QString::fromUtf8(resource.toByteArray()));
 }

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "board/table_widget.h"
 #include "kit/keyboard_return.h"
@@ -23,6 +25,7 @@ void WindowCommands::Run(Command command) {
   // clang-format off
   static const std::array<std::function<void(C&)>, kCommandCount> kRun = {
       &C::NewGame,
+      &C::ChoosePlayers,
       &C::Pause,
       [](C& c) { c.PauseForDialog(); c.parts_.dialogs.SaveLoad(SaveLoadMode::Save); },
       &C::LoadGame,
@@ -62,6 +65,25 @@ bool WindowCommands::OfferSave(const Message& prompt) {
 
 void WindowCommands::NewGame() {
   if (OfferSave(NewGameSavePrompt())) parts_.session.GameState().StartNewGame();
+}
+
+// Against the computer or two at this computer, a new game starts at once;
+// across the network the Network menu opens, to host or to join one.
+void WindowCommands::ChoosePlayers() {
+  PauseForDialog();
+  const std::optional<WhoPlays> who = parts_.dialogs.ChoosePlayers();
+  if (!who) return;
+  if (*who == WhoPlays::Network) {
+    OpenMenu(QStringLiteral("mnuNetwork"));
+    return;
+  }
+  NewGame();
+}
+
+void WindowCommands::OpenMenu(const QString& name) {
+  auto* bar = parts_.window.findChild<QMenuBar*>();
+  for (QAction* title : bar->actions())
+    if (title->objectName() == name) bar->setActiveAction(title);
 }
 
 // The guest's Pause reaches the host, whose game pauses both.

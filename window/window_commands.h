@@ -6,6 +6,7 @@
 #include "engine/message.h"
 #include "kit/commands.h"
 
+class QString;
 class QWidget;
 
 namespace tavik {
@@ -38,6 +39,9 @@ class WindowCommands {
 
  private:
   void NewGame();
+  void ChoosePlayers();
+  // Opens the menu bar's menu of that object name, as a click on its title.
+  void OpenMenu(const QString& name);
   void Pause();
   void LoadGame();
   void JoinGame();

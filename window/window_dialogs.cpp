@@ -5,6 +5,7 @@
 #include "dialogs/frm_hall_of_fame.h"
 #include "dialogs/frm_keys.h"
 #include "dialogs/frm_options.h"
+#include "dialogs/frm_who_plays.h"
 #include "dialogs/hall_of_fame_entry.h"
 #include "engine/game.h"
 #include "kit/keyboard_return.h"
@@ -47,6 +48,20 @@ void WindowDialogs::Options() {
                      &window_);
   options.exec();
   hooks_.gameMayHaveChanged();
+}
+
+std::optional<WhoPlays> WindowDialogs::ChoosePlayers() {
+  const KeyboardReturn keyboardReturn(&window_);
+  FrmWhoPlays chooser(game_, store_,
+                      {.relayoutTable = hooks_.relayoutTable,
+                       .setComputerInterval = hooks_.setComputerInterval,
+                       .showKeys = {},
+                       .showDeck = {}},
+                      &window_);
+  const bool chosen = chooser.exec() == QDialog::Accepted;
+  hooks_.gameMayHaveChanged();
+  if (!chosen) return std::nullopt;
+  return chooser.Chosen();
 }
 
 void WindowDialogs::Keys() {

@@ -5,8 +5,10 @@
 
 #include <QSize>
 #include <functional>
+#include <optional>
 
 #include "dialogs/frm_save_load.h"
+#include "dialogs/who_plays.h"
 #include "persist/hall_of_fame.h"
 
 class QWidget;
@@ -36,6 +38,8 @@ class WindowDialogs {
   void HallOfFame();
   void Deck();
   void Options();
+  // Who plays, and how fast the computer: none when cancelled.
+  std::optional<WhoPlays> ChoosePlayers();
   // Made at its first showing and kept for the next.
   void Keys();
   void About();

@@ -149,7 +149,7 @@ TEST_F(Options, TabWalksEveryControlAndScrollBarInTheDialogsOrder) {
   Button("imgControl0").setFocus();
   std::vector<std::string> order;
   std::vector<std::string> unmarked;
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < 17; ++i) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     order.push_back(focus->objectName().toStdString());
@@ -158,10 +158,11 @@ TEST_F(Options, TabWalksEveryControlAndScrollBarInTheDialogsOrder) {
     if (qobject_cast<QScrollBar*>(focus) && focus->grab().toImage() == focused)
       unmarked.push_back(order.back());
   }
-  EXPECT_EQ(order, (std::vector<std::string>{
-                       "imgControl0", "imgCursor0", "imgControl1", "imgCursor1", "chkSavePrompts",
-                       "hsbSpeed", "hsbShuffle", "chkSpitDelay", "hsbGap0", "hsbGap1", "cmdKeys",
-                       "cmdDeck", "cmdDefault", "cmdOk", "cmdCancel", "imgControl0"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"imgControl0", "imgCursor0", "imgControl1", "imgCursor1",
+                                      "chkSavePrompts", "hsbSpeed", "hsbShuffle", "chkSpitDelay",
+                                      "chkMatchSpeed", "hsbGap0", "hsbGap1", "cmdKeys", "cmdDeck",
+                                      "cmdDefault", "cmdOk", "cmdCancel", "imgControl0"}));
   EXPECT_EQ(unmarked, std::vector<std::string>{});
 }
 
@@ -177,28 +178,29 @@ struct BarKeyCase {
 void PrintTo(const BarKeyCase& c, std::ostream* os) { *os << c.bar << " " << c.text; }
 
 // Reached by Tab, a scroll bar moves as the platform's scroll bars do: one
-// step toward its start on Left and Up and toward its end on Right and Down,
+// step (the speed's a tenth of a second, 10; the others' 1) toward its start
+// on Left and Up and toward its end on Right and Down,
 // its large step back on Page Up and on on Page Down, never past its ends,
 // and to its ends on Home and End; its label follows.
 // From an empty store: speed 800, shuffling 1000, gaps 4 and 17.
 TEST_F(Options, ArrowsMoveAScrollBarByOneStepAndPageKeysByItsLargeStep) {
   const BarKeyCase cases[] = {
-      {"hsbSpeed", 1, Qt::Key_Right, 801, "lblSpeed", "801 (1.99 seconds)."},
-      {"hsbSpeed", 1, Qt::Key_Left, 799, "lblSpeed", "799 (2.01 seconds)."},
-      {"hsbSpeed", 1, Qt::Key_Up, 799, "lblSpeed", "799 (2.01 seconds)."},
-      {"hsbSpeed", 1, Qt::Key_Down, 801, "lblSpeed", "801 (1.99 seconds)."},
+      {"hsbSpeed", 1, Qt::Key_Right, 810, "lblSpeed", "810 (1.9 seconds)."},
+      {"hsbSpeed", 1, Qt::Key_Left, 790, "lblSpeed", "790 (2.1 seconds)."},
+      {"hsbSpeed", 1, Qt::Key_Up, 790, "lblSpeed", "790 (2.1 seconds)."},
+      {"hsbSpeed", 1, Qt::Key_Down, 810, "lblSpeed", "810 (1.9 seconds)."},
       {"hsbSpeed", 1, Qt::Key_PageUp, 700, "lblSpeed", "700 (3 seconds)."},
       {"hsbSpeed", 1, Qt::Key_PageDown, 900, "lblSpeed", "900 (1 seconds)."},
       {"hsbSpeed", 1, Qt::Key_End, 999, "lblSpeed", "999 (0.01 seconds)."},
       {"hsbShuffle", 2, Qt::Key_Left, 999, "lblShuffle", "999 times."},
       {"hsbShuffle", 2, Qt::Key_PageUp, 990, "lblShuffle", "990 times."},
       {"hsbShuffle", 2, Qt::Key_PageDown, 1000, "lblShuffle", "1000 times."},
-      {"hsbGap0", 4, Qt::Key_Right, 5, "lblGap0", "0.05 of a card."},
-      {"hsbGap0", 4, Qt::Key_PageDown, 14, "lblGap0", "0.14 of a card."},
-      {"hsbGap0", 4, Qt::Key_PageUp, 0, "lblGap0", "No gap."},
-      {"hsbGap1", 5, Qt::Key_Left, 16, "lblGap1", "0.16 of a card."},
-      {"hsbGap1", 5, Qt::Key_Home, 0, "lblGap1", "No gap."},
-      {"hsbGap1", 5, Qt::Key_PageDown, 27, "lblGap1", "0.27 of a card."},
+      {"hsbGap0", 5, Qt::Key_Right, 5, "lblGap0", "0.05 of a card."},
+      {"hsbGap0", 5, Qt::Key_PageDown, 14, "lblGap0", "0.14 of a card."},
+      {"hsbGap0", 5, Qt::Key_PageUp, 0, "lblGap0", "No gap."},
+      {"hsbGap1", 6, Qt::Key_Left, 16, "lblGap1", "0.16 of a card."},
+      {"hsbGap1", 6, Qt::Key_Home, 0, "lblGap1", "No gap."},
+      {"hsbGap1", 6, Qt::Key_PageDown, 27, "lblGap1", "0.27 of a card."},
   };
   for (const BarKeyCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c));
@@ -348,6 +350,59 @@ TEST_F(Options, OkStoresEveryChangedValueInOneChangeInItsStoredForm) {
   EXPECT_EQ(s.FaceDownGap, 1.0f);
   EXPECT_EQ(s.FaceUpGap, 0.0f);
   EXPECT_EQ(intervalSpeeds, std::vector<int>{999});
+}
+
+struct MatchSpeedCase {
+  bool stored;
+  bool ticked;
+  const char* written;  // nullptr: nothing stored
+};
+
+void PrintTo(const MatchSpeedCase& c, std::ostream* os) { *os << c.stored << " to " << c.ticked; }
+
+// "Match my speed" shows the stored flag, and OK stores it as Yes or No when
+// it changed and takes it into the settings.
+TEST_F(Options, MatchMySpeedShowsAndStoresItsFlag) {
+  const MatchSpeedCase cases[] = {
+      {false, true, "Yes"},
+      {true, false, "No"},
+      {true, true, nullptr},
+      {false, false, nullptr},
+  };
+  for (const MatchSpeedCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c));
+    game.settings.FaceDownGap = 0.04f;  // whole hundredths: the gaps stay
+    game.settings.FaceUpGap = 0.17f;
+    game.settings.MatchSpeed = c.stored;
+    store.writes.clear();
+    Open();
+    auto& box = Find<QCheckBox>("chkMatchSpeed");
+    EXPECT_EQ(box.isChecked(), c.stored);
+    box.setChecked(c.ticked);
+    PressOk();
+    const Values written =
+        c.written == nullptr ? Values{} : Values{{"Settings", "MatchSpeed", c.written}};
+    EXPECT_EQ(store.writes, written);
+    EXPECT_EQ(game.settings.MatchSpeed, c.ticked);
+  }
+}
+
+// The speed bar says which way is faster: small words under its two ends,
+// between it and the next heading.
+TEST_F(Options, TheSpeedBarNamesItsDirectionAtItsEnds) {
+  Open();
+  const QRect bar = Bar("hsbSpeed").geometry();
+  const QLabel& slower = Find<QLabel>("lblSlower");
+  const QLabel& faster = Find<QLabel>("lblFaster");
+  EXPECT_EQ(slower.text(), "slower");
+  EXPECT_EQ(faster.text(), "faster");
+  EXPECT_EQ(slower.geometry().left(), bar.left());
+  EXPECT_EQ(faster.geometry().right(), bar.right());
+  for (const QLabel* end : {&slower, &faster}) {
+    EXPECT_GE(end->geometry().top(), bar.bottom() + 1);
+    EXPECT_LE(end->geometry().bottom(), Find<QLabel>("lblHead4").geometry().top());
+  }
+  EXPECT_LT(slower.font().pointSizeF(), Find<QLabel>("lblSpeed").font().pointSizeF());
 }
 
 TEST_F(Options, OnlyTheKeyboardPlayersCursorChangedStoresOnlyItsPicture) {
@@ -601,15 +656,15 @@ void PrintTo(const BarSpeechCase& c, std::ostream* os) {
 // From an empty store: speed 800, shuffling 1000, gaps 4 and 17.
 TEST_F(Options, AScrollBarMovedByAKeyTellsItsNewValueInWords) {
   const BarSpeechCase cases[] = {
-      {"hsbSpeed", 1, Qt::Key_Right, "801 (1.99 seconds)"},
+      {"hsbSpeed", 1, Qt::Key_Right, "810 (1.9 seconds)"},
       {"hsbSpeed", 1, Qt::Key_PageUp, "700 (3 seconds)"},
       {"hsbSpeed", 1, Qt::Key_End, "999 (0.01 seconds)"},
       {"hsbShuffle", 2, Qt::Key_Home, "Don't shuffle"},
       {"hsbShuffle", 2, Qt::Key_Left, "999 times"},
       {"hsbShuffle", 2, Qt::Key_End, nullptr},
-      {"hsbGap0", 4, Qt::Key_End, "Whole card"},
-      {"hsbGap0", 4, Qt::Key_PageUp, "No gap"},
-      {"hsbGap1", 5, Qt::Key_Down, "0.18 of a card"},
+      {"hsbGap0", 5, Qt::Key_End, "Whole card"},
+      {"hsbGap0", 5, Qt::Key_PageUp, "No gap"},
+      {"hsbGap1", 6, Qt::Key_Down, "0.18 of a card"},
   };
   for (const BarSpeechCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c));

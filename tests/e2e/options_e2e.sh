@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # The Options and Deck dialogs of the real program in a private X server,
 # worked with the keyboard alone, from an empty settings file:
+#   - the first start asks who plays; Escape leaves it, storing nothing;
 #   - Ctrl+O, Space on Player 1's picture (Keyboard), Tab Tab, Space on
 #     Player 2's picture (Computer), Tab on to the Computer Speed scroll bar,
-#     Page Down and Right Right (800 to 902), Enter: "Controls" is stored as 5
-#     and "Speed" as 902;
+#     Page Down and Right Right (800 to 920), Enter: "Controls" is stored as 5
+#     and "Speed" as 920;
 #   - F2 deals and F3 pauses at once, before the computer's first move: the
 #     settled table shows the deal alone. F3 plays on and the computer moves:
 #     paused again, Player 2's side (his rows, or his draw pile, where his
 #     request for a spit shows) differs from the deal, which no deal alone
 #     does;
 #   - Ctrl+D, Right, Enter: "Deck" is stored as 2 and both draw piles show
-#     the new back.
+#     the new back;
+#   - started again, the program does not ask who plays.
 # usage: options_e2e.sh PATH/TO/tavik-spit      (exit 77: no Xvfb, skipped; 1 when CI is set)
 #   E2E_SHOTS=DIR keeps the screenshots there.
 set -euo pipefail
@@ -42,6 +44,11 @@ press() { xdotool key --delay 60 "$@"; }
 "$exe" 2>"$tmp/app.log" &
 pids+=($!)
 main=$(find_window '^Tavik Spit$')
+chooser=$(find_window '^Who plays\?$')
+xdotool windowfocus --sync "$chooser"
+press Escape
+gone '^Who plays\?$'
+[ ! -e "$conf" ] || fail "the chooser left alone stored settings"
 xdotool windowfocus --sync "$main"
 read -r wx wy < <(xdotool getwindowgeometry --shell "$main" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
 read -r tw th < <(xdotool getwindowgeometry --shell "$main" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w, h}')
@@ -59,11 +66,11 @@ steady_shot options-chosen options
 press Return
 gone '^Options$'
 [ "$(stored Controls)" = 5 ] || fail "Controls stored as '$(stored Controls)', expected 5"
-[ "$(stored Speed)" = 902 ] || fail "Speed stored as '$(stored Speed)', expected 902"
+[ "$(stored Speed)" = 920 ] || fail "Speed stored as '$(stored Speed)', expected 920"
 [ "$(stored FaceDownGap)" = 0.04 ] || fail "FaceDownGap stored as '$(stored FaceDownGap)'"
 
 # ---- a game against the computer ------------------------------------------------------
-# The keys reach the table again without clicking it. At speed 902 the
+# The keys reach the table again without clicking it. At speed 920 the
 # computer moves about once a second; the pause 60 ms after the deal comes
 # long before its first move, and while paused it does nothing.
 press F2 F3
@@ -113,4 +120,14 @@ done
 for x in "$wx" "$((wx + tw - 71 - 60))"; do
   new_back_on "$x" || fail "the draw pile near x=$x still shows the old back"
 done
+# ---- a second start asks nothing ----------------------------------------------------
+press ctrl+q
+for _ in $(seq 50); do kill -0 "${pids[-1]}" 2>/dev/null || break; sleep 0.1; done
+! kill -0 "${pids[-1]}" 2>/dev/null || fail "the program did not end"
+"$exe" 2>>"$tmp/app.log" &
+pids+=($!)
+find_window '^Tavik Spit$' >/dev/null
+await_table "$wx" "$wy"
+! xdotool search --onlyvisible --name '^Who plays\?$' >/dev/null 2>&1 ||
+  fail "the second start asked who plays"
 echo "PASS"

@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +21,7 @@
 #include "cards32/cards32.h"
 #include "dialogs/frm_deck.h"
 #include "dialogs/frm_options.h"
+#include "dialogs/frm_who_plays.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
 #include "tests/window/frm_main_fixture.h"
@@ -90,6 +93,40 @@ TEST_F(DialogCommands, OptionsMakingTheComputerPlayStartsItsTimerAtItsSpeed) {
   // Unpaused, the computer moves every 100 ms.
   window_->findChild<QAction*>("mnuFilePause")->trigger();
   EXPECT_TRUE(QTest::qWaitFor([&] { return game().WantsSpit[1]; }, 3000));
+}
+
+// New Game... asks who plays over the paused game; against the computer it
+// stores the pick and deals a new game at once, unpaused.
+TEST_F(DialogCommands, NewGameChoosingTheComputerStoresItAndDealsANewGame) {
+  Command<FrmWhoPlays>("mnuFileNewChoose", [this](FrmWhoPlays& chooser) {
+    EXPECT_TRUE(game().Paused());
+    chooser.findChild<QRadioButton*>("optComputer")->setChecked(true);
+    chooser.findChild<QRadioButton*>("optSpeed0")->click();
+    chooser.findChild<QPushButton*>("cmdOk")->click();
+  });
+  EXPECT_EQ(StoredSetting("Controls"), "5");  // Player 1 keeps his keys
+  EXPECT_EQ(StoredSetting("Speed"), "400");
+  EXPECT_TRUE(game().GameInProgress());
+  EXPECT_FALSE(game().Paused());
+  EXPECT_EQ(game().settings.ComputerSpeed, 400);
+}
+
+// Across the network goes on to the Network menu, open to host or join;
+// Cancel leaves the game as it was, paused.
+TEST_F(DialogCommands, NewGameAcrossTheNetworkOpensTheNetworkMenu) {
+  Command<FrmWhoPlays>("mnuFileNewChoose", [](FrmWhoPlays& chooser) {
+    chooser.findChild<QRadioButton*>("optNetwork")->setChecked(true);
+    chooser.findChild<QPushButton*>("cmdOk")->click();
+  });
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->menuAction()->objectName(), "mnuNetwork");
+  menu->close();
+  Command<FrmWhoPlays>("mnuFileNewChoose", [](FrmWhoPlays& chooser) {
+    chooser.findChild<QPushButton*>("cmdCancel")->click();
+  });
+  EXPECT_TRUE(game().Paused());
+  EXPECT_EQ(StoredSetting("Controls"), "2");  // as the fixture stored it
 }
 
 // The draw piles show the new back as soon as the deck dialog closes.
