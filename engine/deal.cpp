@@ -63,7 +63,12 @@ void Game::StartNewGame() {
   LastRoundWinner = 0;
   SetTimerEnabled(GameTimer::Spit, false);
   SpitCountdown = 0;
-  if (ComputerPlayerIndex() != kNoPlayer) HallOfFameEligible = true;
+  HallOfFameLoss = FameLoss::None;
+  if (ComputerPlayerIndex() != kNoPlayer) OpenHallOfFame();
+  MatchStep = kFirstSpeedStep;
+  LowestMatchedSpeed.reset();
+  HumanWonLast.reset();
+  Notice.reset();
   SetGameInProgress(true);
   SetPlayEnabled(false);
   for (int p = 0; p < 2; ++p) {

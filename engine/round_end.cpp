@@ -30,6 +30,7 @@ void Game::EndRoundAfterPlay(int p) {
 
   const bool bothPlayPilesHoldCards = PileCount(kPlayPile1) > 0 && PileCount(kPlayPile2) > 0;
   if (bothPlayPilesHoldCards || PileCount(p) > 0) {
+    MatchComputerSpeed(p);
     RoundWinner = static_cast<int16_t>(p + 1);
     if (ComputerPlayerIndex() == p) {
       PlayAction(p, ComputerPickPile(p));
@@ -46,7 +47,7 @@ void Game::EndRoundAfterPlay(int p) {
   SetPlayEnabled(false);
   view_.ShowMessage(WinnerMessage(p, RoundCount));
   if (HallOfFameEligible && p == 1 - ComputerPlayerIndex())
-    view_.AddHallOfFameEntry(settings.ComputerSpeed, RoundCount);
+    view_.AddHallOfFameEntry(HallOfFameSpeed(), RoundCount);
   SetGameInProgress(false);
 }
 
