@@ -89,7 +89,7 @@ const PhaseCase kPhaseCases[] = {
          if (call == "DrawPileCard(1,-1)" && t.game.PileCount(1) == 10) {
            EXPECT_EQ(t.Message(), "Dealing the cards");
            EXPECT_EQ(t.Counts(),
-                     "Round 1 next \u00b7 Player 1 (Bottom): draw pile 10, rows 0 \u00b7 Player "
+                     "Next: round 1 \u00b7 Player 1 (Bottom): draw pile 10, rows 0 \u00b7 Player "
                      "2 (Top): draw pile 10, rows 0");
            t.view.onCall = nullptr;
          }
@@ -98,38 +98,37 @@ const PhaseCase kPhaseCases[] = {
        EXPECT_FALSE(t.view.onCall) << "the deal was not seen";
      },
      // Dealt: the keyboard player's cursor is on his draw pile already.
-     "Both ask for a spit to start round 1: Player 1 (Bottom) clicks his draw pile (right), "
-     "Player 2 (Top) presses Space Bar"},
+     "Both ask for a spit to start round 1. Player 1 (Bottom): click your draw pile (right); "
+     "Player 2 (Top): press Space"},
     {"DealtForTheKeyboardAwayFromHisDrawPile",
      [](StatusTextTest& t) {
        t.Deal(kKeyboardAndMouse);
        t.game.CursorPile[0] = kPlayPile1;
      },
-     "Both ask for a spit to start round 1: Player 1 (Bottom) presses Tab, then Numpad 5, "
-     "Player 2 (Top) clicks his draw pile (left)"},
+     "Both ask for a spit to start round 1. Player 1 (Bottom): press Tab, then Numpad 5; "
+     "Player 2 (Top): click your draw pile (left)"},
     {"DealtAgainstTheComputer", [](StatusTextTest& t) { t.Deal(kMouseAndComputer); },
-     "Both ask for a spit to start round 1: Player 1 (Bottom) clicks his draw pile (right)"},
+     "Both ask for a spit to start round 1: click your draw pile (right)"},
     {"MouseAsksKeyboardIsWaitedFor",
      [](StatusTextTest& t) {
        t.Deal(kMouseAndKeyboard);
        t.game.DrawAction(0);
        t.game.CursorPile[1] = kPlayPile2;
      },
-     "Player 1 (Bottom) asks for a spit: waiting for Player 2 (Top) (\"N\", then Space Bar). "
+     "Player 1 (Bottom) asked for a spit. Player 2 (Top): press \"N\", then Space. "
      "Alone? Options (Ctrl+O)"},
     {"ComputerAsksMouseIsWaitedFor",
      [](StatusTextTest& t) {
        t.Deal(kMouseAndComputer);
        t.game.DrawAction(1);
      },
-     "Player 2 (Top) asks for a spit: waiting for Player 1 (Bottom) to click his draw pile "
-     "(right)"},
+     "The computer asked for a spit: click your draw pile (right)"},
     {"HumanAsksTheComputerPlaysOn",
      [](StatusTextTest& t) {
        t.Deal(kMouseAndComputer);
        t.game.DrawAction(0);
      },
-     "Player 1 (Bottom) asks for a spit: the computer joins when it has no move left"},
+     "You asked for a spit: the computer joins when it has no move left"},
     {"Countdown",
      [](StatusTextTest& t) {
        t.game.settings.SpitDelay = true;
@@ -172,8 +171,8 @@ const PhaseCase kPhaseCases[] = {
        t.game.SelectedRow[1] = 0;
        t.game.PlayAction(1, 0);
      },
-     "Player 2 (Top) won the round: pick a play pile (\"/\" right or \",\" left, then Space "
-     "Bar); fewer cards are better"},
+     "Player 2 (Top) won the round: pick a play pile (\"/\" right or \",\" left, then Space"
+     "); fewer cards are better"},
     {"GatheringThePick",
      [](StatusTextTest& t) {
        t.Running(kMouseAndKeyboard, {{3, {Card(7)}}, {22, {Card(8)}}, {23, {Card(2)}}});
@@ -188,8 +187,8 @@ const PhaseCase kPhaseCases[] = {
        EXPECT_FALSE(t.view.onCall) << "the gathering was not seen";
      },
      // The next round is dealt at once.
-     "Both ask for a spit to start round 3: Player 1 (Bottom) clicks his draw pile (right), "
-     "Player 2 (Top) presses Space Bar"},
+     "Both ask for a spit to start round 3. Player 1 (Bottom): click your draw pile (right); "
+     "Player 2 (Top): press Space"},
     {"GameWon",
      [](StatusTextTest& t) {
        // Player 2's last card, with his draw pile empty and play pile 23 too.
@@ -238,7 +237,7 @@ TEST_F(StatusTextTest, CountsTheRoundEachPlayersCardsAndThePlayPiles) {
   // Dealt: the round to come; the play piles, still empty, are left out.
   Deal(kMouseAndKeyboard);
   EXPECT_EQ(Counts(),
-            "Round 1 next \u00b7 Player 1 (Bottom): draw pile 11, rows 15 \u00b7 Player 2 (Top): "
+            "Next: round 1 \u00b7 Player 1 (Bottom): draw pile 11, rows 15 \u00b7 Player 2 (Top): "
             "draw pile 11, rows 15");
   Spit();
   // Player 1 plays his 7 (row 3) on the 8 he turned up, right of the middle.
@@ -278,7 +277,7 @@ TEST_F(StatusTextTest, TheRoundsResultStaysUntilTheNextRoundsSpit) {
     ASSERT_EQ(game.RoundWinner, 0);
     const std::string between = c.won + std::string(" \u00b7 ");
     EXPECT_TRUE(Counts().starts_with(between)) << Counts();
-    EXPECT_TRUE(Message().starts_with("Both ask for a spit to start round 3: ")) << Message();
+    EXPECT_TRUE(Message().starts_with("Both ask for a spit to start round 3. ")) << Message();
     game.DrawAction(1 - c.winner);  // one asks: still between rounds
     EXPECT_TRUE(Counts().starts_with(between));
     game.DrawAction(c.winner);
