@@ -238,26 +238,25 @@ QString FameLossText(FameLoss loss) {
   return {};
 }
 
+// A human who beat the computer in a game that did not count is told why.
 QString WonMessage(const Names& names) {
   const Game& game = names.game();
   const int winner = game.GameWinner();
+  QString next = NewGame();
   const bool beatTheComputer =
       game.ComputerPlayerIndex() != kNoPlayer && winner == 1 - game.ComputerPlayerIndex();
   if (beatTheComputer && !game.HallOfFameEligible && game.HallOfFameLoss != FameLoss::None) {
-    //: %1 the player, %n the rounds the game took, %2 why the win is not entered in the hall of
-    //: fame ("the computer's speed was changed after the first spit"), %3 the sentence that
-    //: tells the key for a new game ("Press F2 for a new game").
-    return QCoreApplication::translate(
-               "StatusText",
-               "%1 won the game after %n round(s), not entered in the hall of fame: %2. %3", "",
-               game.RoundCount)
-        .arg(names.Subject(winner), FameLossText(game.HallOfFameLoss), NewGame());
+    //: %1 why the win is not entered in the hall of fame ("the computer's speed was changed
+    //: after the first spit"), %2 the sentence that tells the key for a new game ("Press F2 for
+    //: a new game").
+    next = QCoreApplication::translate("StatusText", "Not entered in the hall of fame: %1. %2")
+               .arg(FameLossText(game.HallOfFameLoss), next);
   }
-  //: %1 the player, %n the rounds the game took, %2 the sentence that tells the key for a new
-  //: game ("Press F2 for a new game").
+  //: %1 the player, %n the rounds the game took, %2 what comes next ("Press F2 for a new
+  //: game").
   return QCoreApplication::translate("StatusText", "%1 won the game after %n round(s). %2", "",
                                      game.RoundCount)
-      .arg(names.Subject(winner), NewGame());
+      .arg(names.Subject(winner), next);
 }
 
 QString PickMessage(const Names& names) {

@@ -456,5 +456,164 @@ TEST_F(StatusTextTest, ARefusalIsShownOnlyWhileItStillHolds) {
   EXPECT_EQ(GameStatusText(game, refused).message, inPlay);
 }
 
+// ---- A network game: each screen's words ------------------------------------
+
+// The host plays Player 1 with the mouse and names his guest "Anna"; the
+// guest's copy of the game is turned round, so that he is Player 1 of his
+// own table, playing with his keys (Numpad 5 asks for a spit), and names his
+// host "Bert". Neither screen names the other player's keys, which only his
+// own machine knows.
+struct ScreenCase {
+  const char* name;
+  // Reaches the moment on the host's game (mode 0) or on the guest's copy
+  // (mode 1), `self` being the seat of the player who reads.
+  std::function<void(StatusTextTest&, int self)> reach;
+  const char* hostSees;
+  const char* guestSees;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr int kHostsGame = 0, kGuestsCopy = 1;
+
+const ScreenCase kScreenCases[] = {
+    {"RoundStart", [](StatusTextTest& t, int) { t.Deal(kMouseAndKeyboard); },
+     "Both ask for a spit to start round 1: click your draw pile (right)",
+     "Both ask for a spit to start round 1: press Tab, then Numpad 5"},
+    {"TheReaderAsked",
+     [](StatusTextTest& t, int) {
+       t.Deal(kMouseAndKeyboard);
+       t.game.DrawAction(0);
+     },
+     "You asked for a spit: waiting for Anna", "You asked for a spit: waiting for Bert"},
+    {"TheOtherAsked",
+     [](StatusTextTest& t, int) {
+       t.Deal(kMouseAndKeyboard);
+       t.game.DrawAction(1);
+     },
+     "Anna asked for a spit: click your draw pile (right)",
+     "Bert asked for a spit: press Tab, then Numpad 5"},
+    {"InPlay",
+     [](StatusTextTest& t, int) {
+       t.Deal(kMouseAndKeyboard);
+       t.Spit();
+     },
+     "Play a card one above or below a play pile's top card; stuck? Click your draw pile (right) "
+     "for a spit",
+     "Play a card one above or below a play pile's top card; stuck? Ask for a spit (Tab, then "
+     "Numpad 5)"},
+    {"TheReaderPicks",
+     [](StatusTextTest& t, int) {
+       t.Running(kMouseAndKeyboard, {{3, {Card(7)}}, {22, {Card(8)}}, {23, {Card(2)}}});
+       t.game.SelectedRow[0] = 0;
+       t.game.PlayAction(0, 0);
+     },
+     "You won the round: pick a play pile (click one); fewer cards are better",
+     "You won the round: pick a play pile (\"Q\" right or \"E\" left, then Numpad 5); fewer cards "
+     "are better"},
+    {"TheOtherPicks",
+     [](StatusTextTest& t, int) {
+       t.Running(kMouseAndKeyboard, {{13, {Card(7)}}, {22, {Card(8)}}, {23, {Card(2)}}});
+       t.game.SelectedRow[1] = 0;
+       t.game.PlayAction(1, 0);
+     },
+     "Anna won the round and picks a play pile", "Bert won the round and picks a play pile"},
+    {"TheOtherWonTheGame",
+     [](StatusTextTest& t, int) {
+       t.Running(kMouseAndKeyboard, {{1, {}}, {13, {Card(7)}}, {22, {Card(8)}}});
+       t.game.RoundCount = 3;
+       t.game.SelectedRow[1] = 0;
+       t.game.PlayAction(1, 0);
+     },
+     "Anna won the game after 3 rounds. Press F2 for a new game",
+     "Bert won the game after 3 rounds. Press F2 for a new game"},
+};
+
+class ScreenWordsTest : public StatusTextTest, public ::testing::WithParamInterface<ScreenCase> {
+ protected:
+  // The same moment as one screen reads it.
+  StatusText Seen(int copy, const char* other) {
+    game.settings.ControlMode = static_cast<int16_t>(copy);
+    return GameStatusText(game, std::nullopt, StatusReader{0, other});
+  }
+};
+
+TEST_P(ScreenWordsTest, EachScreenSpeaksToItsOwnPlayer) {
+  GetParam().reach(*this, 0);
+  // Both machines' games stand alike here; only the seats' controls and the
+  // names differ, as the turned copy has them.
+  EXPECT_EQ(Seen(kHostsGame, "Anna").message, GetParam().hostSees);
+  game.settings.ControlMode = kKeyboardAndMouse;
+  EXPECT_EQ(Seen(kGuestsCopy, "Bert").message, GetParam().guestSees);
+}
+
+INSTANTIATE_TEST_SUITE_P(NetworkGame, ScreenWordsTest, ::testing::ValuesIn(kScreenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StatusTextTest, ANetworkScreenCountsYouAndTheOtherByName) {
+  Running(kMouseAndKeyboard, {{3, {Card(7)}}, {13, {Card(5)}}, {22, {Card(8)}}});
+  game.RoundStarted = false;
+  game.LastRoundWinner = 2;
+  EXPECT_EQ(GameStatusText(game, std::nullopt, {0, "Anna"}).counts,
+            "Round 2 won by Anna \u00b7 You: draw pile 49, rows 1 \u00b7 Anna: draw pile 0, rows 1 "
+            "\u00b7 Play piles: left 0, right 1");
+  game.LastRoundWinner = 1;
+  EXPECT_TRUE(GameStatusText(game, std::nullopt, {0, "Anna"})
+                  .counts.starts_with("Round 2 won by you \u00b7 "));
+  // A click on the other's draw pile names its owner.
+  game.RoundStarted = true;
+  const RefusedMove click{0, Refusal::OthersDrawPile};
+  ASSERT_TRUE(game.RefusalStillHolds(click));
+  EXPECT_EQ(GameStatusText(game, click, {0, "Anna"}).message,
+            "That is Anna's draw pile: yours is on the right");
+  EXPECT_EQ(GameStatusText(game, click).message,
+            "That is Player 2's draw pile: yours is on the right");
+}
+
+// ---- What the game tells once ----------------------------------------------
+
+TEST_F(StatusTextTest, ANoticeStandsBeforeWhatTheGameWaitsFor) {
+  Deal(kMouseAndComputer);
+  game.Notice = GameNotice{NoticeKind::ComputerSpeedMatched, 820, FameLoss::None};
+  EXPECT_EQ(Message(),
+            "The computer now plays at speed 820. Both ask for a spit to start round 1: click "
+            "your draw pile (right)");
+  game.Notice = GameNotice{NoticeKind::OutOfHallOfFame, 800, FameLoss::SpeedChanged};
+  EXPECT_EQ(Message(),
+            "This game no longer counts for the hall of fame. Both ask for a spit to start round "
+            "1: click your draw pile (right)");
+  Spit();
+  EXPECT_EQ(Message(),
+            "Play a card one above or below a play pile's top card; stuck? Click your draw pile "
+            "(right) for a spit");
+}
+
+TEST_F(StatusTextTest, AWinnerOutsideTheHallOfFameIsToldWhy) {
+  struct Case {
+    FameLoss loss;
+    const char* message;
+  };
+  const Case cases[] = {
+      {FameLoss::None, "You won the game after 3 rounds. Press F2 for a new game"},
+      {FameLoss::SpeedChanged,
+       "You won the game after 3 rounds. Not entered in the hall of fame: the computer's speed "
+       "was changed after the first spit. Press F2 for a new game"},
+      {FameLoss::PlayersChanged,
+       "You won the game after 3 rounds. Not entered in the hall of fame: who plays was changed "
+       "during the game. Press F2 for a new game"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Running(kMouseAndComputer, {{0, {}}, {3, {Card(7)}}, {23, {Card(8)}}}, 1);
+    game.RoundCount = 3;
+    game.HallOfFameEligible = c.loss == FameLoss::None;
+    game.HallOfFameLoss = c.loss;
+    game.SelectedRow[0] = 0;
+    game.PlayAction(0, 1);
+    ASSERT_EQ(game.GameWinner(), 0);
+    EXPECT_EQ(Message(), c.message);
+  }
+}
+
 }  // namespace
 }  // namespace tavik::testing

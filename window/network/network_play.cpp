@@ -98,6 +98,14 @@ QString NetworkPlay::StatusNote() const {
   return {};
 }
 
+StatusReader NetworkPlay::Reader() const {
+  if (host_ != nullptr && host_->HasGuest())
+    return {net::NetHost::kHostSeat, host_->GuestName().toStdString()};
+  if (guest_ != nullptr && guest_->IsJoined())
+    return {net::NetGuest::kLocalSeat, guest_->HostName().toStdString()};
+  return {};
+}
+
 QString NetworkPlay::WindowTitle() const {
   const auto titled = [](const QString& state) {
     //: The window's title during a network game: the program's name, and %1 how the game stands
