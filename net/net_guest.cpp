@@ -1,5 +1,4 @@
 #include "net/net_guest.h"
-#include "engine/winner_message.h"
 
 #include <QTcpSocket>
 
