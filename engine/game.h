@@ -161,6 +161,9 @@ class Game final : public PlayerActions {
   void DealRows();
   // New Game after any save prompt: unpause, gather, shuffle, split, deal.
   void StartNewGame();
+  // The game ends where it stands, without a winner (the other player of a
+  // network game has gone): unpaused, play off, the table as it was.
+  void EndGame();
 
   // Moves, spit, round end. A player, row or play pile (k) out of range is
   // ignored.

@@ -68,6 +68,10 @@ class NetworkPlay : public QObject {
   bool SendPause();
 
  private:
+  // Hosts on this machine's network, or across the internet under a code,
+  // as `name`.
+  void StartHosting(const std::string& name, quint16 port);
+  void HostAcrossInternet(const std::string& name);
   void GuestLeft(net::ByeReason reason, bool theirs);
   void LinkChanged(bool lost);
   // "Connection to NAME lost: ..." while the other side is silent, or "".
