@@ -16,11 +16,10 @@ FrmHostGame::FrmHostGame(const HostChoices& choices, QWidget* parent) : QDialog(
   SetUpFixedDialog(*this, tr("Host Game"), 281, 132);
 
   auto* lblIntro = Place(new QLabel(this), 8, 8, 265, 28);
-  //: Two lines 265 px wide. "This window" is the main window, which shows the address and a
-  //: four-digit code while it hosts.
-  lblIntro->setText(
-      tr("Another player joins this game from his own machine, with the address and the code "
-         "this window shows."));
+  //: Two lines 265 px wide. Once hosting, the main window's title and its status bar show the
+  //: address and a four-digit code, which the other player types on his machine.
+  lblIntro->setText(tr("Your title and status bar then show the address and code the other "
+                       "player joins with."));
   lblIntro->setWordWrap(true);
   lblIntro->setTextFormat(Qt::PlainText);
 

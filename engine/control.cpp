@@ -84,9 +84,9 @@ void Game::ChangeSeats(const Seats& seats) {
   const int oldComputer = ComputerPlayerIndex();
   settings.ControlMode = *mode;
   if (HallOfFameEligible) {
-    if (ComputerPlayerIndex() != oldComputer) HallOfFameEligible = false;
+    if (ComputerPlayerIndex() != oldComputer) CloseHallOfFame(FameLoss::PlayersChanged);
   } else if (gameInProgress_ && RoundCount == 0 && ComputerPlayerIndex() != kNoPlayer) {
-    HallOfFameEligible = true;
+    OpenHallOfFame();
   }
   SetPlayEnabled(false);
   for (int n = 0; n < 2; ++n) {
@@ -99,16 +99,6 @@ void Game::ChangeSeats(const Seats& seats) {
       view_.DrawPileCard(RowPile(n, row, 1), -1);
     }
   }
-}
-
-// A new speed counts for the hall of fame only before the game's first spit.
-void Game::ChangeComputerSpeed(int16_t speed) {
-  if (RoundCount != 0) {
-    HallOfFameEligible = false;
-  } else if (gameInProgress_ && ComputerPlayerIndex() != kNoPlayer) {
-    HallOfFameEligible = true;
-  }
-  settings.ComputerSpeed = speed;
 }
 
 void Game::CallComputerAnswerSpit() {

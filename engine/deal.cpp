@@ -52,6 +52,18 @@ void Game::DealRows() {
   SetPlayEnabled(true);
 }
 
+void Game::EndGame() {
+  const GameChange change(*this);
+  if (!gameInProgress_) return;
+  if (paused_) TogglePause();
+  SetTimerEnabled(GameTimer::Spit, false);
+  // A countdown's digit is drawn by exclusive-or: drawn again, it is gone.
+  if (SpitCountdown > 0 && SpitCountdown < 4) view_.DrawSpitDigit();
+  SpitCountdown = 0;
+  SetPlayEnabled(false);
+  SetGameInProgress(false);
+}
+
 void Game::StartNewGame() {
   const GameChange change(*this);
   // Unpausing here must not let the computer answer a spit request of the
@@ -63,7 +75,12 @@ void Game::StartNewGame() {
   LastRoundWinner = 0;
   SetTimerEnabled(GameTimer::Spit, false);
   SpitCountdown = 0;
-  if (ComputerPlayerIndex() != kNoPlayer) HallOfFameEligible = true;
+  HallOfFameLoss = FameLoss::None;
+  if (ComputerPlayerIndex() != kNoPlayer) OpenHallOfFame();
+  MatchStep = kFirstSpeedStep;
+  LowestMatchedSpeed.reset();
+  HumanWonLast.reset();
+  Notice.reset();
   SetGameInProgress(true);
   SetPlayEnabled(false);
   for (int p = 0; p < 2; ++p) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/game_notice.h"
 #include "engine/game_phase.h"
 #include "engine/game_snapshot.h"
 #include "engine/piles.h"
@@ -16,6 +17,7 @@
 #include "engine/refused_move.h"
 #include "engine/seats.h"
 #include "engine/settings.h"
+#include "engine/speed_match.h"
 #include "engine/table_view.h"
 
 namespace tavik {
@@ -71,6 +73,19 @@ class Game final : public PlayerActions {
   int16_t RoundCount = 0;
   bool RoundStarted = false;
   bool HallOfFameEligible = false;
+  // Why a game against the computer does not count (FameLoss::None while it
+  // does, and in a game of two humans).
+  FameLoss HallOfFameLoss = FameLoss::None;
+  // Once Match my speed has moved the computer's speed in this game, the
+  // lowest speed it played at: what the hall of fame ranks a win by.
+  std::optional<int16_t> LowestMatchedSpeed;
+  // Match my speed's step and the last round's result; a new game starts
+  // them afresh from the speed it has.
+  int16_t MatchStep = kFirstSpeedStep;
+  std::optional<bool> HumanWonLast;
+  // What the players are told beside what the game waits for, until the
+  // next round's first spit or another game.
+  std::optional<GameNotice> Notice;
   int16_t SpitCountdown = 0;
   int16_t RoundWinner = 0;  // p + 1 while player p must pick a play pile
   // p + 1 from the end of a round player p won until the next round's spit
@@ -127,6 +142,14 @@ class Game final : public PlayerActions {
   void SeatPlayers(const Seats& seats);
   // The options dialog's change of the computer's speed.
   void ChangeComputerSpeed(int16_t speed);
+  // The hall of fame counts this game from now on (a new game, a speed or
+  // seats chosen before the first spit, a loaded game that counts) at the
+  // speed the computer has.
+  void OpenHallOfFame();
+  // This game no longer counts for the hall of fame, and the players are told.
+  void CloseHallOfFame(FameLoss loss);
+  // The speed a win of this game enters the hall of fame with.
+  int16_t HallOfFameSpeed() const { return LowestMatchedSpeed.value_or(settings.ComputerSpeed); }
 
   void SetGameInProgress(bool flag);
   void SetPlayEnabled(bool flag);
@@ -138,6 +161,9 @@ class Game final : public PlayerActions {
   void DealRows();
   // New Game after any save prompt: unpause, gather, shuffle, split, deal.
   void StartNewGame();
+  // The game ends where it stands, without a winner (the other player of a
+  // network game has gone): unpaused, play off, the table as it was.
+  void EndGame();
 
   // Moves, spit, round end. A player, row or play pile (k) out of range is
   // ignored.
@@ -181,6 +207,8 @@ class Game final : public PlayerActions {
 
  private:
   void EndRoundAfterPlay(int player);
+  // Match my speed after a round `winner` won, with the game going on.
+  void MatchComputerSpeed(int winner);
   void ChangeSeats(const Seats& seats);
   // The Pause command without the computer's answer to a standing spit request.
   void TogglePause();

@@ -2,19 +2,38 @@
 
 #include "engine/game.h"
 #include "engine/invariants.h"
+#include "engine/winner_message.h"
 
 namespace tavik {
 
 namespace {
 
-Message WinnerMessage(int player, int rounds) {
+constexpr const char* kCongratulations = "Congratulations";
+
+// "Player 2 (Top) is the winner after ": what names the seat.
+std::string WinnerOpening(int player) {
   const std::string name = player == 0 ? "Bottom" : "Top";
-  return {"Player " + std::to_string(player + 1) + " (" + name + ") is the winner after " +
-              std::to_string(rounds) + " rounds!",
-          "Congratulations", MessageIcon::Exclamation, MessageButtons::Ok};
+  return "Player " + std::to_string(player + 1) + " (" + name + ") is the winner after ";
 }
 
 }  // namespace
+
+Message WinnerMessage(int player, int rounds) {
+  return {WinnerOpening(player) + std::to_string(rounds) + " rounds!", kCongratulations,
+          MessageIcon::Exclamation, MessageButtons::Ok};
+}
+
+Message SeenFromTheOtherSide(const Message& message) {
+  if (message.title != kCongratulations) return message;
+  for (int player = 0; player < 2; ++player) {
+    const std::string opening = WinnerOpening(player);
+    if (!message.text.starts_with(opening)) continue;
+    Message turned = message;
+    turned.text = WinnerOpening(1 - player) + message.text.substr(opening.size());
+    return turned;
+  }
+  return message;
+}
 
 // The smaller play pile, the player's own on a tie.
 int Game::ComputerPickPile(int player) const {
@@ -30,6 +49,7 @@ void Game::EndRoundAfterPlay(int p) {
 
   const bool bothPlayPilesHoldCards = PileCount(kPlayPile1) > 0 && PileCount(kPlayPile2) > 0;
   if (bothPlayPilesHoldCards || PileCount(p) > 0) {
+    MatchComputerSpeed(p);
     RoundWinner = static_cast<int16_t>(p + 1);
     if (ComputerPlayerIndex() == p) {
       PlayAction(p, ComputerPickPile(p));
@@ -46,7 +66,7 @@ void Game::EndRoundAfterPlay(int p) {
   SetPlayEnabled(false);
   view_.ShowMessage(WinnerMessage(p, RoundCount));
   if (HallOfFameEligible && p == 1 - ComputerPlayerIndex())
-    view_.AddHallOfFameEntry(settings.ComputerSpeed, RoundCount);
+    view_.AddHallOfFameEntry(HallOfFameSpeed(), RoundCount);
   SetGameInProgress(false);
 }
 

@@ -18,25 +18,36 @@ int16_t ControlModeFor(const Game& game, int slotComputer) {
   return *ControlModeOf(seats);
 }
 
+// Whether the loaded game counts for the hall of fame, and if not, why.
+void CountForHallOfFame(Game& game, bool counts) {
+  if (counts) {
+    game.OpenHallOfFame();
+  } else {
+    game.HallOfFameEligible = false;
+    game.HallOfFameLoss = FameLoss::SavedGame;
+  }
+}
+
 // The computer settings and the hall-of-fame eligibility of the loaded game.
 // False when the person cancels the question.
 bool DecideComputerSettings(Game& game, const SavedGameSlot& slot) {
   const int computer = game.ComputerPlayerIndex();
   if (computer == kNoPlayer) {
     game.HallOfFameEligible = false;
+    game.HallOfFameLoss = FameLoss::None;
     return true;
   }
   if (slot.SlotComputer == computer && slot.SlotSpeed == game.settings.ComputerSpeed) {
-    game.HallOfFameEligible = slot.SlotHallOfFame;
+    CountForHallOfFame(game, slot.SlotHallOfFame);
     return true;
   }
   switch (game.View().ShowMessage(ControlSettingsQuestion())) {
     case MessageAnswer::Yes:
       game.settings.ComputerSpeed = slot.SlotSpeed;
       game.settings.ControlMode = ControlModeFor(game, slot.SlotComputer);
-      game.HallOfFameEligible = slot.SlotHallOfFame;
+      CountForHallOfFame(game, slot.SlotHallOfFame);
       return true;
-    case MessageAnswer::No: game.HallOfFameEligible = slot.SlotRound == 0; return true;
+    case MessageAnswer::No: CountForHallOfFame(game, slot.SlotRound == 0); return true;
     default: return false;
   }
 }
@@ -81,6 +92,11 @@ bool ApplySavedGame(Game& game, const SavedGameSlot& slot) {
   game.SpitCountdown = 0;
   game.RoundWinner = 0;
   game.LastRoundWinner = 0;  // not stored: the loaded game starts without it
+  // Nor is Match my speed's history: it starts afresh from the loaded speed.
+  game.MatchStep = kFirstSpeedStep;
+  game.LowestMatchedSpeed.reset();
+  game.HumanWonLast.reset();
+  game.Notice.reset();
   for (int i = 0; i < 2; ++i) {
     game.WantsSpit[i] = false;
     game.SelectedRow[i] = -1;

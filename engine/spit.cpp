@@ -25,6 +25,7 @@ void Game::DrawAction(int player) {
     RoundStarted = true;
     ++RoundCount;
     LastRoundWinner = 0;
+    Notice.reset();
   }
   SetPlayEnabled(false);
   if (PileCount(0, 1) == 0) {

@@ -13,6 +13,9 @@ enum class GameTimer { Animate, Spit, Computer };
 class TableView : public TableScreen, public TableWindow {
  public:
   virtual void SetTimerEnabled(GameTimer timer, bool enabled) = 0;
+  // The game changed the computer's speed itself (Match my speed): the
+  // computer's timer follows it.
+  virtual void ComputerSpeedChanged() {}
   // The outermost change of the game is over (engine/invariants.h): what
   // follows the game may catch up with it, once for the whole change.
   virtual void ChangeOver() {}

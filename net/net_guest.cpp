@@ -4,6 +4,7 @@
 
 #include "net/lan_dialer.h"
 
+#include "engine/winner_message.h"
 #include "net/game_copy.h"
 #include "net/guest_handshake.h"
 #include "session/game_session.h"
@@ -135,7 +136,8 @@ void NetGuest::Receive(const NetMessage& message) {
     session_.MoveRefused(move);
     session_.ChangeOver();
   } else if (const auto* notice = std::get_if<NoticeMessage>(&message)) {
-    session_.ShowMessage(notice->message);
+    // The host's words name the seats of his table; the guest's is turned.
+    session_.ShowMessage(SeenFromTheOtherSide(notice->message));
   } else if (const auto* ping = std::get_if<Ping>(&message)) {
     host_->Send(Pong{ping->stamp});
   } else {

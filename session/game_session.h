@@ -60,6 +60,7 @@ class GameSession final : public TableView, public PlayerActions {
   void DrawPausedPicture() override;
   void RedrawTable() override;
   void SetTimerEnabled(GameTimer timer, bool enabled) override;
+  void ComputerSpeedChanged() override { SetComputerInterval(); }
   void SetCustomPointer(bool custom) override;
   void SetGameMenuItemsEnabled(bool enabled) override;
   void SetPauseCaption(bool paused) override;

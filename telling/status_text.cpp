@@ -36,38 +36,94 @@ QString RankName(int rank, RankStyle style) {
   return QCoreApplication::translate("StatusText", kRankNames[static_cast<size_t>(rank)]);
 }
 
-QString Who(int player) {
-  //: A player by his number and the side of the table he sits on, nearest the screen's bottom
-  //: edge.
-  if (player == 0) return QCoreApplication::translate("StatusText", "Player 1 (Bottom)");
-  //: A player by his number and the side of the table he sits on, nearest the screen's top edge.
-  return QCoreApplication::translate("StatusText", "Player 2 (Top)");
-}
+// The players as one status bar names them: on one machine by number and
+// side, except the one human against the computer, who reads it and is
+// "you"; in a network game the player at this machine is "you" and the
+// other is named by his name, his keys unknown here.
+class Names {
+ public:
+  Names(const Game& game, const StatusReader& reader) : game_(game), reader_(reader) {
+    const int computer = game.ComputerPlayerIndex();
+    you_ = IsPlayer(reader.you) ? reader.you : computer != kNoPlayer ? 1 - computer : kNoPlayer;
+  }
+
+  // The player as the subject of a sentence: "You", "Anna", "Player 1 (Bottom)".
+  QString Subject(int player) const {
+    if (player == you_) return QCoreApplication::translate("StatusText", "You");
+    //: The computer player as the subject of a sentence: "The computer won the round".
+    if (player == game_.ComputerPlayerIndex())
+      return QCoreApplication::translate("StatusText", "The computer");
+    if (IsOther(player)) return QString::fromStdString(reader_.otherName);
+    return SeatName(player);
+  }
+  // The player after a verb or a preposition: "you", "Anna", "Player 1 (Bottom)".
+  QString Object(int player) const {
+    //: The player who reads the status bar, after a verb: "Round 2 won by you".
+    if (player == you_) return QCoreApplication::translate("StatusText", "you");
+    //: The computer player after a verb: "Round 2 won by the computer".
+    if (player == game_.ComputerPlayerIndex())
+      return QCoreApplication::translate("StatusText", "the computer");
+    return Subject(player);
+  }
+  // The player whose cards are on the other side, as "that is NAME's draw pile" names him.
+  QString Owner(int player) const {
+    if (IsOther(player)) return QString::fromStdString(reader_.otherName);
+    //: A player by his number alone: "That is Player 2's draw pile".
+    return QCoreApplication::translate("StatusText", "Player %1").arg(player + 1);
+  }
+  // The player reads the bar and is told what to do without being named.
+  bool IsYou(int player) const { return player == you_; }
+  // The player at the other machine: what he does there is his own business.
+  bool IsOther(int player) const { return IsNetworkGame() && player != you_; }
+  bool IsNetworkGame() const { return IsPlayer(reader_.you); }
+  // An instruction to a human at this machine: said to him, or to him by name.
+  QString Address(int player, const QString& instruction) const {
+    if (IsYou(player)) return instruction;
+    //: An instruction to one of two players at one machine: %1 the player ("Player 2 (Top)"),
+    //: %2 what he does ("click your draw pile (left)").
+    return QCoreApplication::translate("StatusText", "%1: %2").arg(Subject(player), instruction);
+  }
+
+  static QString SeatName(int player) {
+    //: A player by his number and the side of the table he sits on, nearest the screen's bottom
+    //: edge.
+    if (player == 0) return QCoreApplication::translate("StatusText", "Player 1 (Bottom)");
+    //: A player by his number and the side of the table he sits on, nearest the screen's top
+    //: edge.
+    return QCoreApplication::translate("StatusText", "Player 2 (Top)");
+  }
+
+  const Game& game() const { return game_; }
+
+ private:
+  const Game& game_;
+  const StatusReader& reader_;
+  int you_ = kNoPlayer;
+};
 
 // True when a player's draw pile lies at the left end of the middle row.
 bool DrawPileLeft(int player) { return kDrawPileColumn[player] < kDrawPileColumn[1 - player]; }
 
-// The mouse player's draw pile with its side, as others speak of it.
-QString HisDrawPile(int player) {
-  //: A player's own pile of cards, face down, that he turns a card up from for a spit, at the
-  //: left end of the middle row.
-  if (DrawPileLeft(player))
-    return QCoreApplication::translate("StatusText", "his draw pile (left)");
-  //: A player's own pile of cards, face down, that he turns a card up from for a spit, at the
-  //: right end of the middle row.
-  return QCoreApplication::translate("StatusText", "his draw pile (right)");
-}
-
-// The mouse player's draw pile with its side, as he is told of it.
+// A player's draw pile with its side, as he is told of it.
 QString YourDrawPile(int player) {
-  //: The player's own pile of cards, face down, that he turns a card up from for a spit, at the
+  //: The player's own pile of cards, face down, that a card is turned up from for a spit, at the
   //: left end of the middle row.
   if (DrawPileLeft(player))
     return QCoreApplication::translate("StatusText", "your draw pile (left)");
-  //: The player's own pile of cards, face down, that he turns a card up from for a spit, at the
+  //: The player's own pile of cards, face down, that a card is turned up from for a spit, at the
   //: right end of the middle row.
   return QCoreApplication::translate("StatusText", "your draw pile (right)");
 }
+
+// Where the status bar names a key differently from the keys dialog.
+struct StatusKeyName {
+  std::string_view keysDialog;
+  const char* statusBar;
+};
+constexpr std::array<StatusKeyName, 1> kStatusKeyNames = {{
+    //: The space bar, as the status bar names it in "press Space".
+    {"Space Bar", QT_TRANSLATE_NOOP("StatusText", "Space")},
+}};
 
 // A key as the players read it: the keys dialog's name, punctuation by its
 // unshifted character, a one-character name in quotes.
@@ -79,6 +135,8 @@ QString KeyLabel(int code) {
   }
   const auto index = static_cast<size_t>(std::distance(KeyCodeTable.begin(), found));
   std::string_view name = KeyNames[index];
+  for (const StatusKeyName& own : kStatusKeyNames)
+    if (own.keysDialog == name) return QCoreApplication::translate("StatusText", own.statusBar);
   if (name.size() == 5 && name.substr(1, 3) == " / ") name = name.substr(0, 1);
   //: A key named by its one character, a letter, a digit or a punctuation mark: "Q", ";".
   if (name.size() == 1)
@@ -95,21 +153,20 @@ QString Key(const Game& game, int player, KeyAction action) {
 QString DrawPileKeys(const Game& game, int player) {
   const QString select = Key(game, player, kSelect);
   if (game.CursorPile[player] == player) return select;
-  //: Two keys pressed one after the other: "Tab, then Space Bar".
+  //: Two keys pressed one after the other: "Tab, then Space".
   return QCoreApplication::translate("StatusText", "%1, then %2")
       .arg(Key(game, player, kDraw), select);
 }
 
-// How a human asks for a spit: "Player 1 (Bottom) presses Space Bar".
+// How a human at this machine asks for a spit: "click your draw pile
+// (right)", "press Space".
 QString HowToAsk(const Game& game, int player) {
   if (game.IsMousePlayer(player)) {
-    //: How a player asks for a spit: %1 the player, %2 where he clicks ("his draw pile (right)").
-    return QCoreApplication::translate("StatusText", "%1 clicks %2")
-        .arg(Who(player), HisDrawPile(player));
+    //: How a player asks for a spit: %1 where he clicks ("your draw pile (right)").
+    return QCoreApplication::translate("StatusText", "click %1").arg(YourDrawPile(player));
   }
-  //: How a player asks for a spit: %1 the player, %2 the keys he presses ("Tab, then Space Bar").
-  return QCoreApplication::translate("StatusText", "%1 presses %2")
-      .arg(Who(player), DrawPileKeys(game, player));
+  //: How a player asks for a spit: %1 the keys he presses ("Tab, then Space").
+  return QCoreApplication::translate("StatusText", "press %1").arg(DrawPileKeys(game, player));
 }
 
 bool NobodyIsTheComputer(const Game& game) { return game.ComputerPlayerIndex() == kNoPlayer; }
@@ -122,14 +179,16 @@ QString NewGame() {
 
 // Two people play unless one side is the computer: a lone player must be told
 // where to change that.
-QString NoGameMessage(const Game& game) {
-  if (NobodyIsTheComputer(game)) {
+QString NoGameMessage(const Names& names) {
+  const Game& game = names.game();
+  if (NobodyIsTheComputer(game) && !names.IsNetworkGame()) {
     //: %1 the key of Game > New, %2 the key of the options, where a player chooses who plays
     //: with what.
     return QCoreApplication::translate(
                "StatusText", "Press %1 for a new game. Alone? Options (%2) lets the computer play")
         .arg(ShortcutText(Command::NewGame), ShortcutText(Command::Options));
   }
+  if (NobodyIsTheComputer(game)) return NewGame();
   //: %1 the key of Game > New.
   return QCoreApplication::translate("StatusText", "Press %1 for a new game against the computer")
       .arg(ShortcutText(Command::NewGame));
@@ -153,108 +212,142 @@ QString Controls(const Game& game) {
     //: A player and what he plays with, in the status bar before the first game: %1 the
     //: player ("Player 1 (Bottom)"), %2 "mouse", "keyboard" or "computer".
     controls << QCoreApplication::translate("StatusText", "%1: %2")
-                    .arg(Who(p), QCoreApplication::translate("StatusText", kControlNames[control]));
+                    .arg(Names::SeatName(p),
+                         QCoreApplication::translate("StatusText", kControlNames[control]));
   }
   return controls.join(QStringLiteral(" \u00b7 "));
 }
 
-QString WonMessage(const Game& game) {
-  //: %1 the player, %n the rounds the game took, %2 the sentence that tells the key for a new
-  //: game ("Press F2 for a new game").
-  return QCoreApplication::translate("StatusText", "%1 won the game after %n round(s). %2", "",
-                                     game.RoundCount)
-      .arg(Who(game.GameWinner()), NewGame());
+// Why a won game against the computer did not count for the hall of fame.
+QString FameLossText(FameLoss loss) {
+  switch (loss) {
+    case FameLoss::SpeedChanged:
+      //: Why a game does not count for the hall of fame.
+      return QCoreApplication::translate("StatusText",
+                                         "the computer's speed was changed after the first spit");
+    case FameLoss::PlayersChanged:
+      //: Why a game does not count for the hall of fame.
+      return QCoreApplication::translate("StatusText", "who plays was changed during the game");
+    case FameLoss::SavedGame:
+      //: Why a game does not count for the hall of fame.
+      return QCoreApplication::translate(
+          "StatusText", "it was loaded from a saved game that did not count, or with other "
+                        "computer settings");
+    case FameLoss::None: break;
+  }
+  return {};
 }
 
-QString PickMessage(const Game& game) {
+// A human who beat the computer in a game that did not count is told why.
+QString WonMessage(const Names& names) {
+  const Game& game = names.game();
+  const int winner = game.GameWinner();
+  QString next = NewGame();
+  const bool beatTheComputer =
+      game.ComputerPlayerIndex() != kNoPlayer && winner == 1 - game.ComputerPlayerIndex();
+  if (beatTheComputer && !game.HallOfFameEligible && game.HallOfFameLoss != FameLoss::None) {
+    //: %1 why the win is not entered in the hall of fame ("the computer's speed was changed
+    //: after the first spit"), %2 the sentence that tells the key for a new game ("Press F2 for
+    //: a new game").
+    next = QCoreApplication::translate("StatusText", "Not entered in the hall of fame: %1. %2")
+               .arg(FameLossText(game.HallOfFameLoss), next);
+  }
+  //: %1 the player, %n the rounds the game took, %2 what comes next ("Press F2 for a new
+  //: game").
+  return QCoreApplication::translate("StatusText", "%1 won the game after %n round(s). %2", "",
+                                     game.RoundCount)
+      .arg(names.Subject(winner), next);
+}
+
+QString PickMessage(const Names& names) {
+  const Game& game = names.game();
   const int winner = game.RoundWinner - 1;
+  if (game.ComputerPlayerIndex() == winner || names.IsOther(winner)) {
+    //: %1 the player who picks by himself, the computer or the other player of a network game.
+    //: The play piles are the two piles in the middle of the table that both players play their
+    //: cards onto; the winner of a round takes one of them.
+    return QCoreApplication::translate("StatusText", "%1 won the round and picks a play pile")
+        .arg(names.Subject(winner));
+  }
   if (game.IsMousePlayer(winner)) {
-    //: %1 the player. The play piles are the two piles in the middle of the table that both
-    //: players play their cards onto; the winner of a round takes one of them.
+    //: %1 the player ("You", "Player 1 (Bottom)"). The play piles are the two piles in the
+    //: middle of the table that both players play their cards onto; the winner of a round takes
+    //: one of them.
     return QCoreApplication::translate(
                "StatusText",
                "%1 won the round: pick a play pile (click one); fewer cards are better")
-        .arg(Who(winner));
+        .arg(names.Subject(winner));
   }
-  if (game.IsKeyboardPlayer(winner)) {
-    //: %1 the player; %2, %3 and %4 keys: %2 moves to the right play pile, %3 to the left one,
-    //: %4 picks it.
-    return QCoreApplication::translate("StatusText",
-                                       "%1 won the round: pick a play pile (%2 right or %3 left, "
-                                       "then %4); fewer cards are better")
-        .arg(Who(winner), Key(game, winner, kPlay1), Key(game, winner, kPlay2),
-             Key(game, winner, kSelect));
-  }
-  //: %1 the player, the computer, who picks by itself.
+  //: %1 the player; %2, %3 and %4 keys: %2 moves to the right play pile, %3 to the left one,
+  //: %4 picks it.
   return QCoreApplication::translate("StatusText",
-                                     "%1 won the round: pick a play pile; fewer cards are better")
-      .arg(Who(winner));
+                                     "%1 won the round: pick a play pile (%2 right or %3 left, "
+                                     "then %4); fewer cards are better")
+      .arg(names.Subject(winner), Key(game, winner, kPlay1), Key(game, winner, kPlay2),
+           Key(game, winner, kSelect));
 }
 
-QString OneAskedMessage(const Game& game) {
+QString OneAskedMessage(const Names& names) {
+  const Game& game = names.game();
   const int asking = game.WantsSpit[0] ? 0 : 1;
   const int waited = 1 - asking;
+  const QString asked = names.Subject(asking);
   if (game.ComputerPlayerIndex() == waited) {
-    //: %1 the player. A spit: both players turn up a card from their draw piles onto the two
-    //: play piles at once, to start a round or when both are stuck.
+    //: %1 the player ("You"). A spit: both players turn up a card from their draw piles onto
+    //: the two play piles at once, to start a round or when both are stuck.
     return QCoreApplication::translate(
-               "StatusText", "%1 asks for a spit: the computer joins when it has no move left")
-        .arg(Who(asking));
+               "StatusText", "%1 asked for a spit: the computer joins when it has no move left")
+        .arg(asked);
   }
-  const bool alone = NobodyIsTheComputer(game);
-  const QString options = ShortcutText(Command::Options);
-  if (game.IsMousePlayer(waited)) {
-    const QString pile = HisDrawPile(waited);
-    if (alone) {
-      //: %1 the player who asks, %2 the one waited for, %3 where he clicks ("his draw pile
-      //: (right)"), %4 the key of the options, where a lone player lets the computer play.
-      return QCoreApplication::translate(
-                 "StatusText",
-                 "%1 asks for a spit: waiting for %2 to click %3. Alone? Options (%4)")
-          .arg(Who(asking), Who(waited), pile, options);
-    }
-    //: %1 the player who asks, %2 the one waited for, %3 where he clicks ("his draw pile
-    //: (right)").
-    return QCoreApplication::translate("StatusText",
-                                       "%1 asks for a spit: waiting for %2 to click %3")
-        .arg(Who(asking), Who(waited), pile);
+  if (names.IsOther(waited)) {
+    //: %1 the player who reads ("You"), %2 the other player of a network game, by his name.
+    return QCoreApplication::translate("StatusText", "%1 asked for a spit: waiting for %2")
+        .arg(asked, names.Object(waited));
   }
-  const QString keys = DrawPileKeys(game, waited);
-  if (alone) {
-    //: %1 the player who asks, %2 the one waited for, %3 the keys he presses, %4 the key of the
-    //: options, where a lone player lets the computer play.
-    return QCoreApplication::translate(
-               "StatusText", "%1 asks for a spit: waiting for %2 (%3). Alone? Options (%4)")
-        .arg(Who(asking), Who(waited), keys, options);
+  const QString how = HowToAsk(game, waited);
+  if (names.IsYou(waited)) {
+    //: %1 the other player, %2 what the player who reads does ("click your draw pile (right)").
+    return QCoreApplication::translate("StatusText", "%1 asked for a spit: %2").arg(asked, how);
   }
-  //: %1 the player who asks, %2 the one waited for, %3 the keys he presses.
-  return QCoreApplication::translate("StatusText", "%1 asks for a spit: waiting for %2 (%3)")
-      .arg(Who(asking), Who(waited), keys);
+  //: Two players at one machine: %1 the player who asked, %2 the one waited for, told what to
+  //: do ("Player 2 (Top): press Space").
+  const QString message = QCoreApplication::translate("StatusText", "%1 asked for a spit. %2")
+                              .arg(asked, names.Address(waited, how));
+  //: After what two players at one machine are told: %1 that text, %2 the key of the options,
+  //: where a lone player lets the computer play.
+  return QCoreApplication::translate("StatusText", "%1. Alone? Options (%2)")
+      .arg(message, ShortcutText(Command::Options));
 }
 
-// The round about to start is named by the number it will have.
-QString RoundStartMessage(const Game& game) {
+// The round about to start is named by the number it will have; the humans
+// at this machine are told how they ask for the spit.
+QString RoundStartMessage(const Names& names) {
+  const Game& game = names.game();
   QStringList humans;
   for (int p = 0; p < 2; ++p)
-    if (game.ComputerPlayerIndex() != p) humans << HowToAsk(game, p);
-  const int round = game.RoundCount + 1;
+    if (game.ComputerPlayerIndex() != p && !names.IsOther(p))
+      humans << names.Address(p, HowToAsk(game, p));
+  const QString round = QString::number(game.RoundCount + 1);
   if (humans.size() == 1) {
-    //: %1 the round, %2 how the one human asks for a spit ("Player 1 (Bottom) clicks his draw
-    //: pile (right)").
+    //: %1 the round, %2 how the player who reads asks for a spit ("click your draw pile
+    //: (right)").
     return QCoreApplication::translate("StatusText", "Both ask for a spit to start round %1: %2")
-        .arg(QString::number(round), humans[0]);
+        .arg(round, humans[0]);
   }
-  //: %1 the round, %2 and %3 how each player asks for a spit ("Player 1 (Bottom) clicks his draw
-  //: pile (right)", "Player 2 (Top) presses Space Bar").
-  return QCoreApplication::translate("StatusText", "Both ask for a spit to start round %1: %2, %3")
-      .arg(QString::number(round), humans[0], humans[1]);
+  //: %1 the round; two players at one machine, %2 and %3 how each asks for a spit ("Player 1
+  //: (Bottom): click your draw pile (right)", "Player 2 (Top): press Space").
+  return QCoreApplication::translate("StatusText", "Both ask for a spit to start round %1. %2; %3")
+      .arg(round, humans[0], humans[1]);
 }
 
-// Against the computer the one human is told how he asks for a spit; two
-// humans have each been told at the round's start.
-QString PlayMessage(const Game& game) {
-  const int computer = game.ComputerPlayerIndex();
-  if (computer == kNoPlayer) {
+// The one player who reads is told how he asks for a spit; two players at
+// one machine have each been told at the round's start.
+QString PlayMessage(const Names& names) {
+  const Game& game = names.game();
+  int you = kNoPlayer;
+  for (int p = 0; p < 2; ++p)
+    if (names.IsYou(p)) you = p;
+  if (you == kNoPlayer) {
     //: The play piles are the two piles in the middle of the table that both players play
     //: onto; a spit, both turning up a card from their draw piles onto them at once, starts
     //: play again when both are stuck.
@@ -262,26 +355,26 @@ QString PlayMessage(const Game& game) {
         "StatusText",
         "Play a card one above or below a play pile's top card; stuck? Ask for a spit");
   }
-  const int human = 1 - computer;
-  if (game.IsMousePlayer(human)) {
+  if (game.IsMousePlayer(you)) {
     //: %1 where the player clicks ("your draw pile (right)").
     return QCoreApplication::translate(
                "StatusText",
                "Play a card one above or below a play pile's top card; stuck? Click %1 for a spit")
-        .arg(YourDrawPile(human));
+        .arg(YourDrawPile(you));
   }
-  //: %1 the keys the player presses ("Tab, then Space Bar").
+  //: %1 the keys the player presses ("Tab, then Space").
   return QCoreApplication::translate(
              "StatusText",
              "Play a card one above or below a play pile's top card; stuck? Ask for a spit (%1)")
-      .arg(DrawPileKeys(game, human));
+      .arg(DrawPileKeys(game, you));
 }
 
-QString PhaseMessage(const Game& game, GamePhase phase) {
+QString PhaseMessage(const Names& names, GamePhase phase) {
+  const Game& game = names.game();
   switch (phase) {
     case GamePhase::NoGame:
-    case GamePhase::GameOver: return NoGameMessage(game);
-    case GamePhase::GameWon: return WonMessage(game);
+    case GamePhase::GameOver: return NoGameMessage(names);
+    case GamePhase::GameWon: return WonMessage(names);
     case GamePhase::GameDrawn:
       //: The game ends without a winner: neither player has a card left to turn up for a spit.
       //: %1 the sentence that tells the key for a new game ("Press F2 for a new game").
@@ -300,11 +393,11 @@ QString PhaseMessage(const Game& game, GamePhase phase) {
     case GamePhase::Gathering:
       //: %1 the player. The played cards go back to the players' draw piles.
       return QCoreApplication::translate("StatusText", "%1 won the round. Gathering the cards")
-          .arg(Who(game.RoundWinner - 1));
-    case GamePhase::Picking: return PickMessage(game);
-    case GamePhase::OneAsked: return OneAskedMessage(game);
-    case GamePhase::RoundStart: return RoundStartMessage(game);
-    case GamePhase::Play: return PlayMessage(game);
+          .arg(names.Subject(game.RoundWinner - 1));
+    case GamePhase::Picking: return PickMessage(names);
+    case GamePhase::OneAsked: return OneAskedMessage(names);
+    case GamePhase::RoundStart: return RoundStartMessage(names);
+    case GamePhase::Play: return PlayMessage(names);
   }
   return {};
 }
@@ -332,8 +425,10 @@ QString NotNeighboursText(const Game& game, const RefusedMove& move, const QStri
       .arg(who, card, onto, below, above);
 }
 
+// `who` made the move, `other` is the other player; `owner` names the other
+// player as the owner of a draw pile ("Player 2").
 QString RefusalWords(const Game& game, const RefusedMove& move, const QString& who,
-                     const QString& winner, RankStyle style) {
+                     const QString& other, const QString& owner, RankStyle style) {
   switch (move.reason) {
     case Refusal::AskedForSpit:
       //: %1 the player. He takes his request for a spit back with a click on, or the keys of,
@@ -355,24 +450,26 @@ QString RefusalWords(const Game& game, const RefusedMove& move, const QString& w
       if (move.playPile == kPlayPile2) {
         //: %1 the other player, whose card reached the left play pile first in a network game.
         return QCoreApplication::translate("StatusText", "%1 was faster to the left pile")
-            .arg(winner);
+            .arg(other);
       }
       //: %1 the other player, whose card reached the right play pile first in a network game.
       return QCoreApplication::translate("StatusText", "%1 was faster to the right pile")
-          .arg(winner);
+          .arg(other);
     case Refusal::OthersDrawPile:
       if (DrawPileLeft(move.player)) {
-        //: To a mouse player who clicked the other player's draw pile: %1 the other player's
-        //: number; his own draw pile lies at the left end of the middle row.
+        //: To a mouse player who clicked the other player's draw pile: %1 the other player
+        //: ("Player 2", or his name in a network game); the player's own draw pile lies at the
+        //: left end of the middle row.
         return QCoreApplication::translate("StatusText",
-                                           "That is Player %1's draw pile: yours is on the left")
-            .arg(2 - move.player);
+                                           "That is %1's draw pile: yours is on the left")
+            .arg(owner);
       }
-      //: To a mouse player who clicked the other player's draw pile: %1 the other player's
-      //: number; his own draw pile lies at the right end of the middle row.
+      //: To a mouse player who clicked the other player's draw pile: %1 the other player
+      //: ("Player 2", or his name in a network game); the player's own draw pile lies at the
+      //: right end of the middle row.
       return QCoreApplication::translate("StatusText",
-                                         "That is Player %1's draw pile: yours is on the right")
-          .arg(2 - move.player);
+                                         "That is %1's draw pile: yours is on the right")
+          .arg(owner);
   }
   return {};
 }
@@ -381,8 +478,9 @@ QString RefusalWords(const Game& game, const RefusedMove& move, const QString& w
 
 std::string RefusalText(const Game& game, const RefusedMove& move, const std::string& who,
                         const std::string& winner, RankStyle style) {
+  const StatusReader nobody;
   return RefusalWords(game, move, QString::fromStdString(who), QString::fromStdString(winner),
-                      style)
+                      Names(game, nobody).Owner(1 - move.player), style)
       .toStdString();
 }
 
@@ -392,28 +490,30 @@ namespace {
 // first spit. Its result stays until the next one begins, so a round the
 // computer won quickly does not pass unseen; the first line names the round
 // to come.
-QString RoundPart(const Game& game) {
+QString RoundPart(const Names& names) {
+  const Game& game = names.game();
   const int round = game.RoundCount;
   if (game.RoundStarted) return QCoreApplication::translate("StatusText", "Round %1").arg(round);
   //: A new game's first deal, before its first spit.
-  if (round == 0) return QCoreApplication::translate("StatusText", "Round 1 next");
+  if (round == 0) return QCoreApplication::translate("StatusText", "Next: round 1");
   if (game.LastRoundWinner > 0) {
     //: %1 the round, %2 the player who won it.
     return QCoreApplication::translate("StatusText", "Round %1 won by %2")
-        .arg(QString::number(round), Who(game.LastRoundWinner - 1));
+        .arg(QString::number(round), names.Object(game.LastRoundWinner - 1));
   }
   //: A game loaded between rounds, whose last round's winner is not known.
   return QCoreApplication::translate("StatusText", "Round %1 over").arg(round);
 }
 
-QString Counts(const Game& game) {
+QString Counts(const Names& names) {
+  const Game& game = names.game();
   if (game.Phase() == GamePhase::NoGame) return Controls(game);
-  QStringList counts{RoundPart(game)};
+  QStringList counts{RoundPart(names)};
   for (int p = 0; p < 2; ++p) {
     //: %1 the player, %2 the cards in his draw pile, %3 those in his rows (the five piles in
     //: front of him that he plays from).
     counts << QCoreApplication::translate("StatusText", "%1: draw pile %2, rows %3")
-                  .arg(Who(p), QString::number(game.PileCount(p)),
+                  .arg(names.Subject(p), QString::number(game.PileCount(p)),
                        QString::number(game.RowCards(p)));
   }
   // Empty play piles, as between rounds, leave the room to the round's result;
@@ -428,16 +528,40 @@ QString Counts(const Game& game) {
   return counts.join(QStringLiteral(" \u00b7 "));
 }
 
+// What the game tells once, ahead of what it waits for.
+QString NoticeText(const GameNotice& notice) {
+  switch (notice.kind) {
+    case NoticeKind::ComputerSpeedMatched:
+      //: Match my speed moved the computer's speed after a round: %1 the new speed, 0 to 999.
+      return QCoreApplication::translate("StatusText", "The computer now plays at speed %1")
+          .arg(notice.speed);
+    case NoticeKind::OutOfHallOfFame:
+      //: A change of the computer's speed or of who plays, during a game against the computer.
+      return QCoreApplication::translate("StatusText",
+                                         "This game no longer counts for the hall of fame");
+  }
+  return {};
+}
+
+QString WithNotice(const Game& game, const QString& message) {
+  if (!game.Notice) return message;
+  //: %1 what the game tells once ("The computer now plays at speed 820"), %2 what it waits for.
+  return QCoreApplication::translate("StatusText", "%1. %2").arg(NoticeText(*game.Notice), message);
+}
+
 }  // namespace
 
-StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal) {
+StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal,
+                          const StatusReader& reader) {
+  const Names names(game, reader);
   StatusText text;
-  text.message = (refusal && game.RefusalStillHolds(*refusal)
-                      ? RefusalWords(game, *refusal, Who(refusal->player), Who(1 - refusal->player),
-                                     RankStyle::Letters)
-                      : PhaseMessage(game, game.Phase()))
-                     .toStdString();
-  text.counts = Counts(game).toStdString();
+  const QString message = refusal && game.RefusalStillHolds(*refusal)
+                              ? RefusalWords(game, *refusal, names.Subject(refusal->player),
+                                             names.Subject(1 - refusal->player),
+                                             names.Owner(1 - refusal->player), RankStyle::Letters)
+                              : PhaseMessage(names, game.Phase());
+  text.message = WithNotice(game, message).toStdString();
+  text.counts = Counts(names).toStdString();
   return text;
 }
 

@@ -17,9 +17,20 @@ struct StatusText {
   std::string counts;   // the round, each player's cards, the play piles
 };
 
+// Who reads the status bar. On one machine nobody in particular: both
+// players are named by number and side, unless one plays against the
+// computer, who reads it as "you". In a network game the player of seat
+// `you` reads it and the other is named `otherName`; his keys, at the other
+// machine, are not known here.
+struct StatusReader {
+  int you = -1;
+  std::string otherName;
+};
+
 // The refusal, when given, takes the message's place while it still holds
 // (Game::RefusalStillHolds); one that no longer holds is not shown again.
-StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal = {});
+StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal = {},
+                          const StatusReader& reader = {});
 
 // Ranks as the status bar shows them ("A", "J") or as a voice says them
 // ("ace", "jack"): a screen reader reads a lone "A" as the article.
@@ -28,7 +39,7 @@ enum class RankStyle { Letters, Words };
 // Why `move` was refused, naming its player `who` ("Player 1 (Bottom)" on the
 // status bar, "You" to a player who listens): "who: 7 does not go on J"; or
 // for a race lost, the other player, `winner`: "winner was faster to the
-// left pile".
+// left pile". A draw pile of the other player's is his by number.
 std::string RefusalText(const Game& game, const RefusedMove& move, const std::string& who,
                         const std::string& winner, RankStyle style);
 

@@ -173,6 +173,7 @@ void FrmMain::ShowHelp() {
 
 void FrmMain::ChangeOver() {
   status_->SetNote(network_->StatusNote());
+  status_->SetReader(network_->Reader());
   status_->Refresh();
 }
 

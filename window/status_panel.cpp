@@ -57,7 +57,7 @@ void StatusPanel::SetShown(bool shown) {
 void StatusPanel::Refresh() {
   if (!shown_) return;
   if (refusal_ && !game_.RefusalStillHolds(*refusal_)) refusal_.reset();
-  Show(GameStatusText(game_, refusal_));
+  Show(GameStatusText(game_, refusal_, reader_));
   if (!note_.isEmpty()) message_->setText(note_);
 }
 

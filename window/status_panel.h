@@ -31,6 +31,9 @@ class StatusPanel : public QWidget {
   // A note of the window's own ("Waiting for a player to join ...") stands
   // on the first line in place of the game's message while it is not "".
   void SetNote(const QString& note) { note_ = note; }
+  // Who reads the bar: in a network game the player at this machine, who
+  // is "you", and the other player by name.
+  void SetReader(StatusReader reader) { reader_ = std::move(reader); }
   // A hidden bar is not written; shown again, it is written at once.
   void SetShown(bool shown);
 
@@ -49,6 +52,7 @@ class StatusPanel : public QWidget {
   std::optional<RefusedMove> refusal_;  // shown while it still holds
   bool shown_ = true;
   QString note_;
+  StatusReader reader_;
   QLabel* message_;
   QLabel* counts_;
 };

@@ -1,3 +1,4 @@
+#include "engine/winner_message.h"
 #include "tests/engine/game_fixture.h"
 #include "tests/support/game_setup.h"
 
@@ -352,6 +353,36 @@ TEST_F(RoundEndTest, TheLosersPointerOrCursorShowsHeMayNotAct) {
     EXPECT_EQ(game.CursorPile, c.cursorsAfter);
     EXPECT_EQ(view.cursorShownAt[1 - c.winner], -1);
   }
+}
+
+}  // namespace
+}  // namespace tavik::testing
+
+namespace tavik::testing {
+namespace {
+
+// The host's winner's message reaches the guest, whose table is turned
+// round: the seat it names is the guest's view of it; the rounds stay.
+TEST(WinnerMessageSeenFromTheOtherSide, NamesTheSeatAsThatSideSeesIt) {
+  const struct {
+    Message host;
+    std::string guestReads;
+  } cases[] = {
+      {WinnerMessage(1, 3), "Player 1 (Bottom) is the winner after 3 rounds!"},
+      {WinnerMessage(0, 12), "Player 2 (Top) is the winner after 12 rounds!"},
+      {{"It's a draw.", "Losers", MessageIcon::Exclamation, MessageButtons::Ok}, "It's a draw."},
+      {{"Player 1 (Bottom) is the winner after 3 rounds!", "Elsewhere"},
+       "Player 1 (Bottom) is the winner after 3 rounds!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.host.text);
+    const Message seen = SeenFromTheOtherSide(c.host);
+    EXPECT_EQ(seen.text, c.guestReads);
+    EXPECT_EQ(seen.title, c.host.title);
+    EXPECT_EQ(seen.icon, c.host.icon);
+  }
+  EXPECT_EQ(SeenFromTheOtherSide(SeenFromTheOtherSide(WinnerMessage(1, 3))).text,
+            WinnerMessage(1, 3).text);
 }
 
 }  // namespace

@@ -193,6 +193,10 @@ class RecordingView : public TableView {
 
   void MoveRefused(const RefusedMove& move) override { refusals.push_back(move); }
 
+  void ComputerSpeedChanged() override {
+    Record("ComputerSpeed(" + (game_ ? std::to_string(game_->settings.ComputerSpeed) : "?") + ")");
+  }
+
  private:
   void Record(std::string line) {
     calls.push_back(std::move(line));

@@ -89,7 +89,7 @@ const PhaseCase kPhaseCases[] = {
          if (call == "DrawPileCard(1,-1)" && t.game.PileCount(1) == 10) {
            EXPECT_EQ(t.Message(), "Dealing the cards");
            EXPECT_EQ(t.Counts(),
-                     "Round 1 next \u00b7 Player 1 (Bottom): draw pile 10, rows 0 \u00b7 Player "
+                     "Next: round 1 \u00b7 Player 1 (Bottom): draw pile 10, rows 0 \u00b7 Player "
                      "2 (Top): draw pile 10, rows 0");
            t.view.onCall = nullptr;
          }
@@ -98,38 +98,37 @@ const PhaseCase kPhaseCases[] = {
        EXPECT_FALSE(t.view.onCall) << "the deal was not seen";
      },
      // Dealt: the keyboard player's cursor is on his draw pile already.
-     "Both ask for a spit to start round 1: Player 1 (Bottom) clicks his draw pile (right), "
-     "Player 2 (Top) presses Space Bar"},
+     "Both ask for a spit to start round 1. Player 1 (Bottom): click your draw pile (right); "
+     "Player 2 (Top): press Space"},
     {"DealtForTheKeyboardAwayFromHisDrawPile",
      [](StatusTextTest& t) {
        t.Deal(kKeyboardAndMouse);
        t.game.CursorPile[0] = kPlayPile1;
      },
-     "Both ask for a spit to start round 1: Player 1 (Bottom) presses Tab, then Numpad 5, "
-     "Player 2 (Top) clicks his draw pile (left)"},
+     "Both ask for a spit to start round 1. Player 1 (Bottom): press Tab, then Numpad 5; "
+     "Player 2 (Top): click your draw pile (left)"},
     {"DealtAgainstTheComputer", [](StatusTextTest& t) { t.Deal(kMouseAndComputer); },
-     "Both ask for a spit to start round 1: Player 1 (Bottom) clicks his draw pile (right)"},
+     "Both ask for a spit to start round 1: click your draw pile (right)"},
     {"MouseAsksKeyboardIsWaitedFor",
      [](StatusTextTest& t) {
        t.Deal(kMouseAndKeyboard);
        t.game.DrawAction(0);
        t.game.CursorPile[1] = kPlayPile2;
      },
-     "Player 1 (Bottom) asks for a spit: waiting for Player 2 (Top) (\"N\", then Space Bar). "
+     "Player 1 (Bottom) asked for a spit. Player 2 (Top): press \"N\", then Space. "
      "Alone? Options (Ctrl+O)"},
     {"ComputerAsksMouseIsWaitedFor",
      [](StatusTextTest& t) {
        t.Deal(kMouseAndComputer);
        t.game.DrawAction(1);
      },
-     "Player 2 (Top) asks for a spit: waiting for Player 1 (Bottom) to click his draw pile "
-     "(right)"},
+     "The computer asked for a spit: click your draw pile (right)"},
     {"HumanAsksTheComputerPlaysOn",
      [](StatusTextTest& t) {
        t.Deal(kMouseAndComputer);
        t.game.DrawAction(0);
      },
-     "Player 1 (Bottom) asks for a spit: the computer joins when it has no move left"},
+     "You asked for a spit: the computer joins when it has no move left"},
     {"Countdown",
      [](StatusTextTest& t) {
        t.game.settings.SpitDelay = true;
@@ -172,8 +171,8 @@ const PhaseCase kPhaseCases[] = {
        t.game.SelectedRow[1] = 0;
        t.game.PlayAction(1, 0);
      },
-     "Player 2 (Top) won the round: pick a play pile (\"/\" right or \",\" left, then Space "
-     "Bar); fewer cards are better"},
+     "Player 2 (Top) won the round: pick a play pile (\"/\" right or \",\" left, then Space"
+     "); fewer cards are better"},
     {"GatheringThePick",
      [](StatusTextTest& t) {
        t.Running(kMouseAndKeyboard, {{3, {Card(7)}}, {22, {Card(8)}}, {23, {Card(2)}}});
@@ -188,8 +187,8 @@ const PhaseCase kPhaseCases[] = {
        EXPECT_FALSE(t.view.onCall) << "the gathering was not seen";
      },
      // The next round is dealt at once.
-     "Both ask for a spit to start round 3: Player 1 (Bottom) clicks his draw pile (right), "
-     "Player 2 (Top) presses Space Bar"},
+     "Both ask for a spit to start round 3. Player 1 (Bottom): click your draw pile (right); "
+     "Player 2 (Top): press Space"},
     {"GameWon",
      [](StatusTextTest& t) {
        // Player 2's last card, with his draw pile empty and play pile 23 too.
@@ -238,7 +237,7 @@ TEST_F(StatusTextTest, CountsTheRoundEachPlayersCardsAndThePlayPiles) {
   // Dealt: the round to come; the play piles, still empty, are left out.
   Deal(kMouseAndKeyboard);
   EXPECT_EQ(Counts(),
-            "Round 1 next \u00b7 Player 1 (Bottom): draw pile 11, rows 15 \u00b7 Player 2 (Top): "
+            "Next: round 1 \u00b7 Player 1 (Bottom): draw pile 11, rows 15 \u00b7 Player 2 (Top): "
             "draw pile 11, rows 15");
   Spit();
   // Player 1 plays his 7 (row 3) on the 8 he turned up, right of the middle.
@@ -278,7 +277,7 @@ TEST_F(StatusTextTest, TheRoundsResultStaysUntilTheNextRoundsSpit) {
     ASSERT_EQ(game.RoundWinner, 0);
     const std::string between = c.won + std::string(" \u00b7 ");
     EXPECT_TRUE(Counts().starts_with(between)) << Counts();
-    EXPECT_TRUE(Message().starts_with("Both ask for a spit to start round 3: ")) << Message();
+    EXPECT_TRUE(Message().starts_with("Both ask for a spit to start round 3. ")) << Message();
     game.DrawAction(1 - c.winner);  // one asks: still between rounds
     EXPECT_TRUE(Counts().starts_with(between));
     game.DrawAction(c.winner);
@@ -455,6 +454,165 @@ TEST_F(StatusTextTest, ARefusalIsShownOnlyWhileItStillHolds) {
   game.RowAction(0, 1);  // selects the 2 instead
   EXPECT_FALSE(game.RefusalStillHolds(refused));
   EXPECT_EQ(GameStatusText(game, refused).message, inPlay);
+}
+
+// ---- A network game: each screen's words ------------------------------------
+
+// The host plays Player 1 with the mouse and names his guest "Anna"; the
+// guest's copy of the game is turned round, so that he is Player 1 of his
+// own table, playing with his keys (Numpad 5 asks for a spit), and names his
+// host "Bert". Neither screen names the other player's keys, which only his
+// own machine knows.
+struct ScreenCase {
+  const char* name;
+  // Reaches the moment on the host's game (mode 0) or on the guest's copy
+  // (mode 1), `self` being the seat of the player who reads.
+  std::function<void(StatusTextTest&, int self)> reach;
+  const char* hostSees;
+  const char* guestSees;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr int kHostsGame = 0, kGuestsCopy = 1;
+
+const ScreenCase kScreenCases[] = {
+    {"RoundStart", [](StatusTextTest& t, int) { t.Deal(kMouseAndKeyboard); },
+     "Both ask for a spit to start round 1: click your draw pile (right)",
+     "Both ask for a spit to start round 1: press Tab, then Numpad 5"},
+    {"TheReaderAsked",
+     [](StatusTextTest& t, int) {
+       t.Deal(kMouseAndKeyboard);
+       t.game.DrawAction(0);
+     },
+     "You asked for a spit: waiting for Anna", "You asked for a spit: waiting for Bert"},
+    {"TheOtherAsked",
+     [](StatusTextTest& t, int) {
+       t.Deal(kMouseAndKeyboard);
+       t.game.DrawAction(1);
+     },
+     "Anna asked for a spit: click your draw pile (right)",
+     "Bert asked for a spit: press Tab, then Numpad 5"},
+    {"InPlay",
+     [](StatusTextTest& t, int) {
+       t.Deal(kMouseAndKeyboard);
+       t.Spit();
+     },
+     "Play a card one above or below a play pile's top card; stuck? Click your draw pile (right) "
+     "for a spit",
+     "Play a card one above or below a play pile's top card; stuck? Ask for a spit (Tab, then "
+     "Numpad 5)"},
+    {"TheReaderPicks",
+     [](StatusTextTest& t, int) {
+       t.Running(kMouseAndKeyboard, {{3, {Card(7)}}, {22, {Card(8)}}, {23, {Card(2)}}});
+       t.game.SelectedRow[0] = 0;
+       t.game.PlayAction(0, 0);
+     },
+     "You won the round: pick a play pile (click one); fewer cards are better",
+     "You won the round: pick a play pile (\"Q\" right or \"E\" left, then Numpad 5); fewer cards "
+     "are better"},
+    {"TheOtherPicks",
+     [](StatusTextTest& t, int) {
+       t.Running(kMouseAndKeyboard, {{13, {Card(7)}}, {22, {Card(8)}}, {23, {Card(2)}}});
+       t.game.SelectedRow[1] = 0;
+       t.game.PlayAction(1, 0);
+     },
+     "Anna won the round and picks a play pile", "Bert won the round and picks a play pile"},
+    {"TheOtherWonTheGame",
+     [](StatusTextTest& t, int) {
+       t.Running(kMouseAndKeyboard, {{1, {}}, {13, {Card(7)}}, {22, {Card(8)}}});
+       t.game.RoundCount = 3;
+       t.game.SelectedRow[1] = 0;
+       t.game.PlayAction(1, 0);
+     },
+     "Anna won the game after 3 rounds. Press F2 for a new game",
+     "Bert won the game after 3 rounds. Press F2 for a new game"},
+};
+
+class ScreenWordsTest : public StatusTextTest, public ::testing::WithParamInterface<ScreenCase> {
+ protected:
+  // The same moment as one screen reads it.
+  StatusText Seen(int copy, const char* other) {
+    game.settings.ControlMode = static_cast<int16_t>(copy);
+    return GameStatusText(game, std::nullopt, StatusReader{0, other});
+  }
+};
+
+TEST_P(ScreenWordsTest, EachScreenSpeaksToItsOwnPlayer) {
+  GetParam().reach(*this, 0);
+  // Both machines' games stand alike here; only the seats' controls and the
+  // names differ, as the turned copy has them.
+  EXPECT_EQ(Seen(kHostsGame, "Anna").message, GetParam().hostSees);
+  game.settings.ControlMode = kKeyboardAndMouse;
+  EXPECT_EQ(Seen(kGuestsCopy, "Bert").message, GetParam().guestSees);
+}
+
+INSTANTIATE_TEST_SUITE_P(NetworkGame, ScreenWordsTest, ::testing::ValuesIn(kScreenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StatusTextTest, ANetworkScreenCountsYouAndTheOtherByName) {
+  Running(kMouseAndKeyboard, {{3, {Card(7)}}, {13, {Card(5)}}, {22, {Card(8)}}});
+  game.RoundStarted = false;
+  game.LastRoundWinner = 2;
+  EXPECT_EQ(GameStatusText(game, std::nullopt, {0, "Anna"}).counts,
+            "Round 2 won by Anna \u00b7 You: draw pile 49, rows 1 \u00b7 Anna: draw pile 0, rows 1 "
+            "\u00b7 Play piles: left 0, right 1");
+  game.LastRoundWinner = 1;
+  EXPECT_TRUE(GameStatusText(game, std::nullopt, {0, "Anna"})
+                  .counts.starts_with("Round 2 won by you \u00b7 "));
+  // A click on the other's draw pile names its owner.
+  game.RoundStarted = true;
+  const RefusedMove click{0, Refusal::OthersDrawPile};
+  ASSERT_TRUE(game.RefusalStillHolds(click));
+  EXPECT_EQ(GameStatusText(game, click, {0, "Anna"}).message,
+            "That is Anna's draw pile: yours is on the right");
+  EXPECT_EQ(GameStatusText(game, click).message,
+            "That is Player 2's draw pile: yours is on the right");
+}
+
+// ---- What the game tells once ----------------------------------------------
+
+TEST_F(StatusTextTest, ANoticeStandsBeforeWhatTheGameWaitsFor) {
+  Deal(kMouseAndComputer);
+  game.Notice = GameNotice{NoticeKind::ComputerSpeedMatched, 820, FameLoss::None};
+  EXPECT_EQ(Message(),
+            "The computer now plays at speed 820. Both ask for a spit to start round 1: click "
+            "your draw pile (right)");
+  game.Notice = GameNotice{NoticeKind::OutOfHallOfFame, 800, FameLoss::SpeedChanged};
+  EXPECT_EQ(Message(),
+            "This game no longer counts for the hall of fame. Both ask for a spit to start round "
+            "1: click your draw pile (right)");
+  Spit();
+  EXPECT_EQ(Message(),
+            "Play a card one above or below a play pile's top card; stuck? Click your draw pile "
+            "(right) for a spit");
+}
+
+TEST_F(StatusTextTest, AWinnerOutsideTheHallOfFameIsToldWhy) {
+  struct Case {
+    FameLoss loss;
+    const char* message;
+  };
+  const Case cases[] = {
+      {FameLoss::None, "You won the game after 3 rounds. Press F2 for a new game"},
+      {FameLoss::SpeedChanged,
+       "You won the game after 3 rounds. Not entered in the hall of fame: the computer's speed "
+       "was changed after the first spit. Press F2 for a new game"},
+      {FameLoss::PlayersChanged,
+       "You won the game after 3 rounds. Not entered in the hall of fame: who plays was changed "
+       "during the game. Press F2 for a new game"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Running(kMouseAndComputer, {{0, {}}, {3, {Card(7)}}, {23, {Card(8)}}}, 1);
+    game.RoundCount = 3;
+    game.HallOfFameEligible = c.loss == FameLoss::None;
+    game.HallOfFameLoss = c.loss;
+    game.SelectedRow[0] = 0;
+    game.PlayAction(0, 1);
+    ASSERT_EQ(game.GameWinner(), 0);
+    EXPECT_EQ(Message(), c.message);
+  }
 }
 
 }  // namespace

@@ -127,14 +127,14 @@ TEST_F(InternetMenuTest, AFriendJoinsByTheCodeTheHostsWindowShows) {
 
   host.Item("mnuFileNew")->trigger();
   ASSERT_TRUE(RunUntil([&] { return friendly.window->GameState().GameInProgress(); }, 5000));
+  // The friend leaves; the host ends the game: his table stays, played out.
   ModalScript hostAnswers(
-      {{"Network Game",
-        [](QWidget& box) { static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click(); }},
-       {"Network Game",
-        [](QWidget& box) { static_cast<QMessageBox&>(box).button(QMessageBox::No)->click(); }}});
+      {{"Network Game", [](QWidget& box) { box.findChild<QPushButton*>("cmdEndGame")->click(); }}});
   friendly.Item("mnuNetworkLeave")->trigger();
   ASSERT_TRUE(RunUntil([&] { return hostAnswers.AllDone(); }, 5000));
   EXPECT_EQ(host.window->windowTitle(), "Tavik Spit");
+  EXPECT_FALSE(host.window->GameState().GameInProgress());
+  EXPECT_FALSE(host.window->GameState().Paused());
 }
 
 // A program that was only started and used, with every dialog but the two

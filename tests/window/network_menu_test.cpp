@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTcpServer>
@@ -130,19 +131,24 @@ TEST_F(NetworkMenuTest, AHostAndAGuestShareAGameUntilTheGuestLeaves) {
   EXPECT_FALSE(guest.Enabled("mnuFileSave"));
   EXPECT_TRUE(host.Enabled("mnuFileSave"));
 
-  // The guest leaves: the host is told and plays on against the computer;
-  // the guest is back at his own empty table.
-  ModalScript hostAnswers(
-      {{"Network Game",
-        [](QWidget& box) { static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click(); }},
-       {"Network Game",
-        [](QWidget& box) { static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click(); }}});
+  // The guest leaves: the host is asked once, with a button for each way
+  // on, and plays on against the computer; the guest is back at his own
+  // empty table.
+  ModalScript hostAnswers({{"Network Game", [](QWidget& box) {
+                              EXPECT_EQ(static_cast<QMessageBox&>(box).text(),
+                                        "Bob left. The game is paused.");
+                              const auto* wait = box.findChild<QPushButton*>("cmdWait");
+                              ASSERT_NE(wait, nullptr);
+                              EXPECT_EQ(wait->text(), "&Wait for Bob to come back");
+                              ASSERT_NE(box.findChild<QPushButton*>("cmdEndGame"), nullptr);
+                              box.findChild<QPushButton*>("cmdPlayComputer")->click();
+                            }}});
   guest.Item("mnuNetworkLeave")->trigger();
   EXPECT_FALSE(guest.window->GameState().GameInProgress());
   EXPECT_EQ(guest.window->windowTitle(), "Tavik Spit");
   EXPECT_TRUE(guest.Enabled("mnuFileNew"));
   ASSERT_TRUE(WaitFor([&] { return hostAnswers.AllDone(); }));
-  EXPECT_EQ(hostAnswers.seen.size(), 2u);
+  EXPECT_EQ(hostAnswers.seen.size(), 1u);
   const Game& game = host.window->GameState();
   EXPECT_TRUE(game.GameInProgress());
   EXPECT_FALSE(game.Paused());

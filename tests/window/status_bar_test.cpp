@@ -94,22 +94,20 @@ TEST_F(StatusBarTest, FollowsTheGameAsThePlayersKeysChangeIt) {
             "Player 1 (Bottom): keyboard \u00b7 Player 2 (Top): keyboard");
 
   Deal();
-  EXPECT_EQ(Shown(), "Both ask for a spit to start round 1: Player 1 (Bottom) presses Numpad 5, "
-                     "Player 2 (Top) presses Space Bar");
+  EXPECT_EQ(Shown(), "Both ask for a spit to start round 1. Player 1 (Bottom): press Numpad 5; "
+                     "Player 2 (Top): press Space");
   EXPECT_EQ(window_->Status().Counts(),
-            "Round 1 next \u00b7 Player 1 (Bottom): draw pile 11, rows 15 \u00b7 Player 2 (Top): "
+            "Next: round 1 \u00b7 Player 1 (Bottom): draw pile 11, rows 15 \u00b7 Player 2 (Top): "
             "draw pile 11, rows 15");
 
   QTest::keyClick(&window_->Table(), Qt::Key_5, Qt::KeypadModifier);
-  EXPECT_EQ(Shown(),
-            "Player 1 (Bottom) asks for a spit: waiting for Player 2 (Top) (Space Bar). Alone? "
-            "Options (Ctrl+O)");
+  EXPECT_EQ(Shown(), "Player 1 (Bottom) asked for a spit. Player 2 (Top): press Space. Alone? "
+                     "Options (Ctrl+O)");
 
   // Player 2 steps off his draw pile: the way back is named too.
   QTest::keyClick(&window_->Table(), Qt::Key_Left);
-  EXPECT_EQ(Shown(),
-            "Player 1 (Bottom) asks for a spit: waiting for Player 2 (Top) (\"N\", then Space "
-            "Bar). Alone? Options (Ctrl+O)");
+  EXPECT_EQ(Shown(), "Player 1 (Bottom) asked for a spit. Player 2 (Top): press \"N\", then Space. "
+                     "Alone? Options (Ctrl+O)");
 
   // Player 1 tries a row while his request stands.
   QTest::keyClick(&window_->Table(), Qt::Key_1);
@@ -133,8 +131,7 @@ TEST_F(StatusBarTest, ExplainsTheOtherDrawPileAndKeepsTheRoundTheComputerWon) {
   KeepDealPauses();
   Open();
   Deal();
-  EXPECT_EQ(Shown(),
-            "Both ask for a spit to start round 1: Player 1 (Bottom) clicks his draw pile (right)");
+  EXPECT_EQ(Shown(), "Both ask for a spit to start round 1: click your draw pile (right)");
   const Position theirs = layout_.PileOrigin(game(), 1);
   QTest::mouseClick(&window_->Table(), Qt::LeftButton, {}, QPoint(theirs.x + 5, theirs.y + 5));
   EXPECT_EQ(Shown(), "That is Player 2's draw pile: yours is on the right");
@@ -152,10 +149,9 @@ TEST_F(StatusBarTest, ExplainsTheOtherDrawPileAndKeepsTheRoundTheComputerWon) {
   game().SelectedRow[1] = 0;
   game().PlayAction(1, 0);
   ASSERT_EQ(game().RoundWinner, 0);
-  EXPECT_EQ(Shown(),
-            "Both ask for a spit to start round 2: Player 1 (Bottom) clicks his draw pile (right)");
-  EXPECT_TRUE(window_->Status().Counts().startsWith(
-      "Round 1 won by Player 2 (Top) \u00b7 Player 1 (Bottom): draw pile "))
+  EXPECT_EQ(Shown(), "Both ask for a spit to start round 2: click your draw pile (right)");
+  EXPECT_TRUE(
+      window_->Status().Counts().startsWith("Round 1 won by the computer \u00b7 You: draw pile "))
       << window_->Status().Counts().toStdString();
 
   const Position mine = layout_.PileOrigin(game(), 0);

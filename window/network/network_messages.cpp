@@ -129,17 +129,6 @@ std::optional<Message> NetworkGameEndedMessage(net::ByeReason reason, bool their
                  .arg(other, FaultOf(reason)));
 }
 
-Message GuestLeftQuestion(const QString& guest) {
-  //: %1: the guest's name. Yes and No are the box's buttons; New Game is the Game menu's item
-  return {QCoreApplication::translate("NetworkMessages",
-                                      "%1 is no longer in the game, which is paused.\n"
-                                      "Play on against the computer? No leaves it paused: New "
-                                      "Game starts another.")
-              .arg(guest)
-              .toStdString(),
-          NetworkTitle(), MessageIcon::Question, MessageButtons::YesNo};
-}
-
 Message CannotHostMessage(quint16 port, const QString& reason) {
   //: %1: the port asked for; %2: the system's reason
   return Box(
@@ -184,9 +173,9 @@ QString CodeChangedText(int tries, const QString& code) {
 
 QString LinkLostText(const QString& other, qint64 seconds) {
   //: Status bar and title while the other machine is silent: %1 the other player's name, %2
-  //: the seconds since he was last heard
+  //: the seconds since that machine was last heard
   return QCoreApplication::translate("NetworkMessages",
-                                     "Connection to %1 lost: waiting for him to come back (%2 s)")
+                                     "Connection to %1 lost: waiting for %1 to come back (%2 s)")
       .arg(other, QString::number(seconds));
 }
 

@@ -18,13 +18,9 @@ Message JoinFailedMessage(net::JoinFailure failure, const QString& address, quin
 
 // The network game with `other` (the other player's name) is over: he left
 // (`theirs`), or this side closed the connection for `reason`. Nothing to say
-// when this player left himself.
+// when this player left the game.
 std::optional<Message> NetworkGameEndedMessage(net::ByeReason reason, bool theirs,
                                                const QString& other, bool asHost);
-
-// The host's game is paused: go on against the computer (Yes), or leave it
-// paused.
-Message GuestLeftQuestion(const QString& guest);
 
 Message CannotHostMessage(quint16 port, const QString& reason);
 Message NotAnAddressMessage(const QString& typed);

@@ -16,6 +16,7 @@
 #include "net/game_finder.h"
 #include "persist/network_settings.h"
 #include "session/game_session.h"
+#include "window/network/guest_left_choice.h"
 #include "window/network/internet_messages.h"
 #include "window/network/network_messages.h"
 
@@ -98,6 +99,14 @@ QString NetworkPlay::StatusNote() const {
   return {};
 }
 
+StatusReader NetworkPlay::Reader() const {
+  if (host_ != nullptr && host_->HasGuest())
+    return {net::NetHost::kHostSeat, host_->GuestName().toStdString()};
+  if (guest_ != nullptr && guest_->IsJoined())
+    return {net::NetGuest::kLocalSeat, guest_->HostName().toStdString()};
+  return {};
+}
+
 QString NetworkPlay::WindowTitle() const {
   const auto titled = [](const QString& state) {
     //: The window's title during a network game: the program's name, and %1 how the game stands
@@ -174,14 +183,16 @@ void NetworkPlay::HostCommand() {
     if (dialog.exec() != QDialog::Accepted) return;
     choices = dialog.Choices();
   }
-  const std::string name = TakeName(choices.name);
+  StartHosting(TakeName(choices.name), choices.port);
+}
 
+void NetworkPlay::StartHosting(const std::string& name, quint16 port) {
   host_ = std::make_unique<net::NetHost>(session_, ProgramVersion(), name);
   codeChanged_ = false;
   QString error;
-  if (!host_->Listen(ListenAddress(), choices.port, &error)) {
+  if (!host_->Listen(ListenAddress(), port, &error)) {
     host_.reset();
-    ShowMessageBox(&window_, CannotHostMessage(choices.port, error));
+    ShowMessageBox(&window_, CannotHostMessage(port, error));
     return;
   }
   shownAddress_ = ShownAddress();
@@ -285,7 +296,12 @@ void NetworkPlay::InternetHostCommand() {
     if (dialog.exec() != QDialog::Accepted) return;
     asked = dialog.Name();
   }
-  host_ = std::make_unique<net::NetHost>(session_, ProgramVersion(), TakeName(asked));
+  HostAcrossInternet(TakeName(asked));
+}
+
+void NetworkPlay::HostAcrossInternet(const std::string& name) {
+  const net::InternetServers servers = Servers();
+  host_ = std::make_unique<net::NetHost>(session_, ProgramVersion(), name);
   friendCode_.clear();
   friendCodeTried_ = false;
   internet_ = std::make_unique<net::InternetHosting>(*host_, servers, ListenAddress());
@@ -399,23 +415,40 @@ void NetworkPlay::LeaveCommand() {
   if (changed_) changed_();
 }
 
-// The host stops hosting; his game waits, paused, for his word.
+// The host stops hosting; his game waits, paused, for his word: wait for
+// the guest to join again, play on against the computer, or end it.
 void NetworkPlay::GuestLeft(net::ByeReason reason, bool theirs) {
   const QString guest = host_->GuestName();
+  const quint16 port = host_->Port();
+  const bool acrossInternet = internet_ != nullptr;
   announcer_.reset();
   internet_.reset();
   host_.release()->deleteLater();  // it is the sender
   if (changed_) changed_();
   const KeyboardReturn keyboardReturn(&window_);
-  if (const auto message = NetworkGameEndedMessage(reason, theirs, guest, true))
-    ShowMessageBox(&window_, *message);
   Game& game = session_.GameState();
-  if (!game.GameInProgress()) return;
-  if (ShowMessageBox(&window_, GuestLeftQuestion(guest)) != MessageAnswer::Yes) return;
-  // The computer takes the guest's place, the host keeps his own control.
-  if (game.ComputerPlayerIndex() == kNoPlayer)
-    game.SeatPlayers({game.Seating()[0], SeatControl::Computer});
-  game.Resume();
+  // A guest who simply left a game under way is told of by the question.
+  const bool asked = game.GameInProgress();
+  if (!asked || reason != net::ByeReason::Left)
+    if (const auto message = NetworkGameEndedMessage(reason, theirs, guest, true))
+      ShowMessageBox(&window_, *message);
+  if (!asked) return;
+  switch (AskGuestLeftChoice(&window_, guest)) {
+    case GuestLeftChoice::Wait:
+      if (acrossInternet) {
+        HostAcrossInternet(PlayerName());
+      } else {
+        StartHosting(PlayerName(), port);
+      }
+      return;
+    case GuestLeftChoice::PlayComputer:
+      // The computer takes the guest's place, the host keeps his own control.
+      if (game.ComputerPlayerIndex() == kNoPlayer)
+        game.SeatPlayers({game.Seating()[0], SeatControl::Computer});
+      game.Resume();
+      break;
+    case GuestLeftChoice::EndGame: game.EndGame(); break;
+  }
   if (changed_) changed_();
 }
 

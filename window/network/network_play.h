@@ -18,6 +18,7 @@
 #include "net/internet_joining.h"
 #include "net/net_guest.h"
 #include "net/net_host.h"
+#include "telling/status_text.h"
 #include "window/command_states.h"
 
 class QWidget;
@@ -56,6 +57,9 @@ class NetworkPlay : public QObject {
   // The status bar's first line while a host waits for his guest, or while
   // a guest waits for the host's next game; "" otherwise.
   QString StatusNote() const;
+  // Who reads the status bar: in a network game this machine's player,
+  // Player 1 of his own table, and the other by his name.
+  StatusReader Reader() const;
   // The window's title: the program's name, and where a waiting host is
   // joined or whom a network game is played with.
   QString WindowTitle() const;
@@ -66,6 +70,10 @@ class NetworkPlay : public QObject {
   bool SendPause();
 
  private:
+  // Hosts on this machine's network, or across the internet under a code,
+  // as `name`.
+  void StartHosting(const std::string& name, quint16 port);
+  void HostAcrossInternet(const std::string& name);
   void GuestLeft(net::ByeReason reason, bool theirs);
   void LinkChanged(bool lost);
   // "Connection to NAME lost: ..." while the other side is silent, or "".
