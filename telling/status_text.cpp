@@ -71,6 +71,22 @@ class Names {
     //: A player by his number alone: "That is Player 2's draw pile".
     return QCoreApplication::translate("StatusText", "Player %1").arg(player + 1);
   }
+  // A sentence about a player, with words of its own for the player who
+  // reads: languages conjugate "you won" and "Anna won" apart. `you` takes
+  // the rest of the arguments, `other` the player's name first.
+  template <typename... Rest>
+  QString Sentence(int player, const char* you, const char* other, int count,
+                   const Rest&... rest) const {
+    if (IsYou(player)) {
+      const QString text = QCoreApplication::translate("StatusText", you, nullptr, count);
+      if constexpr (sizeof...(rest) == 0)
+        return text;
+      else
+        return text.arg(rest...);
+    }
+    return QCoreApplication::translate("StatusText", other, nullptr, count)
+        .arg(Subject(player), rest...);
+  }
   // The player reads the bar and is told what to do without being named.
   bool IsYou(int player) const { return player == you_; }
   // The player at the other machine: what he does there is his own business.
@@ -252,11 +268,14 @@ QString WonMessage(const Names& names) {
     next = QCoreApplication::translate("StatusText", "Not entered in the hall of fame: %1. %2")
                .arg(FameLossText(game.HallOfFameLoss), next);
   }
-  //: %1 the player, %n the rounds the game took, %2 what comes next ("Press F2 for a new
-  //: game").
-  return QCoreApplication::translate("StatusText", "%1 won the game after %n round(s). %2", "",
-                                     game.RoundCount)
-      .arg(names.Subject(winner), next);
+  return names.Sentence(winner,
+                        //: To the player who reads: %n the rounds the game took, %1 what comes next
+                        //: ("Press F2 for a new game").
+                        QT_TRANSLATE_N_NOOP("StatusText", "You won the game after %n round(s). %1"),
+                        //: %1 the player ("The computer", "Player 1 (Bottom)", a name), %n the
+                        //: rounds the game took, %2 what comes next ("Press F2 for a new game").
+                        QT_TRANSLATE_N_NOOP("StatusText", "%1 won the game after %n round(s). %2"),
+                        game.RoundCount, next);
 }
 
 QString PickMessage(const Names& names) {
@@ -270,21 +289,33 @@ QString PickMessage(const Names& names) {
         .arg(names.Subject(winner));
   }
   if (game.IsMousePlayer(winner)) {
-    //: %1 the player ("You", "Player 1 (Bottom)"). The play piles are the two piles in the
-    //: middle of the table that both players play their cards onto; the winner of a round takes
-    //: one of them.
-    return QCoreApplication::translate(
-               "StatusText",
-               "%1 won the round: pick a play pile (click one); fewer cards are better")
-        .arg(names.Subject(winner));
+    return names.Sentence(
+        winner,
+        //: To the player who reads. The play piles are the two piles in the middle of the table
+        //: that both players play their cards onto; the winner of a round takes one of them.
+        QT_TRANSLATE_NOOP(
+            "StatusText",
+            "You won the round: pick a play pile (click one); fewer cards are better"),
+        //: %1 the player ("Player 1 (Bottom)"). The play piles are the two piles in the middle
+        //: of the table that both players play their cards onto; the winner of a round takes
+        //: one of them.
+        QT_TRANSLATE_NOOP("StatusText",
+                          "%1 won the round: pick a play pile (click one); fewer cards are better"),
+        -1);
   }
-  //: %1 the player; %2, %3 and %4 keys: %2 moves to the right play pile, %3 to the left one,
-  //: %4 picks it.
-  return QCoreApplication::translate("StatusText",
-                                     "%1 won the round: pick a play pile (%2 right or %3 left, "
-                                     "then %4); fewer cards are better")
-      .arg(names.Subject(winner), Key(game, winner, kPlay1), Key(game, winner, kPlay2),
-           Key(game, winner, kSelect));
+  return names.Sentence(
+      winner,
+      //: To the player who reads; %1, %2 and %3 keys: %1 moves to the right play pile, %2 to the
+      //: left one, %3 picks it.
+      QT_TRANSLATE_NOOP("StatusText",
+                        "You won the round: pick a play pile (%1 right or %2 left, then %3); "
+                        "fewer cards are better"),
+      //: %1 the player; %2, %3 and %4 keys: %2 moves to the right play pile, %3 to the left
+      //: one, %4 picks it.
+      QT_TRANSLATE_NOOP("StatusText",
+                        "%1 won the round: pick a play pile (%2 right or %3 left, then %4); "
+                        "fewer cards are better"),
+      -1, Key(game, winner, kPlay1), Key(game, winner, kPlay2), Key(game, winner, kSelect));
 }
 
 QString OneAskedMessage(const Names& names) {
@@ -293,16 +324,16 @@ QString OneAskedMessage(const Names& names) {
   const int waited = 1 - asking;
   const QString asked = names.Subject(asking);
   if (game.ComputerPlayerIndex() == waited) {
-    //: %1 the player ("You"). A spit: both players turn up a card from their draw piles onto
-    //: the two play piles at once, to start a round or when both are stuck.
+    //: To the one player against the computer. A spit: both players turn up a card from
+    //: their draw piles onto the two play piles at once, to start a round or when both are
+    //: stuck.
     return QCoreApplication::translate(
-               "StatusText", "%1 asked for a spit: the computer joins when it has no move left")
-        .arg(asked);
+        "StatusText", "You asked for a spit: the computer joins when it has no move left");
   }
   if (names.IsOther(waited)) {
-    //: %1 the player who reads ("You"), %2 the other player of a network game, by his name.
-    return QCoreApplication::translate("StatusText", "%1 asked for a spit: waiting for %2")
-        .arg(asked, names.Object(waited));
+    //: To the player who reads, in a network game: %1 the other player, by name.
+    return QCoreApplication::translate("StatusText", "You asked for a spit: waiting for %1")
+        .arg(names.Object(waited));
   }
   const QString how = HowToAsk(game, waited);
   if (names.IsYou(waited)) {
@@ -391,9 +422,12 @@ QString PhaseMessage(const Names& names, GamePhase phase) {
           .arg(std::min<int>(game.SpitCountdown, 3));
     case GamePhase::Dealing: return QCoreApplication::translate("StatusText", "Dealing the cards");
     case GamePhase::Gathering:
-      //: %1 the player. The played cards go back to the players' draw piles.
-      return QCoreApplication::translate("StatusText", "%1 won the round. Gathering the cards")
-          .arg(names.Subject(game.RoundWinner - 1));
+      return names.Sentence(
+          game.RoundWinner - 1,
+          //: To the player who reads. The played cards go back to the players' draw piles.
+          QT_TRANSLATE_NOOP("StatusText", "You won the round. Gathering the cards"),
+          //: %1 the player. The played cards go back to the players' draw piles.
+          QT_TRANSLATE_NOOP("StatusText", "%1 won the round. Gathering the cards"), -1);
     case GamePhase::Picking: return PickMessage(names);
     case GamePhase::OneAsked: return OneAskedMessage(names);
     case GamePhase::RoundStart: return RoundStartMessage(names);
@@ -431,10 +465,10 @@ QString RefusalWords(const Game& game, const RefusedMove& move, const QString& w
                      const QString& other, const QString& owner, RankStyle style) {
   switch (move.reason) {
     case Refusal::AskedForSpit:
-      //: %1 the player. He takes his request for a spit back with a click on, or the keys of,
-      //: his draw pile.
+      //: %1 the player who tried to play ("You", "Player 2 (Top)"), a label before what he is
+      //: told: the request is taken back with a click on, or the keys of, the draw pile.
       return QCoreApplication::translate(
-                 "StatusText", "%1 asked for a spit: take it back on the draw pile to play on")
+                 "StatusText", "%1: take your spit request back on the draw pile to play on")
           .arg(who);
     case Refusal::NothingSelected:
       //: %1 the player. His rows are the five piles in front of him that he plays from.

@@ -137,10 +137,18 @@ Host on the Internet again for a new code.</numerusform>
     <name>StatusText</name>
     <message numerus="yes">
         <source>%1 won the game after %n round(s). %2</source>
-        <extracomment>%1 the player, %n the rounds the game took, %2 the sentence that tells the key for a new game (&quot;Press F2 for a new game&quot;).</extracomment>
+        <extracomment>%1 the player (&quot;The computer&quot;, &quot;Player 1 (Bottom)&quot;, a name), %n the rounds the game took, %2 what comes next (&quot;Press F2 for a new game&quot;).</extracomment>
         <translation>
             <numerusform>%1 won the game after %n round. %2</numerusform>
             <numerusform>%1 won the game after %n rounds. %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You won the game after %n round(s). %1</source>
+        <extracomment>To the player who reads: %n the rounds the game took, %1 what comes next (&quot;Press F2 for a new game&quot;).</extracomment>
+        <translation>
+            <numerusform>You won the game after %n round. %1</numerusform>
+            <numerusform>You won the game after %n rounds. %1</numerusform>
         </translation>
     </message>
 </context>

@@ -398,6 +398,11 @@ Saisissez «&#xa0;tavik-spit --help&#xa0;» pour plus d&apos;informations.
         <extracomment>Help menu item: the program&apos;s version and who made it</extracomment>
         <translation>À &amp;propos...</translation>
     </message>
+    <message>
+        <source>Ne&amp;w Game...</source>
+        <extracomment>Game menu item: asks who plays (against the computer, two players at this computer or across the network), then starts that game</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EngineMessages</name>
@@ -681,6 +686,34 @@ Cliquez sur «&#xa0;Annuler&#xa0;» pour revenir au chargement.</translation>
         <source>Player %1</source>
         <extracomment>A heading 65 px wide over a player&apos;s pictures; Player 1 plays from the bottom of the table, Player 2 from the top.</extracomment>
         <translation>Joueur %1</translation>
+    </message>
+</context>
+<context>
+    <name>FrmWhoPlays</name>
+    <message>
+        <source>The computer moves every %1 seconds.</source>
+        <extracomment>Under the speed choices of the Who plays? dialog: %1 the seconds between two of the computer player&apos;s moves, &quot;6&quot; or &quot;3.5&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <extracomment>The computer player&apos;s speeds in the Who plays? dialog, slowest first, each a choice 62 px wide: a move every 6 seconds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St&amp;eady</source>
+        <extracomment>a move every 3.5 seconds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <extracomment>a move every 2 seconds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <extracomment>a move every half second</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1306,13 +1339,6 @@ Vérifiez l&apos;adresse, et que les deux machines sont sur le même réseau.</t
         <translation>La partie en réseau avec %1 a été fermée&#xa0;: le programme de %1 a envoyé %2.</translation>
     </message>
     <message>
-        <source>%1 is no longer in the game, which is paused.
-Play on against the computer? No leaves it paused: New Game starts another.</source>
-        <extracomment>%1: the guest&apos;s name. Yes and No are the box&apos;s buttons; New Game is the Game menu&apos;s item</extracomment>
-        <translation>%1 n&apos;est plus dans la partie, qui est en pause.
-Continuer contre l&apos;ordinateur&#xa0;? Non la laisse en pause&#xa0;: Nouvelle partie en lance une autre.</translation>
-    </message>
-    <message>
         <source>A game cannot be hosted on port %1: %2</source>
         <extracomment>%1: the port asked for; %2: the system&apos;s reason</extracomment>
         <translation>Impossible d&apos;héberger une partie sur le port %1&#xa0;: %2</translation>
@@ -1343,14 +1369,34 @@ Tapez l&apos;adresse de l&apos;hôte telle que l&apos;affiche sa fenêtre, comme
         </translation>
     </message>
     <message>
-        <source>Connection to %1 lost: waiting for him to come back (%2 s)</source>
-        <extracomment>Status bar and title while the other machine is silent: %1 the other player&apos;s name, %2 the seconds since he was last heard</extracomment>
-        <translation>Liaison avec %1 perdue&#xa0;: en attente de son retour (%2&#xa0;s)</translation>
-    </message>
-    <message>
         <source>Too many connections at once: new ones wait a moment</source>
         <extracomment>Status bar of the host for a moment, when the machine ran short of open connections</extracomment>
         <translation>Trop de connexions à la fois&#xa0;: les nouvelles attendent un instant</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for %1 to come back</source>
+        <extracomment>A button of the question when the guest has left: %1 his name. The game stays paused and is hosted again, so that he can join it once more.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play on against the computer</source>
+        <extracomment>A button of the question when the guest has left: the computer takes his seat.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;End the game</source>
+        <extracomment>A button of the question when the guest has left.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left. The game is paused.</source>
+        <extracomment>%1 the guest&apos;s name; the buttons below say what can be done</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost: waiting for %1 to come back (%2 s)</source>
+        <extracomment>Status bar and title while the other machine is silent: %1 the other player&apos;s name, %2 the seconds since that machine was last heard</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1461,6 +1507,16 @@ Tapez l&apos;adresse de l&apos;hôte telle que l&apos;affiche sa fenêtre, comme
         <extracomment>The tip of the picture of a row. A row is one of a player&apos;s five piles on the table; the gap bars are the scroll bars Face Down Gap and Face Up Gap.</extracomment>
         <translation>Une rangée avec ces écarts&#xa0;: une carte face cachée, puis deux cartes face visible. Les barres d&apos;écart la modifient</translation>
     </message>
+    <message>
+        <source>&amp;Match my speed</source>
+        <extracomment>A check box: the computer player&apos;s speed follows the player&apos;s results, round by round, so that a beginner and an expert both get a close game. M is its Alt letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computer&apos;s speed follows your results, round by round</source>
+        <extracomment>The tip of the check box Match my speed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreviewPicture</name>
@@ -1468,6 +1524,29 @@ Tapez l&apos;adresse de l&apos;hôte telle que l&apos;affiche sa fenêtre, comme
         <source>Preview of the saved game&apos;s table</source>
         <extracomment>A miniature of the table of the selected slot&apos;s saved game, as a screen reader names it.</extracomment>
         <translation>Aperçu de la table de la partie enregistrée</translation>
+    </message>
+</context>
+<context>
+    <name>RoundWonWords</name>
+    <message>
+        <source>You win round %1: pick a play pile</source>
+        <extracomment>Large over the table when the reader has emptied his rows: %1 the round. He now takes one of the two play piles in the middle into his draw pile.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computer wins round %1</source>
+        <extracomment>Large over the table when the computer player has won a round: %1 the round.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins round %2</source>
+        <extracomment>Large over the table when the player at the other machine has won a round: %1 his name, %2 the round. He now picks one of the play piles.</extracomment>
+        <translation type="unfinished">%1 gagne la manche %2</translation>
+    </message>
+    <message>
+        <source>Player %1 wins round %2: pick a play pile</source>
+        <extracomment>Large over the table when one of two people at one computer has won a round: %1 his number (1 at the bottom, 2 at the top), %2 the round. He now takes one of the two play piles in the middle into his draw pile.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1549,23 +1628,13 @@ Tapez l&apos;adresse de l&apos;hôte telle que l&apos;affiche sa fenêtre, comme
         <translation>Joueur 2 (en haut)</translation>
     </message>
     <message>
-        <source>his draw pile (left)</source>
-        <extracomment>A player&apos;s own pile of cards, face down, that he turns a card up from for a spit, at the left end of the middle row.</extracomment>
-        <translation>sa pioche (à gauche)</translation>
-    </message>
-    <message>
-        <source>his draw pile (right)</source>
-        <extracomment>A player&apos;s own pile of cards, face down, that he turns a card up from for a spit, at the right end of the middle row.</extracomment>
-        <translation>sa pioche (à droite)</translation>
-    </message>
-    <message>
         <source>your draw pile (left)</source>
-        <extracomment>The player&apos;s own pile of cards, face down, that he turns a card up from for a spit, at the left end of the middle row.</extracomment>
+        <extracomment>The player&apos;s own pile of cards, face down, that a card is turned up from for a spit, at the left end of the middle row.</extracomment>
         <translation>votre pioche (à gauche)</translation>
     </message>
     <message>
         <source>your draw pile (right)</source>
-        <extracomment>The player&apos;s own pile of cards, face down, that he turns a card up from for a spit, at the right end of the middle row.</extracomment>
+        <extracomment>The player&apos;s own pile of cards, face down, that a card is turned up from for a spit, at the right end of the middle row.</extracomment>
         <translation>votre pioche (à droite)</translation>
     </message>
     <message>
@@ -1580,18 +1649,8 @@ Tapez l&apos;adresse de l&apos;hôte telle que l&apos;affiche sa fenêtre, comme
     </message>
     <message>
         <source>%1, then %2</source>
-        <extracomment>Two keys pressed one after the other: &quot;Tab, then Space Bar&quot;.</extracomment>
+        <extracomment>Two keys pressed one after the other: &quot;Tab, then Space&quot;.</extracomment>
         <translation>%1, puis %2</translation>
-    </message>
-    <message>
-        <source>%1 clicks %2</source>
-        <extracomment>How a player asks for a spit: %1 the player, %2 where he clicks (&quot;his draw pile (right)&quot;).</extracomment>
-        <translation>%1 clique sur %2</translation>
-    </message>
-    <message>
-        <source>%1 presses %2</source>
-        <extracomment>How a player asks for a spit: %1 the player, %2 the keys he presses (&quot;Tab, then Space Bar&quot;).</extracomment>
-        <translation>%1 appuie sur %2</translation>
     </message>
     <message>
         <source>Press %1 for a new game</source>
@@ -1625,12 +1684,14 @@ Tapez l&apos;adresse de l&apos;hôte telle que l&apos;affiche sa fenêtre, comme
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A player and what he plays with, in the status bar before the first game: %1 the player (&quot;Player 1 (Bottom)&quot;), %2 &quot;mouse&quot;, &quot;keyboard&quot; or &quot;computer&quot;.</extracomment>
+        <extracomment>An instruction to one of two players at one machine: %1 the player (&quot;Player 2 (Top)&quot;), %2 what he does (&quot;click your draw pile (left)&quot;).
+----------
+A player and what he plays with, in the status bar before the first game: %1 the player (&quot;Player 1 (Bottom)&quot;), %2 &quot;mouse&quot;, &quot;keyboard&quot; or &quot;computer&quot;.</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 won the game after %n round(s). %2</source>
-        <extracomment>%1 the player, %n the rounds the game took, %2 the sentence that tells the key for a new game (&quot;Press F2 for a new game&quot;).</extracomment>
+        <extracomment>%1 the player (&quot;The computer&quot;, &quot;Player 1 (Bottom)&quot;, a name), %n the rounds the game took, %2 what comes next (&quot;Press F2 for a new game&quot;).</extracomment>
         <translation>
             <numerusform>%1 a gagné la partie en %n manche. %2</numerusform>
             <numerusform>%1 a gagné la partie en %n manches. %2</numerusform>
@@ -1638,7 +1699,7 @@ Tapez l&apos;adresse de l&apos;hôte telle que l&apos;affiche sa fenêtre, comme
     </message>
     <message>
         <source>%1 won the round: pick a play pile (click one); fewer cards are better</source>
-        <extracomment>%1 the player. The play piles are the two piles in the middle of the table that both players play their cards onto; the winner of a round takes one of them.</extracomment>
+        <extracomment>%1 the player (&quot;Player 1 (Bottom)&quot;). The play piles are the two piles in the middle of the table that both players play their cards onto; the winner of a round takes one of them.</extracomment>
         <translation>%1 a gagné la manche&#xa0;: choisissez une pile de jeu (cliquez dessus)&#xa0;; la plus petite vaut mieux</translation>
     </message>
     <message>
@@ -1647,44 +1708,9 @@ Tapez l&apos;adresse de l&apos;hôte telle que l&apos;affiche sa fenêtre, comme
         <translation>%1 a gagné la manche&#xa0;: choisissez une pile de jeu (%2 à droite ou %3 à gauche, puis %4)&#xa0;; la plus petite vaut mieux</translation>
     </message>
     <message>
-        <source>%1 won the round: pick a play pile; fewer cards are better</source>
-        <extracomment>%1 the player, the computer, who picks by itself.</extracomment>
-        <translation>%1 a gagné la manche&#xa0;: choix d&apos;une pile de jeu&#xa0;; la plus petite vaut mieux</translation>
-    </message>
-    <message>
-        <source>%1 asks for a spit: the computer joins when it has no move left</source>
-        <extracomment>%1 the player. A spit: both players turn up a card from their draw piles onto the two play piles at once, to start a round or when both are stuck.</extracomment>
-        <translation>%1 demande un spit&#xa0;: l&apos;ordinateur suivra quand il n&apos;aura plus de coup à jouer</translation>
-    </message>
-    <message>
-        <source>%1 asks for a spit: waiting for %2 to click %3. Alone? Options (%4)</source>
-        <extracomment>%1 the player who asks, %2 the one waited for, %3 where he clicks (&quot;his draw pile (right)&quot;), %4 the key of the options, where a lone player lets the computer play.</extracomment>
-        <translation>%1 demande un spit&#xa0;: on attend que %2 clique sur %3. Seul&#xa0;? Options (%4)</translation>
-    </message>
-    <message>
-        <source>%1 asks for a spit: waiting for %2 to click %3</source>
-        <extracomment>%1 the player who asks, %2 the one waited for, %3 where he clicks (&quot;his draw pile (right)&quot;).</extracomment>
-        <translation>%1 demande un spit&#xa0;: on attend que %2 clique sur %3</translation>
-    </message>
-    <message>
-        <source>%1 asks for a spit: waiting for %2 (%3). Alone? Options (%4)</source>
-        <extracomment>%1 the player who asks, %2 the one waited for, %3 the keys he presses, %4 the key of the options, where a lone player lets the computer play.</extracomment>
-        <translation>%1 demande un spit&#xa0;: on attend %2 (%3). Seul&#xa0;? Options (%4)</translation>
-    </message>
-    <message>
-        <source>%1 asks for a spit: waiting for %2 (%3)</source>
-        <extracomment>%1 the player who asks, %2 the one waited for, %3 the keys he presses.</extracomment>
-        <translation>%1 demande un spit&#xa0;: on attend %2 (%3)</translation>
-    </message>
-    <message>
         <source>Both ask for a spit to start round %1: %2</source>
-        <extracomment>%1 the round, %2 how the one human asks for a spit (&quot;Player 1 (Bottom) clicks his draw pile (right)&quot;).</extracomment>
+        <extracomment>%1 the round, %2 how the player who reads asks for a spit (&quot;click your draw pile (right)&quot;).</extracomment>
         <translation>Demandez tous deux un spit pour lancer la manche %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Both ask for a spit to start round %1: %2, %3</source>
-        <extracomment>%1 the round, %2 and %3 how each player asks for a spit (&quot;Player 1 (Bottom) clicks his draw pile (right)&quot;, &quot;Player 2 (Top) presses Space Bar&quot;).</extracomment>
-        <translation>Demandez tous deux un spit pour lancer la manche %1&#xa0;: %2, %3</translation>
     </message>
     <message>
         <source>Play a card one above or below a play pile&apos;s top card; stuck? Ask for a spit</source>
@@ -1698,7 +1724,7 @@ Tapez l&apos;adresse de l&apos;hôte telle que l&apos;affiche sa fenêtre, comme
     </message>
     <message>
         <source>Play a card one above or below a play pile&apos;s top card; stuck? Ask for a spit (%1)</source>
-        <extracomment>%1 the keys the player presses (&quot;Tab, then Space Bar&quot;).</extracomment>
+        <extracomment>%1 the keys the player presses (&quot;Tab, then Space&quot;).</extracomment>
         <translation>Jouez une carte juste au-dessus ou au-dessous de celle du dessus d&apos;une pile de jeu&#xa0;; bloqué&#xa0;? Demandez un spit (%1)</translation>
     </message>
     <message>
@@ -1736,11 +1762,6 @@ Tapez l&apos;adresse de l&apos;hôte telle que l&apos;affiche sa fenêtre, comme
         <translation>%1&#xa0;: %2 ne se pose pas sur %3 (seulement sur %4 ou %5)</translation>
     </message>
     <message>
-        <source>%1 asked for a spit: take it back on the draw pile to play on</source>
-        <extracomment>%1 the player. He takes his request for a spit back with a click on, or the keys of, his draw pile.</extracomment>
-        <translation>%1&#xa0;: spit demandé&#xa0;; retirez la demande sur la pioche pour continuer à jouer</translation>
-    </message>
-    <message>
         <source>%1: choose a card of your rows first, then the play pile</source>
         <extracomment>%1 the player. His rows are the five piles in front of him that he plays from.</extracomment>
         <translation>%1&#xa0;: choisissez d&apos;abord une carte de vos rangées, puis la pile de jeu</translation>
@@ -1761,23 +1782,8 @@ Tapez l&apos;adresse de l&apos;hôte telle que l&apos;affiche sa fenêtre, comme
         <translation>%1 a été plus rapide sur la pile de droite</translation>
     </message>
     <message>
-        <source>That is Player %1&apos;s draw pile: yours is on the left</source>
-        <extracomment>To a mouse player who clicked the other player&apos;s draw pile: %1 the other player&apos;s number; his own draw pile lies at the left end of the middle row.</extracomment>
-        <translation>C&apos;est la pioche du joueur %1&#xa0;: la vôtre est à gauche</translation>
-    </message>
-    <message>
-        <source>That is Player %1&apos;s draw pile: yours is on the right</source>
-        <extracomment>To a mouse player who clicked the other player&apos;s draw pile: %1 the other player&apos;s number; his own draw pile lies at the right end of the middle row.</extracomment>
-        <translation>C&apos;est la pioche du joueur %1&#xa0;: la vôtre est à droite</translation>
-    </message>
-    <message>
         <source>Round %1</source>
         <translation>Manche %1</translation>
-    </message>
-    <message>
-        <source>Round 1 next</source>
-        <extracomment>A new game&apos;s first deal, before its first spit.</extracomment>
-        <translation>Manche 1 à venir</translation>
     </message>
     <message>
         <source>Round %1 won by %2</source>
@@ -1798,6 +1804,158 @@ Tapez l&apos;adresse de l&apos;hôte telle que l&apos;affiche sa fenêtre, comme
         <source>Play piles: left %1, right %2</source>
         <extracomment>The cards in the two piles in the middle that both players play onto: %1 the left one, %2 the right one.</extracomment>
         <translation>Piles de jeu&#xa0;: gauche %1, droite %2</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation type="unfinished">Vous</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <extracomment>The computer player as the subject of a sentence: &quot;The computer won the round&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you</source>
+        <extracomment>The player who reads the status bar, after a verb: &quot;Round 2 won by you&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the computer</source>
+        <extracomment>The computer player after a verb: &quot;Round 2 won by the computer&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <extracomment>A player by his number alone: &quot;That is Player 2&apos;s draw pile&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar, as the status bar names it in &quot;press Space&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>click %1</source>
+        <extracomment>How a player asks for a spit: %1 where he clicks (&quot;your draw pile (right)&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>press %1</source>
+        <extracomment>How a player asks for a spit: %1 the keys he presses (&quot;Tab, then Space&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the computer&apos;s speed was changed after the first spit</source>
+        <extracomment>Why a game does not count for the hall of fame.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>who plays was changed during the game</source>
+        <extracomment>Why a game does not count for the hall of fame.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was loaded from a saved game that did not count, or with other computer settings</source>
+        <extracomment>Why a game does not count for the hall of fame.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not entered in the hall of fame: %1. %2</source>
+        <extracomment>%1 why the win is not entered in the hall of fame (&quot;the computer&apos;s speed was changed after the first spit&quot;), %2 the sentence that tells the key for a new game (&quot;Press F2 for a new game&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 won the round and picks a play pile</source>
+        <extracomment>%1 the player who picks by himself, the computer or the other player of a network game. The play piles are the two piles in the middle of the table that both players play their cards onto; the winner of a round takes one of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 asked for a spit: %2</source>
+        <extracomment>%1 the other player, %2 what the player who reads does (&quot;click your draw pile (right)&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 asked for a spit. %2</source>
+        <extracomment>Two players at one machine: %1 the player who asked, %2 the one waited for, told what to do (&quot;Player 2 (Top): press Space&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Alone? Options (%2)</source>
+        <extracomment>After what two players at one machine are told: %1 that text, %2 the key of the options, where a lone player lets the computer play.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both ask for a spit to start round %1. %2; %3</source>
+        <extracomment>%1 the round; two players at one machine, %2 and %3 how each asks for a spit (&quot;Player 1 (Bottom): click your draw pile (right)&quot;, &quot;Player 2 (Top): press Space&quot;).</extracomment>
+        <translation type="unfinished">Demandez tous deux un spit pour lancer la manche %1&#xa0;: %2, %3 {1.?} {2;?}</translation>
+    </message>
+    <message>
+        <source>That is %1&apos;s draw pile: yours is on the left</source>
+        <extracomment>To a mouse player who clicked the other player&apos;s draw pile: %1 the other player (&quot;Player 2&quot;, or his name in a network game); the player&apos;s own draw pile lies at the left end of the middle row.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is %1&apos;s draw pile: yours is on the right</source>
+        <extracomment>To a mouse player who clicked the other player&apos;s draw pile: %1 the other player (&quot;Player 2&quot;, or his name in a network game); the player&apos;s own draw pile lies at the right end of the middle row.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: round 1</source>
+        <extracomment>A new game&apos;s first deal, before its first spit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computer now plays at speed %1</source>
+        <extracomment>Match my speed moved the computer&apos;s speed after a round: %1 the new speed, 0 to 999.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This game no longer counts for the hall of fame</source>
+        <extracomment>A change of the computer&apos;s speed or of who plays, during a game against the computer.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>%1 what the game tells once (&quot;The computer now plays at speed 820&quot;), %2 what it waits for.</extracomment>
+        <translation type="unfinished">%1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>You won the game after %n round(s). %1</source>
+        <extracomment>To the player who reads: %n the rounds the game took, %1 what comes next (&quot;Press F2 for a new game&quot;).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You won the round: pick a play pile (click one); fewer cards are better</source>
+        <extracomment>To the player who reads. The play piles are the two piles in the middle of the table that both players play their cards onto; the winner of a round takes one of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You won the round: pick a play pile (%1 right or %2 left, then %3); fewer cards are better</source>
+        <extracomment>To the player who reads; %1, %2 and %3 keys: %1 moves to the right play pile, %2 to the left one, %3 picks it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You asked for a spit: the computer joins when it has no move left</source>
+        <extracomment>To the one player against the computer. A spit: both players turn up a card from their draw piles onto the two play piles at once, to start a round or when both are stuck.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You asked for a spit: waiting for %1</source>
+        <extracomment>To the player who reads, in a network game: %1 the other player, by name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You won the round. Gathering the cards</source>
+        <extracomment>To the player who reads. The played cards go back to the players&apos; draw piles.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: take your spit request back on the draw pile to play on</source>
+        <extracomment>%1 the player who tried to play (&quot;You&quot;, &quot;Player 2 (Top)&quot;), a label before what he is told: the request is taken back with a click on, or the keys of, the draw pile.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2235,11 +2393,6 @@ Tapez l&apos;adresse de l&apos;hôte telle que l&apos;affiche sa fenêtre, comme
         <translation>Héberger une partie</translation>
     </message>
     <message>
-        <source>Another player joins this game from his own machine, with the address and the code this window shows.</source>
-        <extracomment>Two lines 265 px wide. &quot;This window&quot; is the main window, which shows the address and a four-digit code while it hosts.</extracomment>
-        <translation>Un autre joueur rejoint cette partie depuis sa machine, avec l&apos;adresse et le code qu&apos;affiche cette fenêtre.</translation>
-    </message>
-    <message>
         <source>Your &amp;name:</source>
         <extracomment>A label 80 px wide before the box of the name the other player sees.</extracomment>
         <translation>Votre &amp;nom&#xa0;:</translation>
@@ -2267,6 +2420,11 @@ Tapez l&apos;adresse de l&apos;hôte telle que l&apos;affiche sa fenêtre, comme
         <source>Cancel</source>
         <extracomment>A button 84 px wide.</extracomment>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Your title and status bar then show the address and code the other player joins with.</source>
+        <extracomment>Two lines 265 px wide. Once hosting, the main window&apos;s title and its status bar show the address and a four-digit code, which the other player types on his machine.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2696,16 @@ Charger et Nouvelle partie.</translation>
         <extracomment>Said when a click changes both players&apos; control: %1 the clicked picture&apos;s new name (&quot;Player 1: Mouse&quot;), %2 the other picture&apos;s (&quot;Player 2: Keyboard&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>slower</source>
+        <extracomment>Small words 60 px wide under the left end of the computer&apos;s speed scroll bar: that way the computer waits longer between its moves.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <extracomment>Small words 60 px wide under the right end of the computer&apos;s speed scroll bar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tavik::FrmSaveLoad</name>
@@ -2610,6 +2778,44 @@ Charger et Nouvelle partie.</translation>
         <source>- INVALID OR NO SAVED GAME -</source>
         <extracomment>Shown, greyed, in the box of the game&apos;s name (305 px wide) when the selected slot holds no game, or one that cannot be read.</extracomment>
         <translation>- PARTIE INVALIDE OU AUCUNE PARTIE ENREGISTRÉE -</translation>
+    </message>
+</context>
+<context>
+    <name>tavik::FrmWhoPlays</name>
+    <message>
+        <source>Who plays?</source>
+        <extracomment>The title of the short dialog of who plays, shown at the first start and by Game, New Game...</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Against the computer</source>
+        <extracomment>A choice of the Who plays? dialog: one player against the computer player.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Two players at this computer</source>
+        <extracomment>A choice of the Who plays? dialog: two people at one computer, one with the mouse and one with the keyboard, or both with the keyboard.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Across the &amp;network</source>
+        <extracomment>A choice of the Who plays? dialog: a game with a player at another computer; the Network menu opens after it, to host or to join a game.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then choose in the Network menu to host a game or to join one</source>
+        <extracomment>The tip of the choice Across the network.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>A button of the Who plays? dialog.</extracomment>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>A button of the Who plays? dialog: closes it, changing nothing.</extracomment>
+        <translation type="unfinished">&amp;Annuler</translation>
     </message>
 </context>
 <context>

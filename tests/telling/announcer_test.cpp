@@ -289,7 +289,7 @@ const EventCase kEventCases[] = {
        t.game.WantsSpit[0] = true;
        t.game.RowAction(0, 0);
      },
-     "You asked for a spit: take it back on the draw pile to play on", Importance::Refusal},
+     "You: take your spit request back on the draw pile to play on", Importance::Refusal},
     {"TheComputerWinsTheGame",
      [](AnnouncerTest& t) {
        t.Running(kKeyboardAndComputer, {{1, {}}, {13, {Card(7, kSpades)}}, {22, {Card(8)}}}, 0);

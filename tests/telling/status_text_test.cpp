@@ -355,7 +355,7 @@ const RefusalCase kRefusalCases[] = {
      -1,
      true,
      -1,
-     "Player 1 (Bottom) asked for a spit: take it back on the draw pile to play on"},
+     "Player 1 (Bottom): take your spit request back on the draw pile to play on"},
 };
 
 class RefusalTest : public StatusTextTest, public ::testing::WithParamInterface<RefusalCase> {};
