@@ -20,6 +20,7 @@
 #include "dialogs/frm_keys.h"
 #include "dialogs/frm_options.h"
 #include "dialogs/frm_save_load.h"
+#include "dialogs/frm_who_plays.h"
 #include "engine/game.h"
 #include "persist/hall_of_fame.h"
 #include "persist/settings_io.h"
@@ -47,6 +48,8 @@ class LanguagesFitTest : public ::testing::TestWithParam<const char*> {
     return {
         {"Options",
          [this] { return std::make_unique<FrmOptions>(game, store, OptionsWindowHooks{}); }},
+        {"WhoPlays",
+         [this] { return std::make_unique<FrmWhoPlays>(game, store, OptionsWindowHooks{}); }},
         {"Keys", [this] { return std::make_unique<FrmKeys>(game.settings, store, nullptr); }},
         {"Deck", [this] { return std::make_unique<FrmDeck>(game, store, QSize(71, 96), [] {}); }},
         {"Save",

@@ -137,9 +137,10 @@ TEST_F(PseudoTranslationTest, NoEnglishTextIsLeftOnScreen) {
   QTest::qWait(50);
   Look(window, QStringLiteral("main window in a game"));
   Listen(window.Table());
-  for (const char* item : {"mnuFileOptions", "mnuFileKeys", "mnuFileDeck", "mnuFileHalloffame",
-                           "mnuFileSave", "mnuFileLoad", "mnuHelpAbout", "mnuNetworkHost",
-                           "mnuNetworkJoin", "mnuNetworkHostInternet", "mnuNetworkJoinCode"})
+  for (const char* item :
+       {"mnuFileNewChoose", "mnuFileOptions", "mnuFileKeys", "mnuFileDeck", "mnuFileHalloffame",
+        "mnuFileSave", "mnuFileLoad", "mnuHelpAbout", "mnuNetworkHost", "mnuNetworkJoin",
+        "mnuNetworkHostInternet", "mnuNetworkJoinCode"})
     LookAtModals(item);
   for (const std::string& english : found_) ADD_FAILURE() << english;
 }
