@@ -112,8 +112,7 @@ TEST_F(StatusBarTest, FollowsTheGameAsThePlayersKeysChangeIt) {
   // Player 1 tries a row while his request stands.
   QTest::keyClick(&window_->Table(), Qt::Key_1);
   QTest::keyClick(&window_->Table(), Qt::Key_5, Qt::KeypadModifier);
-  EXPECT_EQ(Shown(),
-            "Player 1 (Bottom): take your spit request back on the draw pile to play on");
+  EXPECT_EQ(Shown(), "Player 1 (Bottom): take your spit request back on the draw pile to play on");
 
   QTest::keyClick(&window_->Table(), Qt::Key_F3);
   EXPECT_EQ(Shown(), "Paused. Press F3 to play on");
