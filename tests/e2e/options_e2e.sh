@@ -75,14 +75,14 @@ gone '^Options$'
 # long before its first move, and while paused it does nothing.
 press F2 F3
 steady_shot dealt start
-# Player 2's places: his rows across the top of the table, down to the
-# middle row, and his draw pile at its left. The play piles, Player 1's draw
-# pile (his cursor) and the pause notice lie outside them.
-row1_y=$((wy + menu + 213))  # the middle row: (3 x 0.17 + 4 x 0.04 + 1) x 96 + 2 + 51
+# Player 2's places, at any zoom the window gives the cards: his rows in the
+# table's top third and his draw pile at the left of the middle row. The play
+# piles, Player 1's draw pile (his cursor) and the pause notice lie outside.
+third=$(((th - menu) / 3))
 computer_changed() { # shot1 shot2: pixels of Player 2's places that differ between them
   local rows pile
-  rows=$(changed "$1" "$2" "$wx" "$((wy + menu))" "$tw" "$((row1_y - 30 - wy - menu))")
-  pile=$(changed "$1" "$2" "$wx" "$((row1_y - 20))" 120 110)
+  rows=$(changed "$1" "$2" "$wx" "$((wy + menu))" "$tw" "$third")
+  pile=$(changed "$1" "$2" "$wx" "$((wy + menu + third))" "$((tw / 5))" "$third")
   echo $((rows + pile))
 }
 # The places hold what was dealt there: the rows and the draw pile.
@@ -109,15 +109,18 @@ steady_shot deck paused
 press Right Return
 gone '^Select a Deck$'
 [ "$(stored Deck)" = 2 ] || fail "Deck stored as '$(stored Deck)', expected 2"
+# The left and the right fifth of the table, where the draw piles lie at any
+# zoom; nothing else there moves while the game is paused.
+fifth=$((tw / 5))
 new_back_on() { # x: the draw pile near x shows another back than before
-  [ "$(changed paused new-back "$1" "$((row1_y - 20))" 120 110)" -gt 1000 ]
+  [ "$(changed paused new-back "$1" "$((wy + menu))" "$fifth" "$((th - menu - 60))")" -gt 1000 ]
 }
 # The table is drawn again once the dialog has gone: a few settled screens.
 for _ in $(seq 5); do
   steady_shot new-back deck
-  new_back_on "$wx" && new_back_on "$((wx + tw - 71 - 60))" && break
+  new_back_on "$wx" && new_back_on "$((wx + tw - fifth))" && break
 done
-for x in "$wx" "$((wx + tw - 71 - 60))"; do
+for x in "$wx" "$((wx + tw - fifth))"; do
   new_back_on "$x" || fail "the draw pile near x=$x still shows the old back"
 done
 # ---- a second start asks nothing ----------------------------------------------------

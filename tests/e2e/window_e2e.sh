@@ -158,9 +158,10 @@ ox=$(($(col_x 1) + col_gap)) oy=$((row1_y - 51))
 ow=$(($(col_x 6) - col_gap - ox)) oh=$((row2_y - row_gap - oy))
 digit_shown() { above "$(near countdown '#ff7fff' 3% "$ox" "$oy" "$ow" "$oh")" 0.02; }
 shot_until countdown digit_shown || fail "no countdown digit"
-# Player 1's card lies on play pile 1 once the countdown is over (3 s).
-p1x=$(($(col_x 1) + (8 * col_gap) / 3 + 3 * 71 - 13))
-spit_card() { above "$(white spit "$p1x" "$row1_y" 71 96)" 0.6; }
+# The two players' cards lie on the play piles once the countdown is over
+# (3 s): white faces between the draw piles, wherever the wider window puts
+# the piles.
+spit_card() { above "$(white spit "$ox" "$row1_y" "$ow" 96)" 0.15; }
 shot_until spit spit_card || fail "no card on play pile 1 after the spit"
 
 # ---- Ctrl+Q closes the window and stores its placement ---------------------------------
