@@ -401,7 +401,7 @@ Prueba &apos;tavik-spit --help&apos; para más información.
     <message>
         <source>Ne&amp;w Game...</source>
         <extracomment>Game menu item: asks who plays (against the computer, two players at this computer or across the network), then starts that game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nueva p&amp;artida...</translation>
     </message>
 </context>
 <context>
@@ -693,27 +693,27 @@ Pulsa «Cancelar» para volver a la pantalla de carga.</translation>
     <message>
         <source>The computer moves every %1 seconds.</source>
         <extracomment>Under the speed choices of the Who plays? dialog: %1 the seconds between two of the computer player&apos;s moves, &quot;6&quot; or &quot;3.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La computadora juega cada %1 segundos.</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
         <extracomment>The computer player&apos;s speeds in the Who plays? dialog, slowest first, each a choice 62 px wide: a move every 6 seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lento</translation>
     </message>
     <message>
         <source>St&amp;eady</source>
         <extracomment>a move every 3.5 seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
         <extracomment>a move every 2 seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rá&amp;pido</translation>
     </message>
     <message>
         <source>E&amp;xpert</source>
         <extracomment>a move every half second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Éli&amp;te</translation>
     </message>
 </context>
 <context>
@@ -1376,27 +1376,27 @@ Escribe la dirección del anfitrión tal como la muestra su ventana, por ejemplo
     <message>
         <source>&amp;Wait for %1 to come back</source>
         <extracomment>A button of the question when the guest has left: %1 his name. The game stays paused and is hosted again, so that he can join it once more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esperar a que vuelva %1</translation>
     </message>
     <message>
         <source>&amp;Play on against the computer</source>
         <extracomment>A button of the question when the guest has left: the computer takes his seat.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seguir contra la computadora</translation>
     </message>
     <message>
         <source>&amp;End the game</source>
         <extracomment>A button of the question when the guest has left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminar la partida</translation>
     </message>
     <message>
         <source>%1 left. The game is paused.</source>
         <extracomment>%1 the guest&apos;s name; the buttons below say what can be done</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha ido. La partida está en pausa.</translation>
     </message>
     <message>
         <source>Connection to %1 lost: waiting for %1 to come back (%2 s)</source>
         <extracomment>Status bar and title while the other machine is silent: %1 the other player&apos;s name, %2 the seconds since that machine was last heard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión con %1: esperando a que %1 vuelva (%2 s)</translation>
     </message>
 </context>
 <context>
@@ -1510,12 +1510,12 @@ Escribe la dirección del anfitrión tal como la muestra su ventana, por ejemplo
     <message>
         <source>&amp;Match my speed</source>
         <extracomment>A check box: the computer player&apos;s speed follows the player&apos;s results, round by round, so that a beginner and an expert both get a close game. M is its Alt letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Igualar mi velocidad</translation>
     </message>
     <message>
         <source>The computer&apos;s speed follows your results, round by round</source>
         <extracomment>The tip of the check box Match my speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La velocidad de la computadora sigue tus resultados, ronda a ronda</translation>
     </message>
 </context>
 <context>
@@ -1531,22 +1531,22 @@ Escribe la dirección del anfitrión tal como la muestra su ventana, por ejemplo
     <message>
         <source>You win round %1: pick a play pile</source>
         <extracomment>Large over the table when the reader has emptied his rows: %1 the round. He now takes one of the two play piles in the middle into his draw pile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ganas la ronda %1: elige un montón central</translation>
     </message>
     <message>
         <source>The computer wins round %1</source>
         <extracomment>Large over the table when the computer player has won a round: %1 the round.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La computadora gana la ronda %1</translation>
     </message>
     <message>
         <source>%1 wins round %2</source>
         <extracomment>Large over the table when the player at the other machine has won a round: %1 his name, %2 the round. He now picks one of the play piles.</extracomment>
-        <translation type="unfinished">%1 gana la ronda %2</translation>
+        <translation>%1 gana la ronda %2</translation>
     </message>
     <message>
         <source>Player %1 wins round %2: pick a play pile</source>
         <extracomment>Large over the table when one of two people at one computer has won a round: %1 his number (1 at the bottom, 2 at the top), %2 the round. He now takes one of the two play piles in the middle into his draw pile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El Jugador %1 gana la ronda %2: elige un montón central</translation>
     </message>
 </context>
 <context>
@@ -1788,7 +1788,7 @@ A player and what he plays with, in the status bar before the first game: %1 the
     <message>
         <source>Round %1 won by %2</source>
         <extracomment>%1 the round, %2 the player who won it.</extracomment>
-        <translation>Ronda %1 ganada por el %2</translation>
+        <translation>Ronda %1 ganada por %2</translation>
     </message>
     <message>
         <source>Round %1 over</source>
@@ -1807,155 +1807,155 @@ A player and what he plays with, in the status bar before the first game: %1 the
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished">Tú</translation>
+        <translation>Tú</translation>
     </message>
     <message>
         <source>The computer</source>
         <extracomment>The computer player as the subject of a sentence: &quot;The computer won the round&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La computadora</translation>
     </message>
     <message>
         <source>you</source>
         <extracomment>The player who reads the status bar, after a verb: &quot;Round 2 won by you&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ti</translation>
     </message>
     <message>
         <source>the computer</source>
         <extracomment>The computer player after a verb: &quot;Round 2 won by the computer&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la computadora</translation>
     </message>
     <message>
         <source>Player %1</source>
         <extracomment>A player by his number alone: &quot;That is Player 2&apos;s draw pile&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1</translation>
     </message>
     <message>
         <source>Space</source>
         <extracomment>The space bar, as the status bar names it in &quot;press Space&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>click %1</source>
         <extracomment>How a player asks for a spit: %1 where he clicks (&quot;your draw pile (right)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>haz clic en %1</translation>
     </message>
     <message>
         <source>press %1</source>
         <extracomment>How a player asks for a spit: %1 the keys he presses (&quot;Tab, then Space&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pulsa %1</translation>
     </message>
     <message>
         <source>the computer&apos;s speed was changed after the first spit</source>
         <extracomment>Why a game does not count for the hall of fame.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la velocidad de la computadora cambió después del primer spit</translation>
     </message>
     <message>
         <source>who plays was changed during the game</source>
         <extracomment>Why a game does not count for the hall of fame.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>se cambió quién juega durante la partida</translation>
     </message>
     <message>
         <source>it was loaded from a saved game that did not count, or with other computer settings</source>
         <extracomment>Why a game does not count for the hall of fame.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>se cargó de una partida guardada que no contaba, o con otros ajustes de la computadora</translation>
     </message>
     <message>
         <source>Not entered in the hall of fame: %1. %2</source>
         <extracomment>%1 why the win is not entered in the hall of fame (&quot;the computer&apos;s speed was changed after the first spit&quot;), %2 the sentence that tells the key for a new game (&quot;Press F2 for a new game&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No entra en el Salón de la fama: %1. %2</translation>
     </message>
     <message>
         <source>%1 won the round and picks a play pile</source>
         <extracomment>%1 the player who picks by himself, the computer or the other player of a network game. The play piles are the two piles in the middle of the table that both players play their cards onto; the winner of a round takes one of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha ganado la ronda y elige un montón central</translation>
     </message>
     <message>
         <source>%1 asked for a spit: %2</source>
         <extracomment>%1 the other player, %2 what the player who reads does (&quot;click your draw pile (right)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha pedido un spit: %2</translation>
     </message>
     <message>
         <source>%1 asked for a spit. %2</source>
         <extracomment>Two players at one machine: %1 the player who asked, %2 the one waited for, told what to do (&quot;Player 2 (Top): press Space&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha pedido un spit. %2</translation>
     </message>
     <message>
         <source>%1. Alone? Options (%2)</source>
         <extracomment>After what two players at one machine are told: %1 that text, %2 the key of the options, where a lone player lets the computer play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. ¿Juegas solo? Opciones (%2)</translation>
     </message>
     <message>
         <source>Both ask for a spit to start round %1. %2; %3</source>
         <extracomment>%1 the round; two players at one machine, %2 and %3 how each asks for a spit (&quot;Player 1 (Bottom): click your draw pile (right)&quot;, &quot;Player 2 (Top): press Space&quot;).</extracomment>
-        <translation type="unfinished">Los dos piden un spit para empezar la ronda %1: %2, %3 {1.?} {2;?}</translation>
+        <translation>Los dos piden un spit para empezar la ronda %1. %2; %3</translation>
     </message>
     <message>
         <source>That is %1&apos;s draw pile: yours is on the left</source>
         <extracomment>To a mouse player who clicked the other player&apos;s draw pile: %1 the other player (&quot;Player 2&quot;, or his name in a network game); the player&apos;s own draw pile lies at the left end of the middle row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ese es el mazo de %1: el tuyo está a la izquierda</translation>
     </message>
     <message>
         <source>That is %1&apos;s draw pile: yours is on the right</source>
         <extracomment>To a mouse player who clicked the other player&apos;s draw pile: %1 the other player (&quot;Player 2&quot;, or his name in a network game); the player&apos;s own draw pile lies at the right end of the middle row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ese es el mazo de %1: el tuyo está a la derecha</translation>
     </message>
     <message>
         <source>Next: round 1</source>
         <extracomment>A new game&apos;s first deal, before its first spit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente: ronda 1</translation>
     </message>
     <message>
         <source>The computer now plays at speed %1</source>
         <extracomment>Match my speed moved the computer&apos;s speed after a round: %1 the new speed, 0 to 999.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La computadora juega ahora a velocidad %1</translation>
     </message>
     <message>
         <source>This game no longer counts for the hall of fame</source>
         <extracomment>A change of the computer&apos;s speed or of who plays, during a game against the computer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida ya no cuenta para el Salón de la fama</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>%1 what the game tells once (&quot;The computer now plays at speed 820&quot;), %2 what it waits for.</extracomment>
-        <translation type="unfinished">%1. %2</translation>
+        <translation>%1. %2</translation>
     </message>
     <message numerus="yes">
         <source>You won the game after %n round(s). %1</source>
         <extracomment>To the player who reads: %n the rounds the game took, %1 what comes next (&quot;Press F2 for a new game&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Has ganado la partida en %n ronda. %1</numerusform>
+            <numerusform>Has ganado la partida en %n rondas. %1</numerusform>
         </translation>
     </message>
     <message>
         <source>You won the round: pick a play pile (click one); fewer cards are better</source>
         <extracomment>To the player who reads. The play piles are the two piles in the middle of the table that both players play their cards onto; the winner of a round takes one of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Has ganado la ronda: elige un montón central (haz clic en uno); mejor el de menos cartas</translation>
     </message>
     <message>
         <source>You won the round: pick a play pile (%1 right or %2 left, then %3); fewer cards are better</source>
         <extracomment>To the player who reads; %1, %2 and %3 keys: %1 moves to the right play pile, %2 to the left one, %3 picks it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Has ganado la ronda: elige un montón central (%1 el derecho o %2 el izquierdo, y luego %3); mejor el de menos cartas</translation>
     </message>
     <message>
         <source>You asked for a spit: the computer joins when it has no move left</source>
         <extracomment>To the one player against the computer. A spit: both players turn up a card from their draw piles onto the two play piles at once, to start a round or when both are stuck.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Has pedido un spit: la computadora se sumará cuando no le quede ninguna jugada</translation>
     </message>
     <message>
         <source>You asked for a spit: waiting for %1</source>
         <extracomment>To the player who reads, in a network game: %1 the other player, by name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Has pedido un spit: esperando a %1</translation>
     </message>
     <message>
         <source>You won the round. Gathering the cards</source>
         <extracomment>To the player who reads. The played cards go back to the players&apos; draw piles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Has ganado la ronda. Recogiendo las cartas</translation>
     </message>
     <message>
         <source>%1: take your spit request back on the draw pile to play on</source>
         <extracomment>%1 the player who tried to play (&quot;You&quot;, &quot;Player 2 (Top)&quot;), a label before what he is told: the request is taken back with a click on, or the keys of, the draw pile.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: retira tu petición de spit en el mazo para seguir jugando</translation>
     </message>
 </context>
 <context>
@@ -2424,7 +2424,7 @@ A player and what he plays with, in the status bar before the first game: %1 the
     <message>
         <source>Your title and status bar then show the address and code the other player joins with.</source>
         <extracomment>Two lines 265 px wide. Once hosting, the main window&apos;s title and its status bar show the address and a four-digit code, which the other player types on his machine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luego el título y la barra de estado muestran la dirección y el código para el otro jugador.</translation>
     </message>
 </context>
 <context>
@@ -2699,12 +2699,12 @@ al cargar y en una nueva partida.</translation>
     <message>
         <source>slower</source>
         <extracomment>Small words 60 px wide under the left end of the computer&apos;s speed scroll bar: that way the computer waits longer between its moves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>más lento</translation>
     </message>
     <message>
         <source>faster</source>
         <extracomment>Small words 60 px wide under the right end of the computer&apos;s speed scroll bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>más rápido</translation>
     </message>
 </context>
 <context>
@@ -2785,37 +2785,37 @@ al cargar y en una nueva partida.</translation>
     <message>
         <source>Who plays?</source>
         <extracomment>The title of the short dialog of who plays, shown at the first start and by Game, New Game...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Quién juega?</translation>
     </message>
     <message>
         <source>&amp;Against the computer</source>
         <extracomment>A choice of the Who plays? dialog: one player against the computer player.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ontra la computadora</translation>
     </message>
     <message>
         <source>&amp;Two players at this computer</source>
         <extracomment>A choice of the Who plays? dialog: two people at one computer, one with the mouse and one with the keyboard, or both with the keyboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dos jugadores en esta computadora</translation>
     </message>
     <message>
         <source>Across the &amp;network</source>
         <extracomment>A choice of the Who plays? dialog: a game with a player at another computer; the Network menu opens after it, to host or to join a game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A través de la &amp;red</translation>
     </message>
     <message>
         <source>Then choose in the Network menu to host a game or to join one</source>
         <extracomment>The tip of the choice Across the network.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Después elige en el menú Red si ofreces una partida o te unes a una</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <extracomment>A button of the Who plays? dialog.</extracomment>
-        <translation type="unfinished">&amp;Aceptar</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <extracomment>A button of the Who plays? dialog: closes it, changing nothing.</extracomment>
-        <translation type="unfinished">&amp;Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
