@@ -5,20 +5,21 @@
 
 #include "engine/game.h"
 #include "kit/dialog_form.h"
+#include "window/status_line.h"
 
 namespace tavik {
 
 namespace {
 
-QLabel* StatusLabel(const char* name, const QString& description, QWidget* parent) {
-  auto* label = new QLabel(parent);
+StatusLine* StatusLabel(const char* name, const QString& description, QWidget* parent) {
+  auto* label = new StatusLine(parent);
   label->setObjectName(QString::fromUtf8(name));
   label->setAccessibleDescription(description);
   // Card names such as "<" of a key are text, never markup.
   label->setTextFormat(Qt::PlainText);
   label->setFont(DialogFont());
-  // A long text is cut rather than widening the window, and an empty line
-  // keeps its height, so the bar never changes the table's size.
+  // A long text is cut short rather than widening the window, and an empty
+  // line keeps its height, so the bar never changes the table's size.
   label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   // One line of text with a pixel of room above and below it.
   label->setFixedHeight(label->fontMetrics().height() + 2);
@@ -58,14 +59,13 @@ void StatusPanel::Refresh() {
   if (!shown_) return;
   if (refusal_ && !game_.RefusalStillHolds(*refusal_)) refusal_.reset();
   Show(GameStatusText(game_, refusal_, reader_));
-  if (!note_.isEmpty()) message_->setText(note_);
+  if (!note_.isEmpty()) message_->SetLine(note_);
 }
 
-// A label given its own text again does nothing, so an unchanged status
-// costs no repaint.
+// An unchanged status costs no repaint.
 void StatusPanel::Show(const StatusText& text) {
-  message_->setText(QString::fromStdString(text.message));
-  counts_->setText(QString::fromStdString(text.counts));
+  message_->SetLine(QString::fromStdString(text.message));
+  counts_->SetLine(QString::fromStdString(text.counts));
 }
 
 QString StatusPanel::Message() const { return message_->text(); }

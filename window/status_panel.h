@@ -10,10 +10,11 @@
 #include "engine/refused_move.h"
 #include "telling/status_text.h"
 
-class QLabel;
 class QStatusBar;
 
 namespace tavik {
+
+class StatusLine;
 
 class StatusPanel : public QWidget {
   Q_OBJECT
@@ -53,8 +54,8 @@ class StatusPanel : public QWidget {
   bool shown_ = true;
   QString note_;
   StatusReader reader_;
-  QLabel* message_;
-  QLabel* counts_;
+  StatusLine* message_;
+  StatusLine* counts_;
 };
 
 }  // namespace tavik

@@ -15,6 +15,7 @@
 #include "tests/support/card_layout.h"
 #include "tests/support/text_fit.h"
 #include "tests/window/frm_main_fixture.h"
+#include "window/status_line.h"
 #include "window/status_panel.h"
 
 namespace tavik {
@@ -182,6 +183,39 @@ TEST_F(StatusBarTest, ScreenReadersReadTheStatus) {
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->text(QAccessible::Name), "");
   EXPECT_EQ(read->text(QAccessible::Description), "");
+}
+
+// A line longer than the bar is wide ends in an ellipsis, drawn as a label
+// draws its text; the tool tip and what a screen reader reads hold all of
+// it, and a line that fits has no tip.
+TEST(StatusLineTest, ALineTooLongEndsInAnEllipsisAndKeepsItsWholeText) {
+  const QString text = QStringLiteral(
+      "Both ask for a spit to start round 1. Player 1 (Bottom): click your draw pile (right); "
+      "Player 2 (Top): press Space");
+  StatusLine line;
+  line.resize(220, line.fontMetrics().height() + 2);
+  line.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&line));
+  line.SetLine(text);
+  EXPECT_EQ(line.text(), text);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name), text);
+  EXPECT_EQ(line.toolTip(), text);
+  const QString shown = ShownLine(text, line.fontMetrics(), line.contentsRect().width());
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_LT(shown.size(), text.size());
+
+  QLabel plain(shown);
+  plain.setFont(line.font());
+  plain.resize(line.size());
+  EXPECT_EQ(line.grab().toImage(), plain.grab().toImage());
+
+  line.resize(4000, line.height());
+  EXPECT_EQ(line.toolTip(), QString());
+  line.resize(220, line.height());
+  line.SetLine(QStringLiteral("Round 1"));
+  EXPECT_EQ(line.toolTip(), QString());
+  EXPECT_EQ(line.grab().toImage(),
+            (plain.setText(QStringLiteral("Round 1")), plain.grab().toImage()));
 }
 
 }  // namespace
