@@ -8,15 +8,13 @@
 
 #include <QString>
 
+#include "telling/status_text.h"
+
 namespace tavik {
 
-class Game;
-
 // "You win round 3: pick a play pile", "The computer wins round 3",
-// "Anna wins round 3", "Player 2 wins round 3: pick a play pile". `otherName`
-// is the other machine's player in a game across two machines (this
-// machine's player sits in Player 1's seat), and empty at one computer.
-// Empty while nobody picks a play pile.
-QString RoundWonWords(const Game& game, const QString& otherName = {});
+// "Anna wins round 3", "Player 2 wins round 3: pick a play pile", for the
+// reader the status bar has. Empty while nobody picks a play pile.
+QString RoundWonWords(const Game& game, const StatusReader& reader = {});
 
 }  // namespace tavik

@@ -42,10 +42,8 @@ QString RankName(int rank, RankStyle style) {
 // other is named by his name, his keys unknown here.
 class Names {
  public:
-  Names(const Game& game, const StatusReader& reader) : game_(game), reader_(reader) {
-    const int computer = game.ComputerPlayerIndex();
-    you_ = IsPlayer(reader.you) ? reader.you : computer != kNoPlayer ? 1 - computer : kNoPlayer;
-  }
+  Names(const Game& game, const StatusReader& reader)
+      : game_(game), reader_(reader), you_(ReadingSeat(game, reader)) {}
 
   // The player as the subject of a sentence: "You", "Anna", "Player 1 (Bottom)".
   QString Subject(int player) const {
@@ -114,7 +112,7 @@ class Names {
  private:
   const Game& game_;
   const StatusReader& reader_;
-  int you_ = kNoPlayer;
+  const int you_;
 };
 
 // True when a player's draw pile lies at the left end of the middle row.
@@ -584,6 +582,12 @@ QString WithNotice(const Game& game, const QString& message) {
 }
 
 }  // namespace
+
+int ReadingSeat(const Game& game, const StatusReader& reader) {
+  if (IsPlayer(reader.you)) return reader.you;
+  const int computer = game.ComputerPlayerIndex();
+  return computer != kNoPlayer ? 1 - computer : kNoPlayer;
+}
 
 StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal,
                           const StatusReader& reader) {

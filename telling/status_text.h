@@ -27,6 +27,10 @@ struct StatusReader {
   std::string otherName;
 };
 
+// The seat of the player who reads: `reader.you` in a network game, else
+// the one human against the computer; -1 when two people share the screen.
+int ReadingSeat(const Game& game, const StatusReader& reader);
+
 // The refusal, when given, takes the message's place while it still holds
 // (Game::RefusalStillHolds); one that no longer holds is not shown again.
 StatusText GameStatusText(const Game& game, const std::optional<RefusedMove>& refusal = {},

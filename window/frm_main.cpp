@@ -62,8 +62,7 @@ FrmMain::FrmMain(GameSession& session, TableLayout& layout, SettingsStore& store
   menu_ = std::make_unique<MainMenu>(*menuBar(), [this](Command c) { commands_->Run(c); });
   menu_->Enable(EnabledCommands(GameState(), network_->Role()));
   session_.AddScreen(*table_);
-  table_->SetRoundWonWords(
-      [this] { return RoundWonWords(GameState(), network_->OtherPlayerName()); });
+  table_->SetRoundWonWords([this] { return RoundWonWords(GameState(), network_->Reader()); });
   table_->OnCardHeld([this] { session_.ChangeOver(); });
   narration_ = new TableNarration(session_, *table_, this);
   ShowAnnouncementsInStatusBar(*status_, *table_);

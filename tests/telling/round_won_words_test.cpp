@@ -50,7 +50,9 @@ TEST(RoundWonWords, NameTheWinnerAsTheReaderSeesHim) {
       s.roundWinner = static_cast<int16_t>(c.roundWinner);
       s.roundCount = 3;
     });
-    EXPECT_EQ(RoundWonWords(game, QString::fromLatin1(c.otherName)).toStdString(), c.words);
+    const StatusReader reader =
+        *c.otherName == '\0' ? StatusReader{} : StatusReader{0, c.otherName};
+    EXPECT_EQ(RoundWonWords(game, reader).toStdString(), c.words);
   }
 }
 

@@ -135,12 +135,6 @@ QString NetworkPlay::WindowTitle() const {
   return QStringLiteral("Tavik Spit");
 }
 
-QString NetworkPlay::OtherPlayerName() const {
-  if (host_ != nullptr && host_->HasGuest()) return host_->GuestName();
-  if (guest_ != nullptr && guest_->IsJoined()) return guest_->HostName();
-  return {};
-}
-
 // While the other side is silent the seconds count up in the title and the
 // status bar.
 void NetworkPlay::LinkChanged(bool lost) {

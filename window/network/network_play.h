@@ -63,8 +63,6 @@ class NetworkPlay : public QObject {
   // The window's title: the program's name, and where a waiting host is
   // joined or whom a network game is played with.
   QString WindowTitle() const;
-  // The other machine's player while a game is shared with him; "" otherwise.
-  QString OtherPlayerName() const;
   // The guest's Pause reaches the host, whose game pauses both; true when
   // the pause was sent there.
   bool SendPause();
