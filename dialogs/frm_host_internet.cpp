@@ -1,11 +1,9 @@
 #include "dialogs/frm_host_internet.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
+#include "dialogs/dialog_parts.h"
 #include "kit/dialog_form.h"
-#include "persist/network_settings.h"
 
 namespace tavik {
 
@@ -15,33 +13,24 @@ FrmHostInternet::FrmHostInternet(const QString& name, const QString& server, QWi
   //: The title of the dialog before this machine hosts a game for a friend anywhere.
   SetUpFixedDialog(*this, tr("Host on the Internet"), 281, 132);
 
-  auto* lblIntro = Place(new QLabel(this), 8, 8, 265, 42);
-  //: Three lines 265 px wide. %1 is the address of the server that brings the two machines
-  //: together; 7-48213 is the form of its codes. "Join with a Code" is the command of the
-  //: Network menu the friend chooses.
-  lblIntro->setText(tr("The server at %1 gives this game a code such as 7-48213. Read it to "
-                       "your friend, who chooses Join with a Code.")
-                        .arg(server));
-  lblIntro->setWordWrap(true);
-  lblIntro->setTextFormat(Qt::PlainText);
+  PlaceNote(*this,
+            //: Three lines 265 px wide. %1 is the address of the server that brings the two
+            //: machines together; 7-48213 is the form of its codes. "Join with a Code" is the
+            //: command of the Network menu the friend chooses.
+            tr("The server at %1 gives this game a code such as 7-48213. Read it to your friend, "
+               "who chooses Join with a Code.")
+                .arg(server),
+            {8, 8, 265, 42});
 
   //: A label 80 px wide before the box of the name the friend sees.
-  auto* lblName = Place(new QLabel(tr("Your &name:"), this), 8, 65, 80, 17);
-  txtName_ = Place(new QLineEdit(name, this), 96, 62, 177, 21);
-  txtName_->setObjectName(QStringLiteral("txtName"));
-  txtName_->setMaxLength(kMaxPlayerNameLength);
-  txtName_->setAccessibleName(tr("Your name"));
-  lblName->setBuddy(txtName_);
+  txtName_ = PlaceNameBox(*this, name, tr("Your &name:"), tr("Your name"), {8, 65, 80, 17},
+                          {96, 62, 177, 21});
 
-  //: A button 84 px wide: host the game.
-  auto* cmdOK = Place(new QPushButton(tr("&Host"), this), 97, 101, 84, 23);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  //: A button 84 px wide.
-  auto* cmdCancel = Place(new QPushButton(tr("Cancel"), this), 189, 101, 84, 23);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  PlaceAnswers(*this,
+               //: A button 84 px wide: host the game.
+               {tr("&Host"), "cmdOK", {97, 101, 84, 23}},
+               //: A button 84 px wide.
+               {tr("Cancel"), "cmdCancel", {189, 101, 84, 23}});
 }
 
 QString FrmHostInternet::Name() const { return txtName_->text().trimmed(); }

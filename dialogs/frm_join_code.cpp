@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogs/dialog_parts.h"
 #include "kit/dialog_form.h"
-#include "persist/network_settings.h"
 
 namespace tavik {
 namespace {
@@ -21,11 +21,9 @@ FrmJoinCode::FrmJoinCode(const CodeChoices& choices, QWidget* parent) : QDialog(
   //: menu's command of the same name opens it.
   SetUpFixedDialog(*this, tr("Join with a Code"), 281, 136);
 
-  auto* lblIntro = Place(new QLabel(this), 8, 8, 265, 28);
-  //: Two lines 265 px wide; 7-48213 is the form of the codes.
-  lblIntro->setText(tr("Type the code your friend's window shows, such as 7-48213."));
-  lblIntro->setWordWrap(true);
-  lblIntro->setTextFormat(Qt::PlainText);
+  PlaceNote(*this,
+            //: Two lines 265 px wide; 7-48213 is the form of the codes.
+            tr("Type the code your friend's window shows, such as 7-48213."), {8, 8, 265, 28});
 
   //: A label 84 px wide before the box of the code.
   auto* lblCode = Place(new QLabel(tr("Friend's &code:"), this), 8, 47, 84, 17);
@@ -36,24 +34,16 @@ FrmJoinCode::FrmJoinCode(const CodeChoices& choices, QWidget* parent) : QDialog(
   lblCode->setBuddy(txtCode_);
 
   //: A label 84 px wide before the box of the name the friend sees.
-  auto* lblName = Place(new QLabel(tr("Your &name:"), this), 8, 74, 84, 17);
-  txtName_ = Place(new QLineEdit(choices.name, this), 96, 71, 177, 21);
-  txtName_->setObjectName(QStringLiteral("txtName"));
-  txtName_->setMaxLength(kMaxPlayerNameLength);
-  txtName_->setAccessibleName(tr("Your name"));
-  lblName->setBuddy(txtName_);
+  txtName_ = PlaceNameBox(*this, choices.name, tr("Your &name:"), tr("Your name"), {8, 74, 84, 17},
+                          {96, 71, 177, 21});
 
-  //: A button 84 px wide: join the friend's game.
-  cmdJoin_ = Place(new QPushButton(tr("&Join"), this), 97, 105, 84, 23);
-  cmdJoin_->setObjectName(QStringLiteral("cmdJoin"));
-  cmdJoin_->setDefault(true);
-  //: A button 84 px wide.
-  auto* cmdCancel = Place(new QPushButton(tr("Cancel"), this), 189, 105, 84, 23);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  cmdJoin_ = PlaceAnswers(*this,
+                          //: A button 84 px wide: join the friend's game.
+                          {tr("&Join"), "cmdJoin", {97, 105, 84, 23}},
+                          //: A button 84 px wide.
+                          {tr("Cancel"), "cmdCancel", {189, 105, 84, 23}});
   connect(txtCode_, &QLineEdit::textChanged, this,
           [this](const QString& text) { cmdJoin_->setEnabled(!text.trimmed().isEmpty()); });
-  connect(cmdJoin_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   cmdJoin_->setEnabled(!choices.code.trimmed().isEmpty());
   txtCode_->setFocus();
 }

@@ -7,8 +7,8 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 
+#include "dialogs/dialog_parts.h"
 #include "kit/dialog_form.h"
-#include "persist/network_settings.h"
 
 namespace tavik {
 namespace {
@@ -64,26 +64,19 @@ FrmJoinGame::FrmJoinGame(const JoinChoices& choices, QWidget* parent) : QDialog(
   //: A label 100 px wide before the box of the four-digit code the host's window shows.
   AddLabel(*this, tr("Host's &code:"), txtCode_, 8, 171, 100);
 
-  txtName_ = Place(new QLineEdit(choices.name, this), 112, 195, 201, 21);
-  txtName_->setObjectName(QStringLiteral("txtName"));
-  txtName_->setAccessibleName(tr("Your name"));
-  txtName_->setMaxLength(kMaxPlayerNameLength);
   //: A label 100 px wide before the box of the name the host sees.
-  AddLabel(*this, tr("Your &name:"), txtName_, 8, 198, 100);
+  txtName_ = PlaceNameBox(*this, choices.name, tr("Your &name:"), tr("Your name"),
+                          {8, 198, 100, 17}, {112, 195, 201, 21});
 
-  //: A button 84 px wide: join the chosen game.
-  cmdJoin_ = Place(new QPushButton(tr("&Join"), this), 137, 228, 84, 23);
-  cmdJoin_->setObjectName(QStringLiteral("cmdJoin"));
-  cmdJoin_->setDefault(true);
-  //: A button 84 px wide.
-  auto* cmdCancel = Place(new QPushButton(tr("Cancel"), this), 229, 228, 84, 23);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  cmdJoin_ = PlaceAnswers(*this,
+                          //: A button 84 px wide: join the chosen game.
+                          {tr("&Join"), "cmdJoin", {137, 228, 84, 23}},
+                          //: A button 84 px wide.
+                          {tr("Cancel"), "cmdCancel", {229, 228, 84, 23}});
 
   connect(lstGames_, &QListWidget::currentRowChanged, this, &FrmJoinGame::UseFoundGame);
   connect(txtAddress_, &QLineEdit::textChanged, this, &FrmJoinGame::UpdateJoinButton);
   connect(txtCode_, &QLineEdit::textChanged, this, &FrmJoinGame::UpdateJoinButton);
-  connect(cmdJoin_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   UpdateJoinButton();
   // The code is what changes from one game to the next.
   (choices.address.isEmpty() ? static_cast<QWidget*>(lstGames_) : txtCode_)->setFocus();

@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
-#include <QPushButton>
 #include <QRadioButton>
 #include <utility>
 
+#include "dialogs/dialog_parts.h"
 #include "dialogs/option_texts.h"
 #include "dialogs/take_options.h"
 #include "engine/game.h"
@@ -90,15 +90,11 @@ void FrmWhoPlays::BuildControls() {
   network->setAccessibleDescription(network->toolTip());
   who_->addButton(network, static_cast<int>(WhoPlays::Network));
 
-  //: A button of the Who plays? dialog.
-  auto* ok = Place(new QPushButton(tr("&OK"), this), 128, 160, 76, 25);
-  ok->setObjectName(QStringLiteral("cmdOk"));
-  ok->setDefault(true);
-  //: A button of the Who plays? dialog: closes it, changing nothing.
-  auto* cancel = Place(new QPushButton(tr("&Cancel"), this), 212, 160, 76, 25);
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  connect(ok, &QPushButton::clicked, this, &FrmWhoPlays::accept);
-  connect(cancel, &QPushButton::clicked, this, &FrmWhoPlays::reject);
+  PlaceAnswers(*this,
+               //: A button of the Who plays? dialog.
+               {tr("&OK"), "cmdOk", {128, 160, 76, 25}},
+               //: A button of the Who plays? dialog: closes it, changing nothing.
+               {tr("&Cancel"), "cmdCancel", {212, 160, 76, 25}});
   connect(who_, &QButtonGroup::idToggled, this, [this] { ShowPick(); });
   connect(speed_, &QButtonGroup::idToggled, this, [this] { ShowSpeedNote(); });
 }
