@@ -3,13 +3,11 @@
 // shows the window.
 // The program then lives in the window's events and ends when it closes.
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <cstdlib>
 #include <memory>
@@ -21,7 +19,6 @@
 #include "dialogs/who_plays.h"
 #include "engine/random.h"
 #include "engine/settings.h"
-#include "kit/commands.h"
 #include "kit/language.h"
 #include "kit/message_boxes.h"
 #include "kit/program_style.h"
@@ -61,14 +58,6 @@ bool TakeInstanceLock(QLockFile& lock) {
   // for hours, a crashed copy's lock is taken over at once.
   lock.setStaleLockTime(0);
   return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
-}
-
-// The window's Game, New Game... command, once the window is on screen.
-void AskWhoPlaysOnceShown(FrmMain& window) {
-  QTimer::singleShot(0, &window, [&window] {
-    const QString item = QString::fromLatin1(CommandOf(Command::ChoosePlayers).name);
-    if (auto* command = window.findChild<QAction*>(item)) command->trigger();
-  });
 }
 
 QString LanguageFor(const QStringList& arguments) {
@@ -130,7 +119,7 @@ int Main(int argc, char** argv) {
   GameSession session(settings, random);
   FrmMain window(session, layout, *store, nullptr, hallOfFame, options.listenAddress);
   window.LoadAndShow();
-  if (firstStart) AskWhoPlaysOnceShown(window);
+  if (firstStart) window.AskWhoPlaysOnceShown();
   return app.exec();
 }
 

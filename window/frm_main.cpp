@@ -99,6 +99,10 @@ void FrmMain::LoadAndShow() {
   placement_.NoteFrame();
 }
 
+void FrmMain::AskWhoPlaysOnceShown() {
+  QTimer::singleShot(0, this, [this] { commands_->Run(Command::ChoosePlayers); });
+}
+
 // The window gets its icon just after its first paint: reading the icon's
 // pictures and handing every size of it to the window system take longer
 // than painting the whole table, and nobody waits for an icon.

@@ -47,6 +47,9 @@ class FrmMain : public QMainWindow, public SessionWindow {
 
   // Opens where it was stored, as the View choices say, and shows itself.
   void LoadAndShow();
+  // Game, New Game...'s question, once the window is on screen: a first
+  // start asks who plays.
+  void AskWhoPlaysOnceShown();
 
   GameSession& Session() { return session_; }
   Game& GameState();
