@@ -25,6 +25,7 @@ here=tests/e2e
 source "$here/private_x.sh"
 source "$here/two_copies.sh"
 source "$here/net_bed.sh"
+source bench/latency/bed_measures.sh
 bed_require
 e2e_require xdotool import compare
 export QT_QPA_PLATFORM=xcb
@@ -40,15 +41,6 @@ bed_host "$port"
 bed_join "$port"
 await_titles 10 '^Tavik Spit - Playing with ' guest host || fail "the guest did not join"
 
-# Median and 99th percentile of the numbers in FILE, nearest rank as
-# key_latency takes them; "-" for none.
-stats() { # file
-  sort -g "$1" | awk '{ v[NR] = $1 } END {
-    if (!NR) { printf "%8s %8s %4d", "-", "-", 0; exit }
-    m = int(0.5 * NR) + 1; p = int(0.99 * NR) + 1; if (p > NR) p = NR
-    printf "%8.1f %8.1f %4d", v[m], v[p], NR }'
-}
-
 # The guest's cursor walk: key_latency's median and p99 and the presses
 # it saw drawn, as stats prints them.
 cursor_run() {
@@ -60,25 +52,6 @@ cursor_run() {
                                                    if ($i == "p99") p = $(i + 1)
                                                    if ($i == "presses") n = $(i + 1) } }
        END { printf "%8.1f %8.1f %4d", m, p, n }' "$tmp/cursor.out"
-}
-
-# One play a deal: the host deals, both ask for the spit, the guest takes
-# his row and the pile, then his Enter is timed.
-play_run() { # file
-  local i ms
-  : >"$1"
-  for i in $(seq "$plays"); do
-    press host F2
-    on guest steady_shot "guest-play-dealt"
-    press host Tab Return
-    press guest Tab Return
-    on guest steady_shot "guest-play-spit" guest-play-dealt
-    press guest 2 Return e
-    on guest steady_shot "guest-play-chosen"
-    ms=$(on guest python3 bench/latency/key_to_screen.py "$guest_window" Return)
-    [ "$ms" = none ] && { echo "play $i: nothing drawn within 3 s" >&2; continue; }
-    echo "$ms" >>"$1"
-  done
 }
 
 # Cuts of CUT_SECONDS; after each the host plays on (the link's loss paused

@@ -22,6 +22,7 @@ source "$here/private_x.sh"
 source "$here/two_copies.sh"
 source "$here/net_bed.sh"
 source "$here/internet_bed.sh"
+source bench/latency/bed_measures.sh
 inet_require
 e2e_require xdotool import compare
 export QT_QPA_PLATFORM=xcb
@@ -32,13 +33,6 @@ bed_x host
 bed_x guest
 settings=(Controls=2 ShuffleTimes=0 SpitDelay=No SavePrompts=No "" "[Player1Keys]" Select=13)
 playing='^Tavik Spit - Playing with Net(host|guest), connected through the relay$'
-
-stats() { # file
-  sort -g "$1" | awk '{ v[NR] = $1 } END {
-    if (!NR) { printf "%8s %8s %4d", "-", "-", 0; exit }
-    m = int(0.5 * NR) + 1; p = int(0.99 * NR) + 1; if (p > NR) p = NR
-    printf "%8.1f %8.1f %4d", v[m], v[p], NR }'
-}
 
 start_game() {
   bed_copy host "${settings[@]}" "${inet_settings[@]}" PlayerName=Nethost
@@ -64,21 +58,9 @@ before=$(inet_relay_bytes)
 sleep 60
 idle=$(($(inet_relay_bytes) - before))
 
-: >"$tmp/play.ms"
 before=$(inet_relay_bytes)
 mark_now
-for i in $(seq "$plays"); do
-  press host F2
-  on guest steady_shot "guest-play-dealt"
-  press host Tab Return
-  press guest Tab Return
-  on guest steady_shot "guest-play-spit" guest-play-dealt
-  press guest 2 Return e
-  on guest steady_shot "guest-play-chosen"
-  ms=$(on guest python3 bench/latency/key_to_screen.py "$guest_window" Return)
-  [ "$ms" = none ] && { echo "play $i: nothing drawn within 3 s" >&2; continue; }
-  echo "$ms" >>"$tmp/play.ms"
-done
+play_run "$tmp/play.ms"
 played_ms=$(($(now_ms) - mark))
 played=$(($(inet_relay_bytes) - before))
 end_game
