@@ -27,14 +27,9 @@ CardDrag::CardDrag(const Game& game, PlayerActions& actions, const TableLayout& 
 std::optional<CardDrag::Pressed> CardDrag::FaceUpRowAt(QPoint at) const {
   const int player = MousePlayer(game_);
   if (player == -1) return {};
-  for (int r = 0; r < kRowCount; ++r) {
-    const int faceUp = RowPile(player, r, 1);
-    if (game_.PileCount(faceUp) == 0) continue;
-    if (layout_.HitPile(game_, at.x(), at.y(), faceUp) ||
-        layout_.HitPile(game_, at.x(), at.y(), RowPile(player, r, 0)))
-      return Pressed{player, r};
-  }
-  return {};
+  const int row = RowAt(game_, layout_, player, at.x(), at.y());
+  if (row == -1 || game_.PileCount(RowPile(player, row, 1)) == 0) return {};
+  return Pressed{player, row};
 }
 
 int CardDrag::CarriedCard() const {
@@ -44,14 +39,9 @@ int CardDrag::CarriedCard() const {
 
 std::optional<int> CardDrag::OnlyFittingPlayPile(int player, int row) const {
   const int card = game_.TopCard(RowPile(player, row, 1));
-  std::optional<int> fitting;
-  for (int k = 0; k < 2; ++k) {
-    const int onto = game_.TopCard(kPlayPile1 + k);
-    if (card == kNoCard || onto == kNoCard || !AreNeighbours(Rank(card), Rank(onto))) continue;
-    if (fitting) return {};
-    fitting = k;
-  }
-  return fitting;
+  const bool first = game_.FitsPlayPile(card, 0);
+  if (first == game_.FitsPlayPile(card, 1)) return {};
+  return first ? 0 : 1;
 }
 
 // The pressed row is the one selected, selected again when the press took
@@ -97,28 +87,18 @@ void CardDrag::Release(QPoint at) {
   carrying_ = false;
 }
 
-// A drop where a click would play or join acts as that click; anywhere else
-// the card goes back unchosen.
+// A drop where a click would play or join acts as that click; anywhere else,
+// its own row included, the card goes back unchosen.
 void CardDrag::Drop(QPoint at) {
   const auto [player, row] = *pressed_;
   pressed_.reset();
   if (game_.SelectedRow[player] != row) return;  // the game took the choice away meanwhile
-  for (int k = 0; k < 2; ++k) {
-    if (layout_.HitPile(game_, at.x(), at.y(), kPlayPile1 + k)) {
-      Act(player, ActionKind::PlayOnPile, k);
-      return;
-    }
+  if (const int k = PlayPileAt(game_, layout_, at.x(), at.y()); k != -1) {
+    Act(player, ActionKind::PlayOnPile, k);
+    return;
   }
-  for (int r = 0; r < kRowCount; ++r) {
-    if (r == row) continue;
-    const int faceUp = RowPile(player, r, 1);
-    if (layout_.HitPile(game_, at.x(), at.y(), RowPile(player, r, 0)) ||
-        (game_.PileCount(faceUp) > 0 && layout_.HitPile(game_, at.x(), at.y(), faceUp))) {
-      Act(player, ActionKind::SelectRow, r);
-      return;
-    }
-  }
-  Act(player, ActionKind::SelectRow, row);  // deselects
+  const int onto = RowAt(game_, layout_, player, at.x(), at.y());
+  Act(player, ActionKind::SelectRow, onto == -1 ? row : onto);  // its own row deselects
 }
 
 void CardDrag::DoubleClick(QPoint at) {

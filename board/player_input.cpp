@@ -147,24 +147,31 @@ void PlayerMouseDown(const Game& game, PlayerActions& actions, const TableLayout
            .card = selected == -1 ? kNoCard : game.TopCard(RowPile(i, selected, 1))});
       return;
     }
-    for (int k = 0; k < 2; ++k) {
-      if (layout.HitPile(game, x, y, kPlayPile1 + k)) {
-        actions.Act({i, ActionKind::PlayOnPile, k});
-        return;
-      }
+    if (const int k = PlayPileAt(game, layout, x, y); k != -1) {
+      actions.Act({i, ActionKind::PlayOnPile, k});
+      return;
     }
-    // A row is hit through its face-down pile, which also marks the place of
-    // an empty row, or through its face-up cards.
-    for (int r = 0; r < kRowCount; ++r) {
-      const int faceDown = RowPile(i, r, 0);
-      const int faceUp = RowPile(i, r, 1);
-      if (layout.HitPile(game, x, y, faceDown) ||
-          (game.PileCount(faceUp) > 0 && layout.HitPile(game, x, y, faceUp))) {
-        actions.Act({i, ActionKind::SelectRow, r});
-        return;
-      }
+    if (const int r = RowAt(game, layout, i, x, y); r != -1) {
+      actions.Act({i, ActionKind::SelectRow, r});
+      return;
     }
   }
+}
+
+int PlayPileAt(const Game& game, const TableLayout& layout, int x, int y) {
+  for (int k = 0; k < 2; ++k)
+    if (layout.HitPile(game, x, y, kPlayPile1 + k)) return k;
+  return -1;
+}
+
+int RowAt(const Game& game, const TableLayout& layout, int player, int x, int y) {
+  for (int r = 0; r < kRowCount; ++r) {
+    const int faceUp = RowPile(player, r, 1);
+    if (layout.HitPile(game, x, y, RowPile(player, r, 0)) ||
+        (game.PileCount(faceUp) > 0 && layout.HitPile(game, x, y, faceUp)))
+      return r;
+  }
+  return -1;
 }
 
 }  // namespace tavik

@@ -21,6 +21,13 @@ int CursorAfterDirection(int player, int cursorPile, KeyAction direction);
 // has it bound: Player 1 first, then Player 2.
 void PlayerKeyDown(const Game& game, PlayerActions& actions, int keyCode);
 
+// The play pile (0 or 1) at whole pixels of the table, or -1.
+int PlayPileAt(const Game& game, const TableLayout& layout, int x, int y);
+// The player's row at whole pixels of the table, or -1. A row is hit
+// through its face-down pile, which also marks the place of an empty row, or
+// through its face-up cards.
+int RowAt(const Game& game, const TableLayout& layout, int player, int x, int y);
+
 // A click at whole pixels of the table, for the mouse player.
 void PlayerMouseDown(const Game& game, PlayerActions& actions, const TableLayout& layout, int x,
                      int y);

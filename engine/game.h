@@ -116,6 +116,9 @@ class Game final : public PlayerActions {
 
   // Where the game stands (engine/standing.cpp).
   int RowCards(int player) const;  // face-down and face-up, all five rows
+  // Whether `card` goes on play pile `k` (0 or 1): one rank above or below
+  // its top card; never on an empty play pile.
+  bool FitsPlayPile(int card, int k) const;
   // The player who has won the game, from the winner's message on; -1 before.
   int GameWinner() const;
   GamePhase Phase() const;

@@ -62,7 +62,7 @@ void Game::PlayAction(int player, int k) {
   const int rowPile = RowPile(player, selected, 1);
   const int card = TopCard(rowPile);
   const int onto = TopCard(playPile);  // none until a spit starts the pile
-  if (onto == kNoCard || !AreNeighbours(Rank(onto), Rank(card))) {
+  if (!FitsPlayPile(card, k)) {
     const Refusal reason = onto == kNoCard                   ? Refusal::EmptyPlayPile
                            : LostRace(player, k, card, onto) ? Refusal::Beaten
                                                              : Refusal::NotNeighbours;

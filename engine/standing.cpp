@@ -5,6 +5,11 @@
 
 namespace tavik {
 
+bool Game::FitsPlayPile(int card, int k) const {
+  const int onto = TopCard(kPlayPile1 + k);
+  return card != kNoCard && onto != kNoCard && AreNeighbours(Rank(onto), Rank(card));
+}
+
 int Game::RowCards(int player) const {
   return PileCount(RowPile(player, 0, 0), RowPile(player, kRowCount - 1, 1));
 }
