@@ -76,12 +76,14 @@ void PaintRoundWonNotice(QPainter& painter, const Game& game, const TableLayout&
   painter.setRenderHint(QPainter::TextAntialiasing);
   const QRect band = WordsBox(game, layout);
   if (!words.isEmpty()) {
-    // As wide as the words, narrower letters where the band is too short.
+    // As wide as the words with half the band's height at each end, narrower
+    // letters where the band is too short.
     QFont font = NoticeFont(WordsPixelSize(layout));
     const int room = band.width() - 2 * kNoticeMargin;
-    const int wide = QFontMetrics(font).horizontalAdvance(words) + 2 * band.height() / 2;
+    const int ends = band.height();
+    const int wide = QFontMetrics(font).horizontalAdvance(words) + ends;
     if (wide > room) font.setPixelSize(std::max(8, font.pixelSize() * room / wide));
-    const int width = std::min(room, QFontMetrics(font).horizontalAdvance(words) + band.height());
+    const int width = std::min(room, QFontMetrics(font).horizontalAdvance(words) + ends);
     const QRect box(band.center().x() - width / 2, band.top(), width, band.height());
     PaintBoxedText(painter, box, font, words);
   }
